@@ -1,0 +1,109 @@
+#include "app/startup.h"
+
+#include <string>
+
+#include "config/config.h"
+#include "platform/console.h"
+#include "platform/files.h"
+#include "platform/probes.h"
+#include "platform/program.h"
+#include "platform/timing.h"
+#include "stats/practice_stats.h"
+#include "ui/kit.h"
+#include "ui/startup_screens.h"
+
+using namespace platform::literals;
+
+namespace app {
+
+namespace {
+
+// Ticks in the BIOS day as the deadline is reduced (not the 1573040 of a
+// whole day: kept as it always was).
+constexpr std::int32_t tickDayWrap = 0x17FE80;
+constexpr std::int32_t motorWaitTicks = 91;
+
+}  // namespace
+
+void waitForDiskMotor() {
+  auto motorRuns = [] { return (platform::diskMotorStatus() & 0x0F) != 0; };
+  if (!motorRuns()) return;
+  platform::writeLine("Loading...");
+  std::int32_t deadline = static_cast<std::int32_t>(platform::tickCount()) + motorWaitTicks;
+  if (deadline > tickDayWrap) deadline -= tickDayWrap;
+  for (;;) {
+    if (!motorRuns()) return;
+    if (static_cast<std::int32_t>(platform::tickCount()) >= deadline) return;
+    platform::delayMs(10);
+  }
+}
+
+bool checkDataFiles() {
+  bool allFilesPresent = true;
+  ui::hideCursor();
+  platform::setTextBackground(0);
+  platform::clearScreen();
+  platform::setTextColor(14);
+  platform::writeLine("Linguatrix Datencheck");
+  platform::writeLine("---------------------");
+  for (const std::string_view name : dataFiles) {
+    platform::setTextColor(3);
+    std::string field(name);
+    field.resize(14, ' ');
+    platform::write(field);
+    if (platform::fileExists(name)) {
+      platform::setTextColor(10);
+      platform::writeLine("\x02");
+    } else {
+      platform::setTextColor(12);
+      platform::writeLine("X");
+      allFilesPresent = false;
+    }
+  }
+  ui::flushKeyboard();
+  return allFilesPresent;
+}
+
+void showMissingFiles() {
+  platform::writeLine();
+  platform::sound(200);
+  platform::delayMs(200);
+  platform::noSound();
+  platform::setTextColor(14);
+  platform::write("Die mit ");
+  platform::setTextColor(12);
+  platform::write("X");
+  platform::setTextColor(14);
+  platform::writeLine(" gekennzeichnete(n) Datei(en) konnte(n) nicht gefunden werden !");
+  platform::writeLine("Stellen Sie sicher,daß die Dateien im vom Programm gesuchten Verzeichnis"_cp);
+  platform::writeLine("auffindbar sind.(Ggf. neu installieren.)");
+  ui::flushKeyboard();
+}
+
+void commonEnding() {
+  ui::showUnderlineCursor();
+  ui::flushKeyboard();
+  platform::endProgram(0);
+}
+
+void startUp() {
+  platform::setTextColor(15);
+  platform::setTextBackground(0);
+  platform::clearScreen();
+  waitForDiskMotor();
+  if (!checkDataFiles()) {
+    showMissingFiles();
+    commonEnding();
+  }
+  platform::setBreakCheck(false);
+  ui::hideCursor();
+  platform::restoreTextMode();
+  stats::resetPracticeStats();
+  config::loadConfig();
+  if (config::settings.presentationAtStart() == 1) ui::showPresentation();
+  if (config::settings.titlePictureAtStart() == 1) ui::showTitlePicture();
+  ui::flushKeyboard();
+  ui::clearScreen();
+}
+
+}  // namespace app

@@ -1,0 +1,45 @@
+// Config: the twenty 16-bit entries of config.dat, the program's only
+// persistent settings.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace config {
+
+inline constexpr std::string_view configFileName = "config.dat";
+inline constexpr int entryCount = 20;
+
+struct Config {
+  std::array<std::int16_t, entryCount> entries{};  // entry n at index n - 1
+
+  std::int16_t& entry(int number) { return entries[static_cast<std::size_t>(number - 1)]; }
+  std::int16_t entry(int number) const { return entries[static_cast<std::size_t>(number - 1)]; }
+
+  std::int16_t presentationAtStart() const { return entry(1); }
+  std::int16_t titlePictureAtStart() const { return entry(2); }
+  std::int16_t printerModel() const { return entry(3); }
+};
+
+// Entries of the colour roles.
+inline constexpr int yellowRoleEntry = 6;
+inline constexpr int greenRoleEntry = 7;
+inline constexpr int redRoleEntry = 8;
+inline constexpr int whiteRoleEntry = 9;
+inline constexpr int blueRoleEntry = 10;
+inline constexpr int backgroundRoleEntry = 11;
+inline constexpr int titleBackgroundRoleEntry = 12;
+
+// The settings of this run; all zero until loadConfig.
+extern Config settings;
+
+// Reads config.dat; a missing file ends the program with its message.
+void loadConfig();
+// Writes config.dat whole.
+void saveConfig();
+
+// The printer model's name for entry 3 (1 to 10), empty for other values.
+std::string_view printerModelName(int model);
+
+}  // namespace config

@@ -1,0 +1,8 @@
+// The configuration menu with the data report.
+#pragma once
+
+namespace config {
+
+void configMenu();
+
+}  // namespace config

@@ -1,0 +1,8 @@
+// The declension menu "Deklinieren üben".
+#pragma once
+
+namespace declension {
+
+void declensionMenu();
+
+}  // namespace declension

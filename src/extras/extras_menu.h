@@ -1,0 +1,8 @@
+// The Extras menu.
+#pragma once
+
+namespace extras {
+
+void extrasMenu();
+
+}  // namespace extras

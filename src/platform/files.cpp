@@ -1,0 +1,338 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <optional>
+
+#include "platform/program.h"
+
+namespace platform {
+
+namespace {
+
+constexpr std::size_t bufferSize = 64 * 1024;
+constexpr char ctrlZ = 26;
+
+std::optional<FileFaults> faults;
+
+const FileFaults* faultsFor(std::string_view name) {
+  if (faults && faults->fileName == name) return &*faults;
+  return nullptr;
+}
+
+FileError openError(int error) {
+  switch (error) {
+    case ENOENT:
+      return FileError::fileNotFound;
+    case ENOTDIR:
+      return FileError::pathNotFound;
+    case EMFILE:
+    case ENFILE:
+      return FileError::tooManyOpenFiles;
+    default:
+      return FileError::accessDenied;
+  }
+}
+
+// Bare names of the current directory only: the program has no other files.
+bool plainName(std::string_view name) {
+  return !name.empty() && name.find('/') == std::string_view::npos && name.find('\0') == std::string_view::npos;
+}
+
+int openFile(std::string_view name, int flags, FileError& error) {
+  if (!plainName(name)) {
+    error = FileError::pathNotFound;
+    return -1;
+  }
+  const std::string path(name);
+  const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
+  if (fd < 0) error = openError(errno);
+  return fd;
+}
+
+bool writeAll(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+// ---- TextFile ----
+
+TextFile::~TextFile() {
+  if (fd_ >= 0) {
+    if (writing_) flushBuffer();
+    ::close(fd_);
+  }
+}
+
+void TextFile::fail(FileError error) const { runtimeError(static_cast<int>(error), name_); }
+
+bool TextFile::tryOpenRead(std::string_view name) {
+  if (fd_ >= 0) close();
+  FileError error = FileError::none;
+  const int fd = openFile(name, O_RDONLY, error);
+  if (fd < 0) return false;
+  fd_ = fd;
+  name_ = name;
+  writing_ = false;
+  buffer_.resize(bufferSize);
+  pos_ = end_ = 0;
+  atEnd_ = false;
+  return true;
+}
+
+void TextFile::openRead(std::string_view name) {
+  if (!tryOpenRead(name)) {
+    FileError error = FileError::none;
+    const int fd = openFile(name, O_RDONLY, error);
+    if (fd >= 0) {
+      ::close(fd);
+      error = FileError::accessDenied;
+    }
+    name_ = name;
+    fail(error);
+  }
+}
+
+void TextFile::create(std::string_view name) {
+  if (fd_ >= 0) close();
+  name_ = name;
+  const FileFaults* f = faultsFor(name);
+  if (f && f->failCreate) fail(FileError::accessDenied);
+  FileError error = FileError::none;
+  const int fd = openFile(name, O_WRONLY | O_CREAT | O_TRUNC, error);
+  if (fd < 0) fail(error);
+  fd_ = fd;
+  writing_ = true;
+  buffer_.clear();
+  written_ = 0;
+}
+
+void TextFile::openAppend(std::string_view name) {
+  if (fd_ >= 0) close();
+  name_ = name;
+  FileError error = FileError::none;
+  const int fd = openFile(name, O_WRONLY | O_APPEND, error);
+  if (fd < 0) fail(error);
+  fd_ = fd;
+  writing_ = true;
+  buffer_.clear();
+  written_ = 0;
+}
+
+bool TextFile::fill() {
+  if (atEnd_) return false;
+  for (;;) {
+    const ssize_t n = ::read(fd_, buffer_.data(), buffer_.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      fail(FileError::diskRead);
+    }
+    pos_ = 0;
+    end_ = static_cast<std::size_t>(n);
+    if (n == 0) atEnd_ = true;
+    return n > 0;
+  }
+}
+
+bool TextFile::eof() {
+  if (fd_ < 0) fail(FileError::fileNotOpen);
+  if (writing_) fail(FileError::notOpenForInput);
+  if (pos_ == end_ && !fill()) return true;
+  return buffer_[pos_] == ctrlZ;
+}
+
+std::string TextFile::readLine() {
+  if (fd_ < 0) fail(FileError::fileNotOpen);
+  if (writing_) fail(FileError::notOpenForInput);
+  std::string line;
+  bool overlong = false;
+  for (;;) {
+    if (pos_ == end_ && !fill()) break;
+    const char c = buffer_[pos_];
+    if (c == ctrlZ) break;  // stays unread: the file ends here
+    ++pos_;
+    if (c == '\n') break;
+    if (line.size() < maxLineLength) {
+      line += c;
+    } else {
+      overlong = true;
+    }
+  }
+  // A CR before the LF belongs to the line end; on an overlong line it was
+  // dropped with the rest.
+  if (!overlong && !line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+void TextFile::flushBuffer() {
+  if (buffer_.empty()) return;
+  const FileFaults* f = faultsFor(name_);
+  std::size_t allowed = buffer_.size();
+  if (f && f->failWriteAfterBytes >= 0) {
+    const std::int64_t room = f->failWriteAfterBytes - written_;
+    allowed = room <= 0 ? 0 : std::min<std::size_t>(allowed, static_cast<std::size_t>(room));
+  }
+  const bool ok = writeAll(fd_, buffer_.data(), allowed);
+  written_ += static_cast<std::int64_t>(allowed);
+  const bool complete = allowed == buffer_.size();
+  buffer_.clear();
+  if (!ok || !complete) fail(FileError::diskWrite);
+}
+
+void TextFile::write(std::string_view text) {
+  if (fd_ < 0) fail(FileError::fileNotOpen);
+  if (!writing_) fail(FileError::notOpenForOutput);
+  buffer_.insert(buffer_.end(), text.begin(), text.end());
+  if (buffer_.size() >= bufferSize) flushBuffer();
+}
+
+void TextFile::writeLine(std::string_view text) {
+  write(text);
+  write("\r\n");
+}
+
+void TextFile::sync() {
+  if (fd_ < 0) fail(FileError::fileNotOpen);
+  if (!writing_) return;
+  flushBuffer();
+  const FileFaults* f = faultsFor(name_);
+  if ((f && f->failSync) || ::fsync(fd_) != 0) fail(FileError::diskWrite);
+}
+
+void TextFile::close() {
+  if (fd_ < 0) return;
+  const int fd = fd_;
+  if (writing_) {
+    flushBuffer();
+  }
+  fd_ = -1;
+  if (::close(fd) != 0 && writing_) fail(FileError::diskWrite);
+  buffer_.clear();
+  buffer_.shrink_to_fit();
+}
+
+// ---- WordFile ----
+
+WordFile::~WordFile() = default;
+
+bool WordFile::tryOpenRead(std::string_view name) {
+  name_ = name;
+  FileError error = FileError::none;
+  const int fd = openFile(name, O_RDONLY, error);
+  if (fd < 0) return false;
+  data_.clear();
+  std::uint8_t chunk[4096];
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      runtimeError(static_cast<int>(FileError::diskRead), name_);
+    }
+    if (n == 0) break;
+    data_.insert(data_.end(), chunk, chunk + n);
+  }
+  ::close(fd);
+  pos_ = 0;
+  writing_ = false;
+  open_ = true;
+  return true;
+}
+
+void WordFile::create(std::string_view name) {
+  name_ = name;
+  const FileFaults* f = faultsFor(name);
+  if (f && f->failCreate) runtimeError(static_cast<int>(FileError::accessDenied), name_);
+  data_.clear();
+  pos_ = 0;
+  writing_ = true;
+  open_ = true;
+}
+
+std::int16_t WordFile::read() {
+  if (!open_) runtimeError(static_cast<int>(FileError::fileNotOpen), name_);
+  if (pos_ + 2 > data_.size()) runtimeError(static_cast<int>(FileError::diskRead), name_);
+  const auto value = static_cast<std::uint16_t>(data_[pos_] | (data_[pos_ + 1] << 8));
+  pos_ += 2;
+  return static_cast<std::int16_t>(value);
+}
+
+void WordFile::write(std::int16_t value) {
+  if (!open_ || !writing_) runtimeError(static_cast<int>(FileError::notOpenForOutput), name_);
+  const auto bits = static_cast<std::uint16_t>(value);
+  data_.push_back(static_cast<std::uint8_t>(bits & 0xFF));
+  data_.push_back(static_cast<std::uint8_t>(bits >> 8));
+}
+
+void WordFile::close() {
+  if (!open_) return;
+  open_ = false;
+  if (!writing_) return;
+  // Written whole at the close, so a failure leaves the old file intact.
+  const std::string temp = name_ + ".neu";
+  TextFile file;
+  file.create(temp);
+  file.write(std::string_view(reinterpret_cast<const char*>(data_.data()), data_.size()));
+  file.sync();
+  file.close();
+  renameFile(temp, name_);
+}
+
+// ---- directory operations ----
+
+bool fileExists(std::string_view name) {
+  FileError error = FileError::none;
+  const int fd = openFile(name, O_RDONLY, error);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
+std::int64_t fileSize(std::string_view name) {
+  FileError error = FileError::none;
+  const int fd = openFile(name, O_RDONLY, error);
+  if (fd < 0) return -1;
+  struct stat info {};
+  const int rc = ::fstat(fd, &info);
+  ::close(fd);
+  return rc == 0 ? static_cast<std::int64_t>(info.st_size) : -1;
+}
+
+bool tryDeleteFile(std::string_view name) {
+  if (!plainName(name)) return false;
+  return ::unlink(std::string(name).c_str()) == 0;
+}
+
+void deleteFile(std::string_view name) {
+  if (!plainName(name)) runtimeError(static_cast<int>(FileError::pathNotFound), name);
+  if (::unlink(std::string(name).c_str()) != 0) runtimeError(static_cast<int>(openError(errno)), name);
+}
+
+void renameFile(std::string_view from, std::string_view to) {
+  if (!plainName(from) || !plainName(to)) runtimeError(static_cast<int>(FileError::pathNotFound), from);
+  const FileFaults* f = faultsFor(from);
+  if (f && f->crashBeforeRename) throw SimulatedCrash{};
+  if (::rename(std::string(from).c_str(), std::string(to).c_str()) != 0) {
+    runtimeError(static_cast<int>(openError(errno)), from);
+  }
+}
+
+void injectFileFaults(const FileFaults& f) { faults = f; }
+void clearFileFaults() { faults.reset(); }
+
+}  // namespace platform

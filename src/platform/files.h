@@ -1,0 +1,116 @@
+// Files of the current directory: text files read and written line by line,
+// the file of 16-bit records, and the directory operations. A failed
+// operation ends the program with the run-time error report unless the
+// caller uses one of the try forms.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// DOS error numbers, as the run-time error report names them.
+enum class FileError : int {
+  none = 0,
+  fileNotFound = 2,
+  pathNotFound = 3,
+  tooManyOpenFiles = 4,
+  accessDenied = 5,
+  invalidHandle = 6,
+  diskRead = 100,
+  diskWrite = 101,
+  fileNotOpen = 103,
+  notOpenForInput = 104,
+  notOpenForOutput = 105,
+};
+
+inline constexpr std::size_t maxLineLength = 255;
+
+class TextFile {
+ public:
+  TextFile() = default;
+  TextFile(const TextFile&) = delete;
+  TextFile& operator=(const TextFile&) = delete;
+  ~TextFile();
+
+  void openRead(std::string_view name);
+  bool tryOpenRead(std::string_view name);  // false when it cannot be opened
+  void create(std::string_view name);       // an existing file is replaced
+  void openAppend(std::string_view name);
+
+  bool isOpen() const { return fd_ >= 0; }
+  // True at the end of the file (DOS text semantics: Ctrl+Z ends it too).
+  bool eof();
+  // The next line without its end (LF or CR LF), at most 255 characters; the
+  // rest of a longer line is skipped. At the end of the file: empty.
+  std::string readLine();
+
+  void write(std::string_view text);
+  void writeLine(std::string_view text);  // text and CR LF
+  // Writes the buffered text and flushes the file to the disk.
+  void sync();
+  void close();
+
+ private:
+  bool fill();
+  void flushBuffer();
+  [[noreturn]] void fail(FileError error) const;
+
+  int fd_ = -1;
+  bool writing_ = false;
+  std::string name_;
+  std::vector<char> buffer_;
+  std::size_t pos_ = 0;
+  std::size_t end_ = 0;
+  bool atEnd_ = false;
+  std::int64_t written_ = 0;
+};
+
+// config.dat: a file of signed 16-bit little-endian records.
+class WordFile {
+ public:
+  WordFile() = default;
+  WordFile(const WordFile&) = delete;
+  WordFile& operator=(const WordFile&) = delete;
+  ~WordFile();
+
+  bool tryOpenRead(std::string_view name);
+  void create(std::string_view name);
+  bool eof() const { return pos_ >= data_.size(); }
+  std::int16_t read();  // reading past the end is a run-time error
+  void write(std::int16_t value);
+  void close();
+
+ private:
+  std::string name_;
+  std::vector<std::uint8_t> data_;
+  std::size_t pos_ = 0;
+  bool writing_ = false;
+  bool open_ = false;
+};
+
+// Present when opening it for reading succeeds.
+bool fileExists(std::string_view name);
+// Size in bytes, -1 when it cannot be opened.
+std::int64_t fileSize(std::string_view name);
+void deleteFile(std::string_view name);
+bool tryDeleteFile(std::string_view name);
+// Renames, replacing an existing target in one step.
+void renameFile(std::string_view from, std::string_view to);
+
+// Faults injected into the file layer by tests (root ignores permissions, so
+// a full disk or an unwritable folder cannot be made for real there).
+struct FileFaults {
+  std::string fileName;                 // the file they apply to
+  bool failCreate = false;              // creating it fails: access denied
+  std::int64_t failWriteAfterBytes = -1;  // writing beyond this fails: disk full
+  bool failSync = false;
+  bool crashBeforeRename = false;       // renaming it away throws SimulatedCrash
+};
+struct SimulatedCrash {};
+void injectFileFaults(const FileFaults& faults);
+void clearFileFaults();
+
+}  // namespace platform

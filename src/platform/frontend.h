@@ -1,0 +1,53 @@
+// The one polymorphic part of the program: what presents the machine state
+// and feeds input into it (headless for tests, terminal, window).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "platform/machine.h"
+
+namespace platform {
+
+class Frontend {
+ public:
+  virtual ~Frontend() = default;
+
+  // Brings what is shown up to date with the machine state.
+  virtual void present(const Machine& state) = 0;
+
+  // Blocks until a key is in state.keys or timeoutMs has passed (negative:
+  // no limit). Presents the state before it blocks. Returns true when a key is
+  // waiting. Uses no CPU while it waits.
+  virtual bool waitForKey(Machine& state, int timeoutMs) = 0;
+
+  // Moves input that has already arrived into state.keys without blocking.
+  virtual void pollInput(Machine& state) = 0;
+
+  // Speaker: a square wave of frequencyHz until silence().
+  virtual void tone(int frequencyHz) = 0;
+  virtual void silence() = 0;
+
+  // Waits delayMs while keeping the display and input alive.
+  virtual void delay(Machine& state, int delayMs) = 0;
+
+  // Milliseconds on a monotonic clock, and the local wall-clock time in
+  // milliseconds since the Unix epoch.
+  virtual std::int64_t monotonicMs() = 0;
+  virtual std::int64_t wallClockMs() = 0;
+
+  // Gives the terminal or window back; called once on every way out.
+  virtual void shutdown() = 0;
+};
+
+// Installs the frontend the platform calls talk to; the platform owns it.
+void installFrontend(std::unique_ptr<Frontend> frontend);
+Frontend& frontend();
+bool hasFrontend();
+
+// The frontend for a real run: the window when a display is reachable and the
+// program was built with it, the terminal otherwise.
+std::unique_ptr<Frontend> createFrontend();
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+// latein-script: runs the whole program headless in the current folder on a
+// script read from standard input and prints the screen where the script asks
+// for it and at the end.
+#include <unistd.h>
+
+#include <iostream>
+#include <iterator>
+#include <string>
+
+#include "app/main_menu.h"
+#include "platform/frontends/headless/headless_frontend.h"
+#include "platform/printer.h"
+#include "platform/program.h"
+
+int main() {
+  const std::string script((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+  auto owned = std::make_unique<platform::headless::HeadlessFrontend>();
+  auto& frontend = *owned;
+  std::string error;
+  if (!platform::headless::parseScript(script, frontend, error)) {
+    std::cerr << "latein-script: " << error << "\n";
+    return 2;
+  }
+  frontend.onScreenRequest = [](const platform::Machine& state, bool withAttributes) {
+    std::cout << platform::headless::screenText(state.cells, withAttributes) << "\n";
+  };
+  platform::setPrinterTarget(platform::PrinterTarget::file);
+  platform::installFrontend(std::move(owned));
+  const int exitCode = platform::runProgram([] { app::runLinguatrix(); });
+  std::cout << platform::headless::screenText(platform::machine().cells) << std::flush;
+  return exitCode;
+}

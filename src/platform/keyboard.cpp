@@ -1,0 +1,60 @@
+#include "platform/keyboard.h"
+
+#include <cctype>
+
+#include "platform/frontend.h"
+#include "platform/printer.h"
+
+namespace platform {
+
+namespace {
+// The scan code still owed after a zero byte was returned.
+int pendingScan = -1;
+}  // namespace
+
+std::uint8_t readKeyDirect() {
+  if (pendingScan >= 0) {
+    const auto scanCode = static_cast<std::uint8_t>(pendingScan);
+    pendingScan = -1;
+    return scanCode;
+  }
+  auto& m = machine();
+  if (m.keys.empty()) {
+    finishPrintJob();
+    while (!frontend().waitForKey(m, -1)) {
+    }
+  }
+  const KeyStroke key = m.keys.front();
+  m.keys.pop_front();
+  if (key.ch == 0) pendingScan = key.scan;
+  return key.ch;
+}
+
+bool keyPressed() {
+  if (pendingScan >= 0) return true;
+  auto& m = machine();
+  frontend().pollInput(m);
+  return !m.keys.empty();
+}
+
+void flushKeys() {
+  auto& m = machine();
+  frontend().pollInput(m);
+  m.keys.clear();
+  pendingScan = -1;
+}
+
+namespace scan {
+std::uint8_t altLetter(char letter) {
+  // Scan codes of the letter keys on the US/German layout's rows.
+  static constexpr std::uint8_t codes[26] = {
+      30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,  // a-m
+      49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 44, 21,  // n-z
+  };
+  const int lower = std::tolower(static_cast<unsigned char>(letter));
+  if (lower < 'a' || lower > 'z') return 0;
+  return codes[lower - 'a'];
+}
+}  // namespace scan
+
+}  // namespace platform

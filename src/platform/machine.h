@@ -1,0 +1,89 @@
+// The virtual DOS machine: one state that the platform calls change and that
+// a frontend only presents and feeds with input.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+namespace platform {
+
+inline constexpr int screenColumns = 80;
+inline constexpr int screenRows = 25;
+
+// One text cell: a code-page-437 byte and a BIOS attribute byte
+// (bits 0-3 text colour, 4-6 background, 7 blink).
+struct Cell {
+  std::uint8_t ch = ' ';
+  std::uint8_t attr = 0x07;
+  friend bool operator==(const Cell&, const Cell&) = default;
+};
+
+using TextCells = std::array<Cell, screenColumns * screenRows>;
+
+// A key as the BIOS reports it: the character (0 for an extended key) and
+// the scan code of the physical key.
+struct KeyStroke {
+  std::uint8_t ch = 0;
+  std::uint8_t scan = 0;
+  friend bool operator==(const KeyStroke&, const KeyStroke&) = default;
+};
+
+// Cursor shape as start and end scan line; start 32 and up (or start after
+// end) hides it, as on the video BIOS.
+struct CursorShape {
+  std::uint8_t start = 6;
+  std::uint8_t end = 7;
+  bool visible() const { return start < 32 && start <= end; }
+  friend bool operator==(const CursorShape&, const CursorShape&) = default;
+};
+
+enum class VideoMode { text, graphics };
+
+// The 16-colour graphics adapter: four planes of 64 KB (80 bytes a row of 640
+// pixels, so rows below 480 exist for scrolling pictures in), the map mask
+// that selects the planes a write reaches, the display start and the colour
+// registers.
+struct VideoMemory {
+  static constexpr int width = 640;
+  static constexpr int height = 480;
+  static constexpr int bytesPerRow = 80;
+  static constexpr int planeSize = 65536;
+
+  std::array<std::array<std::uint8_t, planeSize>, 4> planes{};
+  std::uint8_t mapMask = 0x0F;
+  // Start address of the display in bytes; the value written is taken over
+  // at the next vertical retrace, as the adapter does.
+  std::uint16_t displayStart = 0;
+  std::uint16_t pendingDisplayStart = 0;
+  bool screenEnabled = true;  // the refresh switch: off shows a black screen
+  std::array<std::uint8_t, 16> palette{};  // colour number -> colour register
+  std::array<std::array<std::uint8_t, 3>, 256> colourRegisters{};  // 6-bit RGB
+
+  // The colour number (0-15) of a pixel of video memory.
+  int pixel(int x, int row) const {
+    const std::size_t offset = static_cast<std::size_t>(row * bytesPerRow + x / 8) % planeSize;
+    const int bit = 7 - (x % 8);
+    int colour = 0;
+    for (int plane = 0; plane < 4; ++plane) colour |= ((planes[plane][offset] >> bit) & 1) << plane;
+    return colour;
+  }
+};
+
+struct Machine {
+  TextCells cells{};
+  int cursorColumn = 0;  // 0-based
+  int cursorRow = 0;     // 0-based
+  CursorShape cursorShape{};
+  std::uint8_t textAttr = 0x07;
+  VideoMode mode = VideoMode::text;
+  VideoMemory video{};
+  std::deque<KeyStroke> keys;  // the BIOS keyboard buffer
+  std::uint64_t displayGeneration = 0;  // grows with every change to what is shown
+};
+
+// The one machine of the program.
+Machine& machine();
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+// The printer on the first parallel port: plain text lines and form feeds.
+// Each write reports whether the printer accepted it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Sends the text and CR LF.
+bool writePrinterLine(std::string_view text);
+// Sends character 12.
+bool writeFormFeed();
+
+// Hands a printout in progress to the spooler; called when the program
+// waits for a key, so each printout becomes one job.
+void finishPrintJob();
+
+// Where printouts go.
+enum class PrinterTarget {
+  automatic,  // the default CUPS printer if one is set up, else drucker.txt
+  file,       // appended to drucker.txt in the current directory
+  recorder,   // kept in memory, for tests
+};
+void setPrinterTarget(PrinterTarget target);
+// For the recorder: everything sent so far, and a refusal from the given
+// line on (counted from 1; 0 accepts all).
+const std::string& recordedPrintout();
+void refusePrinterLinesFrom(int lineNumber);
+void resetPrinterRecorder();
+
+}  // namespace platform

@@ -1,0 +1,71 @@
+#include "platform/program.h"
+
+#include <unistd.h>
+
+#include <exception>
+
+#include "platform/cp437.h"
+#include "platform/frontend.h"
+#include "platform/timing.h"
+
+namespace platform {
+
+namespace {
+
+std::string_view errorText(int errorNumber) {
+  switch (errorNumber) {
+    case 2: return "Datei nicht gefunden";
+    case 3: return "Pfad nicht gefunden";
+    case 4: return "Zu viele offene Dateien";
+    case 5: return "Zugriff verweigert";
+    case 6: return "Ungültige Dateikennung";
+    case 100: return "Lesefehler";
+    case 101: return "Schreibfehler (Datenträger voll?)";
+    case 103: return "Datei nicht geöffnet";
+    case 104: return "Datei nicht zum Lesen geöffnet";
+    case 105: return "Datei nicht zum Schreiben geöffnet";
+    default: return "Ein-/Ausgabefehler";
+  }
+}
+
+void writeStandardError(std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t n = ::write(STDERR_FILENO, text.data(), text.size());
+    if (n <= 0) return;
+    text.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+}  // namespace
+
+void endProgram(int exitCode) { throw ProgramEnd{exitCode, {}}; }
+
+std::string runtimeErrorReport(int errorNumber, std::string_view fileName) {
+  std::string report = "Laufzeitfehler " + std::to_string(errorNumber) + ": " + std::string(errorText(errorNumber));
+  if (!fileName.empty()) report += " (Datei " + cp437::toUtf8(fileName) + ")";
+  report += ".\n";
+  return report;
+}
+
+void runtimeError(int errorNumber, std::string_view fileName) {
+  throw ProgramEnd{errorNumber, runtimeErrorReport(errorNumber, fileName)};
+}
+
+int runProgram(const std::function<void()>& body) {
+  ProgramEnd end;
+  try {
+    body();
+  } catch (const ProgramEnd& e) {
+    end = e;
+  } catch (const std::exception& e) {
+    end = ProgramEnd{1, std::string("Interner Fehler: ") + e.what() + "\n"};
+  }
+  if (hasFrontend()) {
+    frontend().silence();
+    frontend().shutdown();
+  }
+  if (!end.report.empty()) writeStandardError(end.report);
+  return end.exitCode;
+}
+
+}  // namespace platform

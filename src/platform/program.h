@@ -1,0 +1,28 @@
+// Ending the program: orderly, or through the run-time error report.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Thrown to unwind to runProgram; nothing else catches it.
+struct ProgramEnd {
+  int exitCode = 0;
+  std::string report;  // the run-time error report, empty on an orderly end
+  bool inputExhausted = false;  // a headless script ran out while the program waited
+};
+
+[[noreturn]] void endProgram(int exitCode);
+[[noreturn]] void runtimeError(int errorNumber, std::string_view fileName);
+
+// The German text of a run-time error report.
+std::string runtimeErrorReport(int errorNumber, std::string_view fileName);
+
+// Runs the program body with the installed frontend; gives the screen back
+// on every way out and prints a run-time error report to standard error.
+// Returns the exit code.
+int runProgram(const std::function<void()>& body);
+
+}  // namespace platform

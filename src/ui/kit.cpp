@@ -1,0 +1,173 @@
+#include "ui/kit.h"
+
+#include "config/config.h"
+#include "platform/console.h"
+#include "platform/keyboard.h"
+#include "platform/timing.h"
+
+using namespace platform::literals;
+
+namespace ui {
+
+namespace {
+
+int role(int entry) { return config::settings.entry(entry); }
+
+// The cursor that the last hideCursor took.
+platform::CursorShape rememberedShape{};
+int rememberedColumn = 1;
+int rememberedRow = 1;
+
+}  // namespace
+
+void useYellowText() { platform::setTextColor(role(config::yellowRoleEntry)); }
+void useBlinkingYellowText() { platform::setTextColor(role(config::yellowRoleEntry) + 128); }
+void useWhiteText() { platform::setTextColor(role(config::whiteRoleEntry)); }
+void useBlackText() { platform::setTextColor(0); }
+void useGreenBackground() { platform::setTextBackground(role(config::greenRoleEntry)); }
+void useRedBackground() { platform::setTextBackground(role(config::redRoleEntry)); }
+void useBlueBackground() { platform::setTextBackground(role(config::blueRoleEntry)); }
+void useTitleBackground() { platform::setTextBackground(role(config::titleBackgroundRoleEntry)); }
+void useBlackBackground() { platform::setTextBackground(0); }
+
+void clearScreen() {
+  platform::setTextBackground(role(config::backgroundRoleEntry));
+  platform::clearScreen();
+  platform::setTextBackground(0);
+}
+
+void clearToLineEnd() {
+  platform::setTextBackground(role(config::backgroundRoleEntry));
+  platform::clearToLineEnd();
+  platform::setTextBackground(0);
+}
+
+void writeBackgroundBlank() {
+  platform::setTextBackground(role(config::backgroundRoleEntry));
+  platform::write(" ");
+  platform::setTextBackground(0);
+}
+
+void stopSound() { platform::noSound(); }
+
+void writeKeyLabel(char key) {
+  const char label[] = {' ', '(', key, ')', ' '};
+  platform::write(std::string_view(label, sizeof label));
+}
+
+void writeAt(int column, int row, std::string_view text) {
+  platform::gotoXY(column, row);
+  platform::write(text);
+}
+
+void writeMenuItem(int column, int row, char key, std::string_view itemText) {
+  platform::gotoXY(column, row);
+  useYellowText();
+  useRedBackground();
+  writeKeyLabel(key);
+  useWhiteText();
+  useGreenBackground();
+  platform::writeLine(itemText);
+}
+
+void writeMenuTitle(int column, std::string_view title) {
+  platform::gotoXY(column, 1);
+  useYellowText();
+  useTitleBackground();
+  platform::writeLine(title);
+}
+
+void menuPrompt(int column, int row, std::string_view text) {
+  useBlueBackground();
+  useBlinkingYellowText();
+  hideCursor();
+  writeAt(column, row, text);
+  useBlackBackground();
+  useWhiteText();
+}
+
+void writeVerbMenuHeading() {
+  platform::gotoXY(26, 1);
+  platform::writeLine("Bitte wählen Sie das Verb aus,"_cp);
+  platform::gotoXY(26, 2);
+  platform::writeLine(" das Sie konjugieren möchten! "_cp);
+}
+
+void writeNounMenuHeading() {
+  platform::gotoXY(25, 1);
+  platform::writeLine("Bitte wählen Sie das Nomen aus,"_cp);
+  platform::gotoXY(25, 2);
+  platform::writeLine(" das Sie deklinieren möchten ! "_cp);
+}
+
+KeyCode keyCodeForScan(std::uint8_t scanCode) {
+  struct Range {
+    std::uint8_t firstScan, lastScan;
+    KeyCode firstCode;  // falls by one per scan code
+  };
+  static constexpr Range ranges[] = {
+      {16, 25, 209},  {30, 38, 199},  {44, 50, 190},  {59, 68, 250},  {71, 71, 173},  {72, 72, 161},
+      {73, 73, 172},  {75, 75, 158},  {77, 77, 159},  {79, 79, 171},  {80, 80, 160},  {81, 81, 170},
+      {82, 82, 163},  {83, 83, 162},  {84, 93, 240},  {94, 98, 230},  {99, 103, 224}, {104, 113, 219},
+      {114, 114, 165}, {115, 115, 169}, {116, 116, 168}, {117, 117, 167}, {118, 118, 166}, {119, 119, 157},
+      {120, 129, 183},
+  };
+  for (const Range& r : ranges) {
+    if (scanCode >= r.firstScan && scanCode <= r.lastScan) {
+      return static_cast<KeyCode>(r.firstCode - (scanCode - r.firstScan));
+    }
+  }
+  return 0;
+}
+
+KeyCode readKey() {
+  KeyCode k = platform::readKeyDirect();
+  if (k == 0) k = keyCodeForScan(platform::readKeyDirect());
+  if (k == 27) k = keyEsc;
+  return k;
+}
+
+KeyCode upperAscii(KeyCode key) {
+  return key >= 'a' && key <= 'z' ? static_cast<KeyCode>(key - 'a' + 'A') : key;
+}
+
+void flushKeyboard() { platform::flushKeys(); }
+
+void hideCursor() {
+  rememberedShape = platform::cursorShape();
+  rememberedColumn = platform::whereX();
+  rememberedRow = platform::whereY();
+  platform::setCursorShape({31, 0});
+}
+
+void restoreCursor() {
+  platform::setCursorShape(rememberedShape);
+  platform::gotoXY(rememberedColumn, rememberedRow);
+}
+
+void showUnderlineCursor() {
+  platform::setCursorShape(platform::colourTextScreen() ? platform::CursorShape{6, 7}
+                                                        : platform::CursorShape{12, 13});
+}
+
+std::string readScrambledLine(platform::TextFile& file, std::uint8_t key) {
+  std::string line = file.readLine();
+  for (char& c : line) c = static_cast<char>(static_cast<std::uint8_t>(c) ^ key);
+  return line;
+}
+
+std::string upperGerman(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    switch (static_cast<std::uint8_t>(c)) {
+      case 132: c = static_cast<char>(142); break;  // ä
+      case 148: c = static_cast<char>(153); break;  // ö
+      case 129: c = static_cast<char>(154); break;  // ü
+      default:
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+  }
+  return out;
+}
+
+}  // namespace ui

@@ -1,0 +1,80 @@
+// The text-screen and keyboard kit that every screen draws and reads with:
+// the colour roles, clearing, key labels, the cursor, the key reader and the
+// text helpers.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/cp437.h"
+#include "platform/files.h"
+
+namespace ui {
+
+// The one-byte key value of readKey: a character of code page 437, Esc as
+// 164, extended keys 157 to 250 (F1 = 250), 0 for an unknown extended key.
+using KeyCode = std::uint8_t;
+inline constexpr KeyCode keyEnter = 13;
+inline constexpr KeyCode keyBackspace = 8;
+inline constexpr KeyCode keyEsc = 164;
+inline constexpr KeyCode keyF1 = 250;
+
+// Colour roles (each a Config entry, read at every use).
+void useYellowText();
+void useBlinkingYellowText();
+void useWhiteText();
+void useBlackText();
+void useGreenBackground();
+void useRedBackground();
+void useBlueBackground();
+void useTitleBackground();
+void useBlackBackground();
+
+// Clearing in the background role; the background is black afterwards.
+void clearScreen();
+void clearToLineEnd();
+void writeBackgroundBlank();
+void stopSound();
+
+// " (1) " ... " (0) ", " (e) ": key is '0' to '9' or 'e'.
+void writeKeyLabel(char key);
+
+// Writes text at a column and row (both from 1), without a line end.
+void writeAt(int column, int row, std::string_view text);
+
+// A menu line: key label in the yellow role on the red role, then the item
+// text in the white role on the green role, then a line end.
+void writeMenuItem(int column, int row, char key, std::string_view itemText);
+
+// The title of a menu at row 1 in the yellow role on the title background,
+// then a line end.
+void writeMenuTitle(int column, std::string_view title);
+
+inline constexpr std::string_view standardPrompt = platform::literals::operator""_cp<"Bitte wählen! (Hilfe mit F1)">();
+inline constexpr std::string_view compactPrompt = platform::literals::operator""_cp<"Bitte wählen!(Hilfe mit F1)">();
+
+// The menu prompt at a column and row: blue role, blinking yellow role,
+// cursor hidden; afterwards black background and the white role.
+void menuPrompt(int column, int row, std::string_view text = standardPrompt);
+
+// The fixed heading lines of the sample-word menus.
+void writeVerbMenuHeading();
+void writeNounMenuHeading();
+
+// Keyboard and cursor.
+KeyCode readKey();
+KeyCode keyCodeForScan(std::uint8_t scanCode);
+// Upper case for a to z only, as menus compare keys.
+KeyCode upperAscii(KeyCode key);
+void flushKeyboard();
+void hideCursor();
+void restoreCursor();
+// Sets the underline cursor of the display, whatever hideCursor left.
+void showUnderlineCursor();
+
+// Text helpers.
+std::string readScrambledLine(platform::TextFile& file, std::uint8_t key);
+std::string upperGerman(std::string_view text);
+
+}  // namespace ui

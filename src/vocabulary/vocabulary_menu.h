@@ -1,0 +1,8 @@
+// The vocabulary menu "Vokabeln-Auswahl".
+#pragma once
+
+namespace vocabulary {
+
+void vocabularyMenu();
+
+}  // namespace vocabulary

@@ -1,0 +1,134 @@
+#include "support/program_fixture.h"
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "app/main_menu.h"
+#include "config/config.h"
+#include "platform/cp437.h"
+#include "platform/files.h"
+#include "platform/printer.h"
+#include "stats/practice_stats.h"
+#include "ui/scramble_key.h"
+
+namespace fs = std::filesystem;
+
+namespace testing_support {
+
+void ProgramTest::SetUp() {
+  previousDir_ = fs::current_path();
+  std::random_device seed;
+  workDir_ = fs::temp_directory_path() / ("linguatrix-test-" + std::to_string(seed()));
+  fs::create_directories(workDir_);
+  for (const auto& entry : fs::directory_iterator(LINGUATRIX_DATA_DIR)) {
+    fs::copy_file(entry.path(), workDir_ / entry.path().filename());
+  }
+  fs::current_path(workDir_);
+  auto owned = std::make_unique<platform::headless::HeadlessFrontend>();
+  frontend_ = owned.get();
+  platform::installFrontend(std::move(owned));
+  platform::setPrinterTarget(platform::PrinterTarget::recorder);
+  platform::resetPrinterRecorder();
+  platform::clearFileFaults();
+  config::settings = config::Config{};
+  stats::resetPracticeStats();
+}
+
+void ProgramTest::TearDown() {
+  platform::clearFileFaults();
+  fs::current_path(previousDir_);
+  std::error_code ignored;
+  fs::remove_all(workDir_, ignored);
+}
+
+void ProgramTest::key(std::string_view keyName) {
+  platform::KeyStroke stroke;
+  ASSERT_TRUE(platform::headless::parseKeyName(keyName, stroke)) << keyName;
+  frontend_->addKey(stroke);
+}
+
+void ProgramTest::keys(std::initializer_list<std::string_view> keyNames) {
+  for (auto name : keyNames) key(name);
+}
+
+void ProgramTest::line(std::string_view utf8Text) { frontend_->addLine(cp(utf8Text)); }
+
+platform::ProgramEnd ProgramTest::run(const std::function<void()>& body) {
+  platform::ProgramEnd end;
+  try {
+    body();
+  } catch (const platform::ProgramEnd& e) {
+    end = e;
+  }
+  return end;
+}
+
+platform::ProgramEnd ProgramTest::runWholeProgram() {
+  return run([] { app::runLinguatrix(); });
+}
+
+std::string ProgramTest::rowText(int row) const {
+  std::string bytes;
+  for (int column = 1; column <= platform::screenColumns; ++column) {
+    bytes += static_cast<char>(platform::machine().cells[static_cast<std::size_t>((row - 1) * 80 + column - 1)].ch);
+  }
+  return platform::cp437::toUtf8(bytes, platform::cp437::ControlMode::asGlyph);
+}
+
+std::string ProgramTest::textAt(int column, int row, int length) const {
+  std::string bytes;
+  for (int c = column; c < column + length && c <= platform::screenColumns; ++c) {
+    bytes += static_cast<char>(platform::machine().cells[static_cast<std::size_t>((row - 1) * 80 + c - 1)].ch);
+  }
+  return platform::cp437::toUtf8(bytes, platform::cp437::ControlMode::asGlyph);
+}
+
+std::uint8_t ProgramTest::attrAt(int column, int row) const {
+  return platform::machine().cells[static_cast<std::size_t>((row - 1) * 80 + column - 1)].attr;
+}
+
+std::string ProgramTest::screen() const { return platform::headless::screenText(platform::machine().cells); }
+
+bool ProgramTest::screenContains(std::string_view utf8Text) const {
+  return screen().find(utf8Text) != std::string::npos;
+}
+
+const platform::headless::Snapshot& ProgramTest::snapshot(std::size_t index) const {
+  return frontend_->snapshots().at(index);
+}
+
+std::string ProgramTest::snapshotRow(std::size_t index, int row) const {
+  const auto& cells = snapshot(index).cells;
+  std::string bytes;
+  for (int column = 0; column < platform::screenColumns; ++column) {
+    bytes += static_cast<char>(cells[static_cast<std::size_t>((row - 1) * 80 + column)].ch);
+  }
+  return platform::cp437::toUtf8(bytes, platform::cp437::ControlMode::asGlyph);
+}
+
+void ProgramTest::removeFile(std::string_view name) { fs::remove(workDir_ / name); }
+
+void ProgramTest::writeFile(std::string_view name, std::string_view bytes) {
+  std::ofstream out(workDir_ / name, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+std::string ProgramTest::readFile(std::string_view name) const {
+  std::ifstream in(workDir_ / name, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+std::string scrambled(std::string_view line) {
+  std::string out(line);
+  for (char& c : out) c = static_cast<char>(static_cast<std::uint8_t>(c) ^ ui::scrambleKey);
+  return out;
+}
+
+std::string cp(std::string_view utf8) {
+  return platform::cp437::fromUtf8(utf8, platform::cp437::ControlMode::asControl).value_or("?");
+}
+
+}  // namespace testing_support
