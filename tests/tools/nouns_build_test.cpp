@@ -1,0 +1,187 @@
+// The noun builder of latein-databuild: the delivered nomen.lat and the faults
+// it reports in a source. The faulty sources are the real source with one
+// fault put in, so every other check passes and only that fault is reported.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void writeFile(const fs::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+}
+
+std::vector<std::string> splitCrLf(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    const std::size_t end = bytes.find("\r\n", start);
+    if (end == std::string::npos) {
+      lines.push_back(bytes.substr(start) + "<no CR LF>");
+      break;
+    }
+    lines.push_back(bytes.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
+
+const std::string realSource = readFile(fs::path(LINGUATRIX_SOURCE_DIR) / "data" / "nomen.lat");
+
+struct BuildResult {
+  int exitCode = 0;
+  std::string messages;
+  std::vector<std::string> delivered;
+};
+
+class NounsBuildTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("nouns_build_test_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  BuildResult build(const std::string& source) {
+    writeFile(folder_ / "nomen.src", source);
+    const fs::path tool = fs::path(LINGUATRIX_BINARY_DIR) / "tools" / "latein-databuild";
+    const std::string command = "'" + tool.string() + "' nouns '" + (folder_ / "nomen.src").string() + "' '" +
+                                (folder_ / "nomen.lat").string() + "' 2> '" + (folder_ / "messages").string() + "'";
+    const int status = std::system(command.c_str());
+    BuildResult result;
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.messages = readFile(folder_ / "messages");
+    if (fs::exists(folder_ / "nomen.lat")) result.delivered = splitCrLf(readFile(folder_ / "nomen.lat"));
+    return result;
+  }
+
+  fs::path folder_;
+};
+
+// The real source with the first occurrence of a text replaced.
+std::string realSourceWith(const std::string& text, const std::string& replacement) {
+  std::string source = realSource;
+  const std::size_t at = source.find(text);
+  EXPECT_NE(at, std::string::npos) << text;
+  if (at != std::string::npos) source.replace(at, text.size(), replacement);
+  return source;
+}
+
+// The line number of the start of a text; the last occurrence if asked.
+int lineOf(const std::string& source, const std::string& text, bool last = false) {
+  const std::size_t at = last ? source.rfind(text) : source.find(text);
+  int line = 1;
+  for (std::size_t i = 0; i < at && i < source.size(); ++i) line += source[i] == '\n';
+  return line;
+}
+
+// Record (first line) -> its eleven delivered lines, found by the program's
+// own rule: read eleven lines at a time from the start, stop at the key.
+std::vector<std::string> recordOf(const std::vector<std::string>& lines, const std::string& key) {
+  for (std::size_t i = 0; i + 11 <= lines.size(); i += 11) {
+    if (lines[i] == key) return {lines.begin() + static_cast<long>(i), lines.begin() + static_cast<long>(i + 11)};
+  }
+  return {};
+}
+
+TEST_F(NounsBuildTest, TheRealSourceDeliversSeventyFiveRecordsOfElevenLines) {
+  const BuildResult result = build(realSource);
+  ASSERT_EQ(result.exitCode, 0) << result.messages;
+  ASSERT_EQ(result.delivered.size(), 75u * 11u);
+  for (std::size_t i = 10; i < result.delivered.size(); i += 11) {
+    EXPECT_EQ(result.delivered[i], "") << "separator of the record starting at line " << i - 9;
+  }
+  EXPECT_EQ(recordOf(result.delivered, "dominus"),
+            (std::vector<std::string>{"dominus", "domini", "domino", "dominum", "domino", "domini", "dominorum",
+                                      "dominis", "dominos", "dominis", ""}));
+}
+
+TEST_F(NounsBuildTest, EveryKeyAMenuCanSetOpensARecordAndMarkedKeysKeepTheirLetter) {
+  const BuildResult result = build(realSource);
+  ASSERT_EQ(result.exitCode, 0) << result.messages;
+  const std::vector<std::string> menuKeys = {
+      "dominus", "servus", "ager",   "exemplum", "signum", "villa",  "epistula", "silva", "memoria", "natura",
+      "tempus",  "opus",   "lex",    "pater",    "labor",  "calcar", "animal",   "mare",  "turris",  "securis",
+      "classis", "clades", "urbs",   "cursus",   "casus",  "manus",  "domus",    "cornu", "dies",    "spes",
+      "res",     "bonus",  "bona",   "bonum",    "liber",  "libera", "liberum",  "audax", "audaxn",  "omnis",
+      "omne",    "acer",   "acris",  "acre",     "ego",    "tu",     "qui",      "quae",  "quod",    "quisf",
+      "quidf",   "quif",   "quaef",  "quodf",    "is",     "ea",     "id",       "ille",  "illa",    "illud",
+      "hic",     "haec",   "hoc",    "iste",     "ista",   "istud",  "ipse",     "ipsa",  "ipsum",   "idemm",
+      "eadem",   "idemn",  "quidam", "quaedam",  "quoddam"};
+  for (const std::string& key : menuKeys) EXPECT_EQ(recordOf(result.delivered, key).size(), 11u) << key;
+
+  // The interrogative and the relative pronoun differ from the second line on.
+  EXPECT_EQ(recordOf(result.delivered, "quif")[3], "quem");
+  EXPECT_EQ(recordOf(result.delivered, "qui")[3], "quem");
+  // The neuter of audax: the marker only in the first line, the accusative plain.
+  EXPECT_EQ(recordOf(result.delivered, "audaxn")[3], "audax");
+  EXPECT_EQ(recordOf(result.delivered, "idemn")[3], "idem");
+  EXPECT_EQ(recordOf(result.delivered, "idemm")[3], "eundem");
+}
+
+struct FaultCase {
+  const char* name;
+  std::string source;
+  std::string message;  // must appear in the messages
+};
+
+TEST_F(NounsBuildTest, EachFaultIsReportedWithItsLineAndStopsTheBuild) {
+  const std::string duplicate = realSource +
+                                "\n[dominus]\n  Nom. dominus domini\n  Gen. domini dominorum\n"
+                                "  Dat. domino dominis\n  Akk. dominum dominos\n  Abl. domino dominis\n";
+  const std::string threeForms = realSourceWith("  Gen.  domini      dominorum", "  Gen.  domini  dominorum  domini");
+  const std::string oneForm = realSourceWith("  Gen.  servi       servorum", "  Gen.  servi");
+  const std::string emptyKey = realSource + "\n[]\n";
+  const std::string missingCase = realSourceWith("  Dat.  agro        agris\n", "");
+  const std::string wrongOrder = realSourceWith("  Dat.  agro        agris\n  Akk.  agrum       agros\n",
+                                                "  Akk.  agrum       agros\n  Dat.  agro        agris\n");
+  const std::string missingKey = realSourceWith("[res]", "[rex]");
+  const std::string plainNominative = realSourceWith("  Nom.  idem", "  Nom.  idemm");
+  const std::string unmarkedDifference = realSourceWith("[servus]", "[servos]");
+  const std::string formsFirst = "  Nom. dominus domini\n" + realSource;
+
+  const std::vector<FaultCase> cases = {
+      {"duplicate key", duplicate,
+       "nomen.src:" + std::to_string(lineOf(duplicate, "\n[dominus]", true) + 1) + ": duplicate key \"dominus\""},
+      {"three forms", threeForms,
+       "nomen.src:" + std::to_string(lineOf(threeForms, "dominorum  domini")) + ": Gen. needs 2 forms"},
+      {"one form", oneForm, "nomen.src:" + std::to_string(lineOf(oneForm, "  Gen.  servi\n")) + ": Gen. needs 2 forms"},
+      {"empty key", emptyKey, "nomen.src:" + std::to_string(lineOf(emptyKey, "\n[]", true) + 1) + ": empty key"},
+      {"missing case", missingCase,
+       "nomen.src:" + std::to_string(lineOf(missingCase, "[ager]")) + ": record \"ager\" lacks the line of Dat."},
+      {"wrong order", wrongOrder, "Dat. out of order in record \"ager\""},
+      {"menu key without record", missingKey, "no record for key \"res\""},
+      {"marked key with its marker in the nominative", plainNominative,
+       "key \"idemm\" carries a marker letter, so its nominative singular must be \"idem\""},
+      {"key that is not the nominative", unmarkedDifference,
+       "key \"servos\" differs from its nominative singular \"servus\""},
+      {"forms before the first key", formsFirst, "nomen.src:1: forms before the first key"},
+  };
+  for (const FaultCase& fault : cases) {
+    SCOPED_TRACE(fault.name);
+    const BuildResult result = build(fault.source);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.messages.find(fault.message), std::string::npos) << result.messages;
+    EXPECT_TRUE(result.delivered.empty()) << "a faulty source must not deliver a file";
+  }
+}
+
+}  // namespace
