@@ -33,6 +33,7 @@ bool findTopic(platform::TextFile& file, std::string_view topic, std::string& li
     line = readScrambledLine(file, scrambleKey);
     if (line == topic) return true;
   }
+  line.clear();
   return false;
 }
 

@@ -107,6 +107,19 @@ std::string ProgramTest::snapshotRow(std::size_t index, int row) const {
   return platform::cp437::toUtf8(bytes, platform::cp437::ControlMode::asGlyph);
 }
 
+std::string ProgramTest::snapshotText(std::size_t index, int column, int row, int length) const {
+  const auto& cells = snapshot(index).cells;
+  std::string bytes;
+  for (int c = column; c < column + length && c <= platform::screenColumns; ++c) {
+    bytes += static_cast<char>(cells[static_cast<std::size_t>((row - 1) * 80 + c - 1)].ch);
+  }
+  return platform::cp437::toUtf8(bytes, platform::cp437::ControlMode::asGlyph);
+}
+
+std::uint8_t ProgramTest::snapshotAttr(std::size_t index, int column, int row) const {
+  return snapshot(index).cells[static_cast<std::size_t>((row - 1) * 80 + column - 1)].attr;
+}
+
 void ProgramTest::removeFile(std::string_view name) { fs::remove(workDir_ / name); }
 
 void ProgramTest::writeFile(std::string_view name, std::string_view bytes) {

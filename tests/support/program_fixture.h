@@ -39,6 +39,8 @@ class ProgramTest : public ::testing::Test {
   bool screenContains(std::string_view utf8Text) const;
   const platform::headless::Snapshot& snapshot(std::size_t index) const;
   std::string snapshotRow(std::size_t index, int row) const;
+  std::string snapshotText(std::size_t index, int column, int row, int length) const;
+  std::uint8_t snapshotAttr(std::size_t index, int column, int row) const;
 
   // Files of the working folder.
   std::filesystem::path workDir() const { return workDir_; }

@@ -28,10 +28,10 @@ KeyStroke characterKey(std::uint8_t ch) {
 
 HeadlessFrontend::HeadlessFrontend() : wallStartMs_(defaultWallClockStartMs) {}
 
-void HeadlessFrontend::addKey(KeyStroke key) { script_.push_back({ScriptItem::Kind::keys, {key}, false}); }
+void HeadlessFrontend::addKey(KeyStroke key) { script_.push_back({ScriptItem::Kind::keys, {key}, false, {}}); }
 
 void HeadlessFrontend::addKeys(const std::vector<KeyStroke>& keys) {
-  script_.push_back({ScriptItem::Kind::keys, keys, false});
+  script_.push_back({ScriptItem::Kind::keys, keys, false, {}});
 }
 
 void HeadlessFrontend::addLine(std::string_view cp437Text) {
@@ -42,7 +42,14 @@ void HeadlessFrontend::addLine(std::string_view cp437Text) {
 }
 
 void HeadlessFrontend::addScreenRequest(bool withAttributes) {
-  script_.push_back({ScriptItem::Kind::screen, {}, withAttributes});
+  script_.push_back({ScriptItem::Kind::screen, {}, withAttributes, {}});
+}
+
+void HeadlessFrontend::addAction(std::function<void()> action) {
+  ScriptItem item;
+  item.kind = ScriptItem::Kind::action;
+  item.action = std::move(action);
+  script_.push_back(std::move(item));
 }
 
 void HeadlessFrontend::present(const Machine&) {}
@@ -56,10 +63,14 @@ void HeadlessFrontend::takeSnapshot(const Machine& state) {
 bool HeadlessFrontend::waitForKey(Machine& state, int timeoutMs) {
   if (!state.keys.empty()) return true;
   takeSnapshot(state);
-  while (!script_.empty() && script_.front().kind == ScriptItem::Kind::screen) {
-    const bool withAttributes = script_.front().withAttributes;
+  while (!script_.empty() && script_.front().kind != ScriptItem::Kind::keys) {
+    ScriptItem item = std::move(script_.front());
     script_.pop_front();
-    if (onScreenRequest) onScreenRequest(state, withAttributes);
+    if (item.kind == ScriptItem::Kind::action) {
+      item.action();
+    } else if (onScreenRequest) {
+      onScreenRequest(state, item.withAttributes);
+    }
   }
   if (timeoutMs >= 0) {
     // A wait with a time limit lets the time pass; scripted keys wait for

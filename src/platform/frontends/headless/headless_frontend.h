@@ -14,9 +14,10 @@
 namespace platform::headless {
 
 struct ScriptItem {
-  enum class Kind { keys, screen } kind = Kind::keys;
+  enum class Kind { keys, screen, action } kind = Kind::keys;
   std::vector<KeyStroke> keys;  // what arrives at one wait
   bool withAttributes = false;  // for screen
+  std::function<void()> action;  // for action: run at the wait, before the next keys
 };
 
 struct Snapshot {
@@ -44,6 +45,8 @@ class HeadlessFrontend final : public Frontend {
   void addKeys(const std::vector<KeyStroke>& keys);
   void addLine(std::string_view cp437Text);
   void addScreenRequest(bool withAttributes);
+  // Something that happens while the program waits (a file deleted, ...).
+  void addAction(std::function<void()> action);
   std::size_t pendingScriptItems() const { return script_.size(); }
 
   // Called for each screen request, when the program next waits for a key.

@@ -1,0 +1,140 @@
+#include "app/main_menu.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/console.h"
+#include "support/program_fixture.h"
+
+namespace {
+
+using testing_support::attr;
+
+// Colours of the delivered config.dat with the start-up screens switched off.
+std::string quietConfig() {
+  const int entries[20] = {0, 0, 10, 0, 0, 14, 2, 4, 15, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+  std::string bytes;
+  for (int e : entries) {
+    bytes += static_cast<char>(e & 0xFF);
+    bytes += static_cast<char>((e >> 8) & 0xFF);
+  }
+  return bytes;
+}
+
+class MainMenuTest : public testing_support::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    writeFile("config.dat", quietConfig());
+  }
+  // Leaves a mark on the screen while the program waits, to see whether the
+  // next drawing clears it.
+  void markScreen() {
+    script().addAction([] {
+      platform::gotoXY(1, 23);
+      platform::write("MARKE");
+    });
+  }
+};
+
+TEST_F(MainMenuTest, DrawsTitleItemsAndPrompt) {
+  runWholeProgram();
+  const auto& shot = snapshot(0);
+  EXPECT_EQ(snapshotText(0, 34, 1, 14), " HAUPTAUSWAHL ");
+  EXPECT_EQ(shot.cells[33].attr, attr(14, 1));
+  const char* items[] = {" (1)  Deklinationen üben    ", " (2)  Konjugationen üben    ",
+                         " (3)  Formenbildung lernen  ", " (4)  Vokabeln lernen       ",
+                         " (5)  Anleitung             ", " (7)  Extras                ",
+                         " (8)  Systeminfo            ", " (9)  Statistik             ",
+                         " (0)  Konfigurieren         ", " (e)  Ende                  "};
+  for (int i = 0; i < 10; ++i) {
+    const int row = 3 + 2 * i;
+    EXPECT_EQ(snapshotText(0, 27, row, 28), items[i]) << row;
+    EXPECT_EQ(snapshotText(0, 55, row, 1), " ") << row;
+    EXPECT_EQ(shot.cells[static_cast<std::size_t>((row - 1) * 80 + 26)].attr, attr(14, 4));
+    EXPECT_EQ(shot.cells[static_cast<std::size_t>((row - 1) * 80 + 31)].attr, attr(15, 2));
+  }
+  EXPECT_EQ(snapshotText(0, 27, 25, 28), "Bitte wählen! (Hilfe mit F1)");
+  EXPECT_EQ(shot.cells[24 * 80 + 26].attr, attr(14 + 128, 1));
+  EXPECT_FALSE(shot.cursorShape.visible());
+}
+
+TEST_F(MainMenuTest, EscAndUnknownKeysRedrawInPlaceAndSClears) {
+  markScreen();
+  keys({"Esc", "x", "S"});
+  runWholeProgram();
+  ASSERT_EQ(script().snapshots().size(), 4u);
+  EXPECT_EQ(snapshotText(1, 1, 23, 5), "MARKE");  // after Esc
+  EXPECT_EQ(snapshotText(2, 1, 23, 5), "MARKE");  // after x
+  EXPECT_EQ(snapshotText(3, 1, 23, 5), "     ");  // after S
+  EXPECT_EQ(snapshotText(3, 34, 1, 14), " HAUPTAUSWAHL ");
+}
+
+TEST_F(MainMenuTest, ExitQuestionCoversThePromptAndOtherKeysGoBack) {
+  for (const char* answer : {"n", "Esc", "Enter"}) {
+    SCOPED_TRACE(answer);
+    script().addAction([] {});
+    key("e");
+    markScreen();
+    key(answer);
+  }
+  runWholeProgram();
+  const auto& snaps = script().snapshots();
+  ASSERT_EQ(snaps.size(), 7u);
+  EXPECT_EQ(snapshotText(1, 27, 25, 28), "Wirklich beenden (Ja/Nein) ?");
+  EXPECT_EQ(snaps[1].cells[24 * 80 + 26].attr, attr(15, 4));
+  EXPECT_EQ(snaps[1].cells[24 * 80 + 44].attr, attr(14, 4));  // J
+  EXPECT_EQ(snaps[1].cells[24 * 80 + 47].attr, attr(14, 4));  // N
+  EXPECT_EQ(snaps[1].cells[24 * 80 + 45].attr, attr(15, 4));  // a
+  for (std::size_t i : {2u, 4u, 6u}) {
+    EXPECT_EQ(snapshotText(i, 27, 25, 28), "Bitte wählen! (Hilfe mit F1)") << i;
+    EXPECT_EQ(snapshotText(i, 1, 23, 5), "MARKE") << i;  // drawn over, not cleared
+  }
+}
+
+TEST_F(MainMenuTest, ExitWithJOrLowerCaseJSaysCarpeDiem) {
+  for (const char* confirm : {"J", "j"}) {
+    for (const char* exitKey : {"e", "E"}) {
+      SCOPED_TRACE(std::string(exitKey) + confirm);
+      TearDown();
+      SetUp();
+      keys({exitKey, confirm});
+      const auto end = runWholeProgram();
+      EXPECT_EQ(end.exitCode, 0);
+      EXPECT_FALSE(end.inputExhausted);
+      EXPECT_EQ(rowText(1).substr(0, 11), "Carpe diem!");
+      EXPECT_EQ(attrAt(1, 1), attr(14 + 128, 0));
+      EXPECT_EQ(rowText(2), std::string(80, ' '));
+      EXPECT_EQ(platform::whereY(), 3);
+      EXPECT_EQ(platform::whereX(), 1);
+      EXPECT_TRUE(platform::cursorShape().visible());
+    }
+  }
+}
+
+TEST_F(MainMenuTest, F1ShowsTheMainHelpAndReturnsToAClearedMenu) {
+  markScreen();
+  key("F1");
+  keys({"Enter", "Enter", "Enter"});  // the main help has two pages
+  runWholeProgram();
+  const auto& snaps = script().snapshots();
+  ASSERT_GE(snaps.size(), 3u);
+  EXPECT_NE(snapshotRow(1, 1).find("Linguatrix 1.0 Helpline"), std::string::npos);
+  EXPECT_EQ(snapshotText(snaps.size() - 1, 1, 23, 5), "     ");
+  EXPECT_EQ(snapshotText(snaps.size() - 1, 34, 1, 14), " HAUPTAUSWAHL ");
+}
+
+TEST_F(MainMenuTest, ItemKeysRunTheirEntryAndComeBackToAClearedMenu) {
+  for (const char* item : {"1", "2", "3", "4", "5", "7", "8", "9", "0"}) {
+    markScreen();
+    key(item);
+  }
+  keys({"6"});
+  runWholeProgram();
+  const auto& snaps = script().snapshots();
+  for (std::size_t i = 1; i < snaps.size(); ++i) {
+    EXPECT_EQ(snapshotText(i, 34, 1, 14), " HAUPTAUSWAHL ") << i;
+    EXPECT_EQ(snapshotText(i, 1, 23, 5), "     ") << i;
+  }
+}
+
+}  // namespace

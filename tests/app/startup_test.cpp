@@ -1,0 +1,62 @@
+#include "app/startup.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/console.h"
+#include "support/program_fixture.h"
+
+namespace {
+
+using testing_support::attr;
+
+class StartupTest : public testing_support::ProgramTest {};
+
+TEST_F(StartupTest, AllFilesPresentListsElevenSmilingFaces) {
+  bool allPresent = false;
+  run([&] { allPresent = app::checkDataFiles(); });
+  EXPECT_TRUE(allPresent);
+  EXPECT_EQ(rowText(1).substr(0, 21), "Linguatrix Datencheck");
+  EXPECT_EQ(rowText(2).substr(0, 22), std::string(21, '-') + " ");
+  EXPECT_EQ(attrAt(1, 1), attr(14, 0));
+  for (int i = 0; i < 11; ++i) {
+    const int row = 3 + i;
+    std::string name(app::dataFiles[static_cast<std::size_t>(i)]);
+    name.resize(14, ' ');
+    EXPECT_EQ(textAt(1, row, 15), name + "☻") << row;
+    EXPECT_EQ(attrAt(1, row), attr(3, 0));
+    EXPECT_EQ(attrAt(15, row), attr(10, 0));
+  }
+  EXPECT_EQ(platform::whereY(), 14);
+}
+
+TEST_F(StartupTest, TwoMissingFilesEndTheProgramWithTheMessage) {
+  removeFile("verben.lat");
+  removeFile("latein.doc");
+  platform::setCursorShape({6, 7});
+  const auto end = runWholeProgram();
+  EXPECT_EQ(end.exitCode, 0);
+  EXPECT_TRUE(end.report.empty());
+  EXPECT_FALSE(end.inputExhausted);
+  EXPECT_EQ(textAt(1, 5, 15), "verben.lat    X");
+  EXPECT_EQ(attrAt(15, 5), attr(12, 0));
+  EXPECT_EQ(textAt(1, 13, 15), "latein.doc    X");
+  EXPECT_EQ(textAt(1, 3, 15), "nomen.lat     ☻");
+  EXPECT_EQ(rowText(14), std::string(80, ' '));
+  EXPECT_EQ(rowText(15).substr(0, 72),
+            "Die mit X gekennzeichnete(n) Datei(en) konnte(n) nicht gefunden werden !");
+  EXPECT_EQ(attrAt(9, 15), attr(12, 0));
+  EXPECT_EQ(attrAt(1, 15), attr(14, 0));
+  EXPECT_EQ(rowText(16).substr(0, 73), "Stellen Sie sicher,daß die Dateien im vom Programm gesuchten Verzeichnis");
+  EXPECT_EQ(rowText(17).substr(0, 40), "auffindbar sind.(Ggf. neu installieren.)");
+  ASSERT_EQ(script().tones().size(), 1u);
+  EXPECT_EQ(script().tones()[0].frequencyHz, 200);
+  EXPECT_TRUE(platform::cursorShape().visible());
+  EXPECT_TRUE(script().snapshots().empty());  // the program never waited for a key
+}
+
+TEST_F(StartupTest, NoDiskMotorMeansNoLoadingMessage) {
+  run(app::waitForDiskMotor);
+  EXPECT_FALSE(screenContains("Loading..."));
+}
+
+}  // namespace
