@@ -332,6 +332,43 @@ void renameFile(std::string_view from, std::string_view to) {
   }
 }
 
+void appendLinesSafely(std::string_view fileName, std::string_view tempName, const std::vector<std::string>& lines) {
+  try {
+    // Byte for byte, so the records already there stay exactly as they were.
+    std::string content;
+    {
+      FileError error = FileError::none;
+      const int fd = openFile(fileName, O_RDONLY, error);
+      if (fd < 0) runtimeError(static_cast<int>(error), fileName);
+      std::string chunk(bufferSize, '\0');
+      for (;;) {
+        const ssize_t n = ::read(fd, chunk.data(), chunk.size());
+        if (n < 0) {
+          if (errno == EINTR) continue;
+          ::close(fd);
+          runtimeError(static_cast<int>(FileError::diskRead), fileName);
+        }
+        if (n == 0) break;
+        content.append(chunk.data(), static_cast<std::size_t>(n));
+      }
+      ::close(fd);
+    }
+    // A closing Ctrl+Z would hide the new lines from every reader.
+    while (!content.empty() && content.back() == ctrlZ) content.pop_back();
+    if (!content.empty() && content.back() != '\n') content += "\r\n";
+    TextFile copy;
+    copy.create(tempName);
+    copy.write(content);
+    for (const std::string& line : lines) copy.writeLine(line);
+    copy.sync();
+    copy.close();
+    renameFile(tempName, fileName);
+  } catch (const ProgramEnd&) {
+    tryDeleteFile(tempName);
+    throw;
+  }
+}
+
 void injectFileFaults(const FileFaults& f) { faults = f; }
 void clearFileFaults() { faults.reset(); }
 

@@ -100,6 +100,13 @@ bool tryDeleteFile(std::string_view name);
 // Renames, replacing an existing target in one step.
 void renameFile(std::string_view from, std::string_view to);
 
+// Adds lines (each with CR LF) to the end of a data file without ever
+// putting it at risk: the file is copied to tempName, the lines appended, the
+// copy flushed to the disk and then renamed over the file. A failure ends the
+// program with the run-time error report and leaves the file unchanged; the
+// temporary file does not remain.
+void appendLinesSafely(std::string_view fileName, std::string_view tempName, const std::vector<std::string>& lines);
+
 // Faults injected into the file layer by tests (root ignores permissions, so
 // a full disk or an unwritable folder cannot be made for real there).
 struct FileFaults {

@@ -119,3 +119,55 @@ TEST_F(FilesTest, SizeExistenceAndRenameOverAnExistingFile) {
 }
 
 }  // namespace
+
+namespace {
+
+class AppendSafelyTest : public testing_support::ProgramTest {};
+
+TEST_F(AppendSafelyTest, AppendsAfterTheExistingBytes) {
+  writeFile("daten.lat", "eins\r\nzwei");  // no final line end
+  run([] { platform::appendLinesSafely("daten.lat", "daten2.lat", {"drei", ""}); });
+  EXPECT_EQ(readFile("daten.lat"), "eins\r\nzwei\r\ndrei\r\n\r\n");
+  EXPECT_FALSE(platform::fileExists("daten2.lat"));
+}
+
+TEST_F(AppendSafelyTest, ADosEndOfFileMarkIsDropped) {
+  writeFile("daten.lat", "eins\r\n\x1a");
+  run([] { platform::appendLinesSafely("daten.lat", "daten2.lat", {"zwei"}); });
+  EXPECT_EQ(readFile("daten.lat"), "eins\r\nzwei\r\n");
+}
+
+struct AppendFault {
+  const char* what;
+  platform::FileFaults faults;
+  int errorNumber;
+};
+
+TEST_F(AppendSafelyTest, AFailureLeavesTheFileUnchangedAndNoCopy) {
+  const AppendFault cases[] = {
+      {"copy cannot be created", {"daten2.lat", true, -1, false, false}, 5},
+      {"disk full while copying", {"daten2.lat", false, 7, false, false}, 101},
+      {"disk full at the new lines", {"daten2.lat", false, 14, false, false}, 101},
+      {"flush fails", {"daten2.lat", false, -1, true, false}, 101},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeFile("daten.lat", "eins\r\nzwei\r\n");
+    platform::injectFileFaults(c.faults);
+    const auto end = run([] { platform::appendLinesSafely("daten.lat", "daten2.lat", {"drei"}); });
+    EXPECT_EQ(end.exitCode, c.errorNumber);
+    EXPECT_NE(end.report.find("daten2.lat"), std::string::npos);
+    EXPECT_EQ(readFile("daten.lat"), "eins\r\nzwei\r\n");
+    EXPECT_FALSE(platform::fileExists("daten2.lat"));
+  }
+}
+
+TEST_F(AppendSafelyTest, ACrashBeforeTheRenameLeavesTheOldFileComplete) {
+  writeFile("daten.lat", "eins\r\n");
+  platform::injectFileFaults({"daten2.lat", false, -1, false, true});
+  EXPECT_THROW(platform::appendLinesSafely("daten.lat", "daten2.lat", {"zwei"}), platform::SimulatedCrash);
+  EXPECT_EQ(readFile("daten.lat"), "eins\r\n");
+  EXPECT_EQ(readFile("daten2.lat"), "eins\r\nzwei\r\n");  // complete, and harmless
+}
+
+}  // namespace
