@@ -1,0 +1,7 @@
+#include "ui/search_key.h"
+
+namespace ui {
+
+std::string searchKey;
+
+}  // namespace ui
