@@ -25,12 +25,17 @@ constexpr std::int32_t motorWaitTicks = 91;
 
 }  // namespace
 
+std::int32_t diskMotorDeadline(std::uint32_t ticksNow) {
+  std::int32_t deadline = static_cast<std::int32_t>(ticksNow) + motorWaitTicks;
+  if (deadline > tickDayWrap) deadline -= tickDayWrap;
+  return deadline;
+}
+
 void waitForDiskMotor() {
   auto motorRuns = [] { return (platform::diskMotorStatus() & 0x0F) != 0; };
   if (!motorRuns()) return;
   platform::writeLine("Loading...");
-  std::int32_t deadline = static_cast<std::int32_t>(platform::tickCount()) + motorWaitTicks;
-  if (deadline > tickDayWrap) deadline -= tickDayWrap;
+  const std::int32_t deadline = diskMotorDeadline(platform::tickCount());
   for (;;) {
     if (!motorRuns()) return;
     if (static_cast<std::int32_t>(platform::tickCount()) >= deadline) return;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace app {
@@ -15,6 +16,8 @@ inline constexpr std::array<std::string_view, 11> dataFiles = {
 
 // Waits up to about five seconds while a diskette motor still runs.
 void waitForDiskMotor();
+// The tick count at which that wait gives up, reduced shortly before midnight.
+std::int32_t diskMotorDeadline(std::uint32_t ticksNow);
 // Lists every data file with a smiling face or an X; true when all are there.
 bool checkDataFiles();
 // The message below the list when a file is missing.

@@ -123,6 +123,15 @@ TEST_F(MainMenuTest, F1ShowsTheMainHelpAndReturnsToAClearedMenu) {
   EXPECT_EQ(snapshotText(snaps.size() - 1, 34, 1, 14), " HAUPTAUSWAHL ");
 }
 
+TEST_F(MainMenuTest, HelpFileDeletedWhileRunningEndsWithARuntimeError) {
+  script().addAction([this] { removeFile("latein.hlp"); });
+  key("F1");
+  const auto end = runWholeProgram();
+  EXPECT_EQ(end.exitCode, 2);
+  EXPECT_NE(end.report.find("Laufzeitfehler 2"), std::string::npos);
+  EXPECT_NE(end.report.find("latein.hlp"), std::string::npos);
+}
+
 TEST_F(MainMenuTest, ItemKeysRunTheirEntryAndComeBackToAClearedMenu) {
   for (const char* item : {"1", "2", "3", "4", "5", "7", "8", "9", "0"}) {
     markScreen();

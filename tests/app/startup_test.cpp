@@ -59,4 +59,13 @@ TEST_F(StartupTest, NoDiskMotorMeansNoLoadingMessage) {
   EXPECT_FALSE(screenContains("Loading..."));
 }
 
+TEST(DiskMotorDeadline, NinetyOneTicksAheadAndReducedBeforeMidnight) {
+  EXPECT_EQ(app::diskMotorDeadline(0), 91);
+  EXPECT_EQ(app::diskMotorDeadline(1000), 1091);
+  EXPECT_EQ(app::diskMotorDeadline(1572389), 1572480);
+  // Past the reduced day the deadline lies behind the count: the wait ends at once.
+  EXPECT_EQ(app::diskMotorDeadline(1572390), 1);
+  EXPECT_LT(app::diskMotorDeadline(1573000), 1573000);
+}
+
 }  // namespace
