@@ -6,6 +6,7 @@
 
 #include "platform/cp437.h"
 #include "platform/frontend.h"
+#include "platform/printer.h"
 #include "platform/timing.h"
 
 namespace platform {
@@ -60,6 +61,7 @@ int runProgram(const std::function<void()>& body) {
   } catch (const std::exception& e) {
     end = ProgramEnd{1, std::string("Interner Fehler: ") + e.what() + "\n"};
   }
+  finishPrintJob();
   if (hasFrontend()) {
     frontend().silence();
     frontend().shutdown();
