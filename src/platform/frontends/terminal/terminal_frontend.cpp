@@ -1,9 +1,568 @@
 #include "platform/frontends/terminal/terminal_frontend.h"
 
-#include <stdexcept>
+#define NCURSES_NOMACROS
+#include <fcntl.h>
+#include <langinfo.h>
+#include <ncursesw/curses.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "platform/cp437.h"
+#include "platform/frontends/terminal/cell_look.h"
+#include "platform/frontends/terminal/decoder.h"
+#include "platform/frontends/terminal/signals.h"
+#include "platform/frame.h"
+#include "platform/program.h"
 
 namespace platform::terminal {
 
-std::unique_ptr<Frontend> createTerminalFrontend() { throw std::runtime_error("terminal frontend missing"); }
+namespace {
+
+// How long the rest of an escape sequence (or of a UTF-8 character) may take
+// to arrive before the bytes so far are taken as they are.
+constexpr std::int64_t sequenceWaitMs = 50;
+// More keys than this waiting are dropped, as a full keyboard buffer drops them.
+constexpr std::size_t maxQueuedKeys = 4096;
+constexpr std::int64_t minBellGapMs = 100;
+
+std::int64_t clockMs(clockid_t clock) {
+  timespec ts{};
+  ::clock_gettime(clock, &ts);
+  return static_cast<std::int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1'000'000;
+}
+
+// Makes the character type UTF-8, which ncursesw needs to show the glyphs.
+void useUtf8Locale() {
+  std::setlocale(LC_CTYPE, "");
+  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+std::string capability(const char* name) {
+  char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return {};
+  return value;
+}
+
+class TerminalFrontend;
+TerminalFrontend* processFrontend = nullptr;  // the one that owns the process's terminal
+std::terminate_handler previousTerminate = nullptr;
+
+class TerminalFrontend final : public Frontend {
+ public:
+  TerminalFrontend(const TerminalOptions& options, FILE* in, FILE* out, SCREEN* screen, const termios* modes)
+      : options_(options), in_(in), out_(out), screen_(screen), haveModes_(modes != nullptr) {
+    if (modes) savedModes_ = *modes;
+    setUp();
+  }
+
+  ~TerminalFrontend() override { restoreTerminal(false); }
+
+  void present(const Machine& state) override;
+  bool waitForKey(Machine& state, int timeoutMs) override;
+  void pollInput(Machine& state) override;
+  void tone(int frequencyHz) override;
+  void silence() override { sounding_ = false; }
+  void delay(Machine& state, int delayMs) override;
+  std::int64_t monotonicMs() override { return clockMs(CLOCK_MONOTONIC); }
+  std::int64_t wallClockMs() override { return clockMs(CLOCK_REALTIME); }
+  void shutdown() override { restoreTerminal(signals::endSignal() == 0); }
+
+  // Gives the terminal back; with showFinalScreen, the last text screen is
+  // written to the normal screen afterwards, as the program's farewell stays
+  // on a DOS screen.
+  void restoreTerminal(bool showFinalScreen);
+
+ private:
+  void setUp();
+  void applyInputModes();
+  void handleResize();
+  void drawTooSmallNotice();
+  void presentText(const Machine& state);
+  void presentGraphics(const Machine& state);
+  void putCell(int row, int column, const Cell& cell);
+  void setCursorMode(int mode);
+  // Reads what has arrived and decodes it into state.keys; blocks for at
+  // most waitMs (0: not at all) when nothing is there yet.
+  void readInput(Machine& state, int waitMs);
+  void decodePending(Machine& state);
+  // Throws ProgramEnd when SIGTERM or SIGHUP came.
+  void checkEndSignal();
+  // The poll time for a wait ending at deadlineMs (-1: none).
+  int pollTimeout(std::int64_t deadlineMs);
+
+  TerminalOptions options_;
+  FILE* in_;
+  FILE* out_;
+  SCREEN* screen_;
+  bool active_ = true;
+  termios savedModes_{};
+  bool haveModes_;
+
+  ColourLevel level_ = ColourLevel::none;
+  std::array<wchar_t, 256> glyphChars_{};
+  TextCells shown_{};
+  bool shownValid_ = false;
+  bool tooSmall_ = false;
+  int rows_ = 0;
+  int columns_ = 0;
+  int cursorMode_ = -1;
+  int shownCursorRow_ = -1;
+  int shownCursorColumn_ = -1;
+  bool showingGraphics_ = false;
+
+  std::vector<std::uint8_t> pending_;
+  std::int64_t lastInputMs_ = 0;
+  bool inputClosed_ = false;
+
+  bool sounding_ = false;
+  std::int64_t lastBellMs_ = -minBellGapMs;
+};
+
+void TerminalFrontend::setUp() {
+  // From here on the frontend works on its own copies of the descriptors.
+  options_.inputFd = fileno(in_);
+  options_.outputFd = fileno(out_);
+  set_term(screen_);
+  raw();
+  noecho();
+  nonl();
+  typeahead(-1);  // never cut a drawing short because keys are waiting
+  intrflush(stdscr, FALSE);
+  leaveok(stdscr, FALSE);
+  scrollok(stdscr, FALSE);
+  if (has_colors() && start_color() == OK) {
+    level_ = (COLORS >= 16 && COLOR_PAIRS >= pairCount(ColourLevel::sixteen)) ? ColourLevel::sixteen
+             : COLOR_PAIRS >= pairCount(ColourLevel::eight)                   ? ColourLevel::eight
+                                                                              : ColourLevel::none;
+    for (int pair = 1; pair < pairCount(level_); ++pair) {
+      init_pair(static_cast<short>(pair), static_cast<short>(pairForeground(pair, level_)),
+                static_cast<short>(pairBackground(pair, level_)));
+    }
+  }
+  for (int b = 0; b < 256; ++b) {
+    auto ch = static_cast<wchar_t>(screenGlyph(static_cast<std::uint8_t>(b)));
+    // A glyph that the locale cannot show in one column would shift the row.
+    if (::wcwidth(ch) != 1) ch = b >= 0x20 && b < 0x7F ? static_cast<wchar_t>(b) : L'?';
+    glyphChars_[static_cast<std::size_t>(b)] = ch;
+  }
+  applyInputModes();
+  getmaxyx(stdscr, rows_, columns_);
+  tooSmall_ = rows_ < screenRows || columns_ < screenColumns;
+
+  if (options_.ownProcess) {
+    std::string reset = capability("sgr0") + capability("cnorm") + capability("rmcup");
+    signals::prepareEmergencyRestore(reset, options_.outputFd, haveModes_ ? options_.inputFd : -1, savedModes_);
+  }
+}
+
+// Raw input on the input descriptor as well, in case it is not the one
+// ncurses set up (it changes the modes of its output).
+void TerminalFrontend::applyInputModes() {
+  if (!haveModes_) return;
+  termios raw = savedModes_;
+  raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+  raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  ::tcsetattr(options_.inputFd, TCSANOW, &raw);
+}
+
+void TerminalFrontend::restoreTerminal(bool showFinalScreen) {
+  if (!active_) return;
+  active_ = false;
+  if (options_.ownProcess) signals::clearEmergencyRestore();
+  set_term(screen_);
+  const bool alternateScreen = !capability("rmcup").empty();
+  endwin();
+  if (haveModes_) ::tcsetattr(options_.inputFd, TCSANOW, &savedModes_);
+  if (showFinalScreen && alternateScreen && shownValid_ && !showingGraphics_) {
+    // The screen as it was last shown, up to its last row with text.
+    std::string text;
+    int lastRow = -1;
+    for (int row = 0; row < screenRows; ++row) {
+      for (int column = 0; column < screenColumns; ++column) {
+        const std::uint8_t ch = shown_[static_cast<std::size_t>(row * screenColumns + column)].ch;
+        if (ch != ' ' && ch != 0 && ch != 0xFF) lastRow = row;
+      }
+    }
+    for (int row = 0; row <= lastRow; ++row) {
+      std::string line;
+      for (int column = 0; column < screenColumns; ++column) {
+        const std::size_t b = shown_[static_cast<std::size_t>(row * screenColumns + column)].ch;
+        cp437::appendUtf8(line, static_cast<char32_t>(glyphChars_[b]));
+      }
+      while (!line.empty() && line.back() == ' ') line.pop_back();
+      text += line;
+      text += '\n';
+    }
+    std::fputs(text.c_str(), out_);
+  }
+  std::fflush(out_);
+  delscreen(screen_);
+  std::fclose(in_);
+  std::fclose(out_);
+  if (processFrontend == this) processFrontend = nullptr;
+}
+
+void TerminalFrontend::setCursorMode(int mode) {
+  if (mode == cursorMode_) return;
+  cursorMode_ = mode;
+  curs_set(mode);
+}
+
+void TerminalFrontend::putCell(int row, int column, const Cell& cell) {
+  const CellLook look = lookOf(cell.attr, level_);
+  attr_t attrs = A_NORMAL;
+  if (look.bold) attrs |= A_BOLD;
+  if (look.blink) attrs |= A_BLINK;
+  if (look.reverse) attrs |= A_REVERSE;
+  const wchar_t text[2] = {glyphChars_[cell.ch], L'\0'};
+  cchar_t c{};
+  setcchar(&c, text, attrs, static_cast<short>(look.pair), nullptr);
+  mvwadd_wchnstr(stdscr, row, column, &c, 1);
+}
+
+void TerminalFrontend::handleResize() {
+  winsize size{};
+  if (::ioctl(fileno(out_), TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    if (size.ws_row != rows_ || size.ws_col != columns_) {
+      rows_ = size.ws_row;
+      columns_ = size.ws_col;
+      resize_term(rows_, columns_);
+    }
+  }
+  tooSmall_ = rows_ < screenRows || columns_ < screenColumns;
+  // Whatever the terminal did with the old picture: draw everything anew.
+  shownValid_ = false;
+  shownCursorRow_ = shownCursorColumn_ = -1;
+  wclear(stdscr);
+}
+
+void TerminalFrontend::drawTooSmallNotice() {
+  werase(stdscr);
+  setCursorMode(0);
+  std::wstring notice = L"Das Fenster ist zu klein: Linguatrix braucht 80 x 25 Zeichen, jetzt sind es " +
+                        std::to_wstring(columns_) + L" x " + std::to_wstring(rows_) +
+                        L". Bitte vergrößern Sie das Fenster.";
+  // Word-wrapped to the width there is.
+  int row = 0;
+  std::size_t start = 0;
+  const auto width = static_cast<std::size_t>(std::max(columns_, 1));
+  while (start < notice.size() && row < rows_) {
+    std::size_t end = std::min(notice.size(), start + width);
+    if (end < notice.size()) {
+      const std::size_t blank = notice.rfind(L' ', end);
+      if (blank != std::wstring::npos && blank > start) end = blank;
+    }
+    mvwaddnwstr(stdscr, row++, 0, notice.c_str() + start, static_cast<int>(end - start));
+    start = end;
+    while (start < notice.size() && notice[start] == L' ') ++start;
+  }
+  wnoutrefresh(stdscr);
+  doupdate();
+}
+
+void TerminalFrontend::present(const Machine& state) {
+  if (!active_) return;
+  set_term(screen_);
+  if (options_.ownProcess && signals::takeResize()) handleResize();
+  if (tooSmall_) {
+    if (shownValid_ || shownCursorRow_ != -2) {
+      drawTooSmallNotice();
+      shownValid_ = false;
+      shownCursorRow_ = -2;  // the notice is up
+    }
+    return;
+  }
+  if (state.mode == VideoMode::graphics) {
+    presentGraphics(state);
+  } else {
+    presentText(state);
+  }
+}
+
+void TerminalFrontend::presentText(const Machine& state) {
+  bool changed = !shownValid_ || showingGraphics_;
+  if (changed) {
+    showingGraphics_ = false;
+    for (int row = 0; row < screenRows; ++row) {
+      for (int column = 0; column < screenColumns; ++column) {
+        const std::size_t i = static_cast<std::size_t>(row * screenColumns + column);
+        putCell(row, column, state.cells[i]);
+      }
+    }
+    shown_ = state.cells;
+  } else {
+    for (std::size_t i = 0; i < state.cells.size(); ++i) {
+      if (state.cells[i] == shown_[i]) continue;
+      putCell(static_cast<int>(i) / screenColumns, static_cast<int>(i) % screenColumns, state.cells[i]);
+      shown_[i] = state.cells[i];
+      changed = true;
+    }
+  }
+  shownValid_ = true;
+
+  const CursorShape shape = state.cursorShape;
+  // A shape that fills most of the cell is a block; otherwise a line.
+  const int mode = !shape.visible() ? 0 : (shape.start <= shape.end / 2 ? 2 : 1);
+  const bool cursorMoved = state.cursorRow != shownCursorRow_ || state.cursorColumn != shownCursorColumn_;
+  if (!changed && !cursorMoved && mode == cursorMode_) return;
+  wmove(stdscr, std::clamp(state.cursorRow, 0, screenRows - 1), std::clamp(state.cursorColumn, 0, screenColumns - 1));
+  shownCursorRow_ = state.cursorRow;
+  shownCursorColumn_ = state.cursorColumn;
+  wnoutrefresh(stdscr);
+  setCursorMode(mode);
+  doupdate();
+}
+
+// The nearest of the 16 text colours to a picture colour.
+int nearestTextColour(std::uint32_t rgb) {
+  int best = 0;
+  long bestDistance = -1;
+  for (int c = 0; c < 16; ++c) {
+    const std::uint32_t p = textPalette[c];
+    const long dr = static_cast<long>((rgb >> 16) & 255) - static_cast<long>((p >> 16) & 255);
+    const long dg = static_cast<long>((rgb >> 8) & 255) - static_cast<long>((p >> 8) & 255);
+    const long db = static_cast<long>(rgb & 255) - static_cast<long>(p & 255);
+    const long distance = dr * dr + dg * dg + db * db;
+    if (bestDistance < 0 || distance < bestDistance) {
+      best = c;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+// The graphics screen in text cells: each cell shows two pixels one above the
+// other (an upper half block in the colour of the upper one on the colour of
+// the lower one), each taken from the middle of its part of the picture.
+// Backgrounds have only 8 colours, so the lower pixel loses its brightness.
+void TerminalFrontend::presentGraphics(const Machine& state) {
+  static std::vector<std::uint32_t> rgb;
+  renderGraphicsFrame(state, rgb);
+  constexpr int cellWidth = VideoMemory::width / screenColumns;
+  constexpr int halfHeight = VideoMemory::height / (screenRows * 2);
+  TextCells cells{};
+  for (int row = 0; row < screenRows; ++row) {
+    for (int column = 0; column < screenColumns; ++column) {
+      const int x = column * cellWidth + cellWidth / 2;
+      const int upperY = row * 2 * VideoMemory::height / (screenRows * 2) + halfHeight / 2;
+      const int lowerY = (row * 2 + 1) * VideoMemory::height / (screenRows * 2) + halfHeight / 2;
+      const int upper = nearestTextColour(rgb[static_cast<std::size_t>(upperY * VideoMemory::width + x)]);
+      const int lower = nearestTextColour(rgb[static_cast<std::size_t>(lowerY * VideoMemory::width + x)]) & 7;
+      cells[static_cast<std::size_t>(row * screenColumns + column)] =
+          Cell{0xDF, static_cast<std::uint8_t>((lower << 4) | upper)};
+    }
+  }
+  const bool redrawAll = !shownValid_ || !showingGraphics_;
+  bool changed = redrawAll;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (!redrawAll && cells[i] == shown_[i]) continue;
+    putCell(static_cast<int>(i) / screenColumns, static_cast<int>(i) % screenColumns, cells[i]);
+    changed = true;
+  }
+  shown_ = cells;
+  shownValid_ = true;
+  showingGraphics_ = true;
+  if (!changed && cursorMode_ == 0) return;
+  wnoutrefresh(stdscr);
+  setCursorMode(0);
+  doupdate();
+}
+
+void TerminalFrontend::checkEndSignal() {
+  if (!options_.ownProcess) return;
+  if (const int signalNumber = signals::endSignal()) throw ProgramEnd{128 + signalNumber, {}};
+}
+
+int TerminalFrontend::pollTimeout(std::int64_t deadlineMs) {
+  const std::int64_t now = monotonicMs();
+  std::int64_t wait = deadlineMs < 0 ? -1 : std::max<std::int64_t>(0, deadlineMs - now);
+  if (!pending_.empty()) {
+    const std::int64_t sequenceLeft = std::max<std::int64_t>(0, lastInputMs_ + sequenceWaitMs - now);
+    wait = wait < 0 ? sequenceLeft : std::min(wait, sequenceLeft);
+  }
+  return static_cast<int>(std::min<std::int64_t>(wait, 1'000'000));
+}
+
+void TerminalFrontend::readInput(Machine& state, int waitMs) {
+  pollfd fds[2] = {{options_.inputFd, POLLIN, 0}, {signals::wakeFd(), POLLIN, 0}};
+  const nfds_t count = options_.ownProcess && fds[1].fd >= 0 ? 2 : 1;
+  if (inputClosed_) fds[0].fd = -1;  // poll skips it
+  const int ready = ::poll(fds, count, waitMs);
+  if (ready > 0 && count == 2 && (fds[1].revents & POLLIN)) {
+    signals::drainWakeFd();
+    checkEndSignal();
+    if (signals::takeResize()) {
+      handleResize();
+      present(state);
+    }
+  }
+  if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) {
+    std::uint8_t buffer[512];
+    const ssize_t n = ::read(options_.inputFd, buffer, sizeof buffer);
+    if (n > 0) {
+      pending_.insert(pending_.end(), buffer, buffer + n);
+      lastInputMs_ = monotonicMs();
+    } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+      inputClosed_ = true;  // the terminal went away
+    }
+  }
+  decodePending(state);
+}
+
+void TerminalFrontend::decodePending(Machine& state) {
+  const bool noMoreBytes = inputClosed_ || monotonicMs() >= lastInputMs_ + sequenceWaitMs;
+  std::size_t used = 0;
+  while (used < pending_.size()) {
+    const DecodeResult result =
+        decodeKey(std::span<const std::uint8_t>(pending_.data() + used, pending_.size() - used), noMoreBytes);
+    if (result.status == DecodeStatus::incomplete) break;
+    used += std::max<std::size_t>(result.length, 1);
+    // Keys typed blind while the notice covers the screen are not taken.
+    if (result.status == DecodeStatus::accepted && !tooSmall_ && state.keys.size() < maxQueuedKeys) {
+      state.keys.push_back(result.key);
+    }
+  }
+  pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(used));
+}
+
+void TerminalFrontend::pollInput(Machine& state) {
+  checkEndSignal();
+  // Show what was drawn so far, as a DOS screen shows every write at once.
+  present(state);
+  readInput(state, 0);
+}
+
+bool TerminalFrontend::waitForKey(Machine& state, int timeoutMs) {
+  const std::int64_t deadline = timeoutMs < 0 ? -1 : monotonicMs() + timeoutMs;
+  checkEndSignal();
+  present(state);
+  readInput(state, 0);
+  while (state.keys.empty()) {
+    if (inputClosed_ && pending_.empty() && deadline < 0) {
+      throw ProgramEnd{128 + SIGHUP, "Linguatrix: Das Terminal ist geschlossen.\n"};
+    }
+    if (deadline >= 0 && monotonicMs() >= deadline) return false;
+    readInput(state, pollTimeout(deadline));
+  }
+  return true;
+}
+
+void TerminalFrontend::delay(Machine& state, int delayMs) {
+  const std::int64_t deadline = monotonicMs() + std::max(delayMs, 0);
+  checkEndSignal();
+  present(state);
+  do {
+    readInput(state, pollTimeout(deadline));
+  } while (monotonicMs() < deadline);
+}
+
+void TerminalFrontend::tone(int) {
+  // The terminal has no speaker of its own: the bell once per tone.
+  if (sounding_ || !active_) return;
+  sounding_ = true;
+  const std::int64_t now = monotonicMs();
+  if (now - lastBellMs_ < minBellGapMs) return;
+  lastBellMs_ = now;
+  set_term(screen_);
+  beep();
+}
+
+void restoreAtExit() {
+  if (processFrontend) processFrontend->restoreTerminal(false);
+}
+
+[[noreturn]] void restoreAtTerminate() {
+  restoreAtExit();
+  if (previousTerminate) previousTerminate();
+  std::abort();
+}
+
+}  // namespace
+
+std::unique_ptr<Frontend> openTerminalFrontend(const TerminalOptions& options, std::string& error) {
+  useUtf8Locale();
+  if (options.ownProcess) signals::install();
+  termios modes{};
+  const bool haveModes = ::tcgetattr(options.inputFd, &modes) == 0;
+  const int inFd = ::fcntl(options.inputFd, F_DUPFD_CLOEXEC, 3);
+  const int outFd = ::fcntl(options.outputFd, F_DUPFD_CLOEXEC, 3);
+  FILE* in = inFd >= 0 ? ::fdopen(inFd, "r") : nullptr;
+  FILE* out = outFd >= 0 ? ::fdopen(outFd, "w") : nullptr;
+  if (!in || !out) {
+    if (in) std::fclose(in); else if (inFd >= 0) ::close(inFd);
+    if (out) std::fclose(out); else if (outFd >= 0) ::close(outFd);
+    error = "Linguatrix: Das Terminal lässt sich nicht öffnen.";
+    return nullptr;
+  }
+  const char* type = options.terminalType.empty() ? std::getenv("TERM") : options.terminalType.c_str();
+  if (type == nullptr || *type == '\0') {
+    std::fclose(in);
+    std::fclose(out);
+    error = "Linguatrix: Der Terminaltyp ist nicht gesetzt (TERM). Bitte TERM setzen, z. B. TERM=xterm-256color.";
+    return nullptr;
+  }
+  SCREEN* screen = newterm(type, out, in);
+  if (!screen) {
+    std::fclose(in);
+    std::fclose(out);
+    error = std::string("Linguatrix: Den Terminaltyp \"") + type +
+            "\" kennt diese Rechner nicht. Bitte TERM setzen, z. B. TERM=xterm-256color.";
+    return nullptr;
+  }
+  auto frontend = std::make_unique<TerminalFrontend>(options, in, out, screen, haveModes ? &modes : nullptr);
+  if (options.ownProcess) {
+    static bool hooked = false;
+    if (!hooked) {
+      hooked = true;
+      std::atexit(restoreAtExit);
+      previousTerminate = std::set_terminate(restoreAtTerminate);
+    }
+    processFrontend = frontend.get();
+  }
+  return frontend;
+}
+
+std::unique_ptr<Frontend> createTerminalFrontend() {
+  TerminalOptions options;
+  int ttyFd = -1;
+  if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
+    // Redirected: talk to the controlling terminal itself where there is one.
+    ttyFd = ::open("/dev/tty", O_RDWR | O_CLOEXEC | O_NOCTTY);
+    if (ttyFd >= 0) {
+      if (!::isatty(STDIN_FILENO)) options.inputFd = ttyFd;
+      if (!::isatty(STDOUT_FILENO)) options.outputFd = ttyFd;
+    }
+  }
+  if (!::isatty(options.inputFd) || !::isatty(options.outputFd)) {
+    std::fputs("Linguatrix braucht ein Terminal: Ein- und Ausgabe sind umgeleitet und es gibt kein /dev/tty.\n",
+               stderr);
+    std::exit(1);
+  }
+  std::string error;
+  auto frontend = openTerminalFrontend(options, error);
+  if (ttyFd >= 0) ::close(ttyFd);  // the frontend keeps copies of the descriptors it uses
+  if (!frontend) {
+    std::fputs((error + "\n").c_str(), stderr);
+    std::exit(1);
+  }
+  return frontend;
+}
 
 }  // namespace platform::terminal

@@ -3,13 +3,31 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/frontend.h"
 
 namespace platform::terminal {
 
-// Takes over the terminal; the frontend gives it back in shutdown() and on
-// SIGTERM, SIGHUP and SIGINT-free ends alike.
+struct TerminalOptions {
+  int inputFd = 0;
+  int outputFd = 1;
+  // The terminal type; empty: $TERM.
+  std::string terminalType;
+  // Whether the frontend takes over the process's signals (SIGINT ignored,
+  // SIGTERM and SIGHUP end the program, SIGWINCH redraws) and restores the
+  // terminal at exit. Off for a frontend that runs beside others (benchmarks).
+  bool ownProcess = true;
+};
+
+// Takes over the terminal on the given descriptors; nullptr with a German
+// message in error when that is impossible (unknown terminal type, ...).
+std::unique_ptr<Frontend> openTerminalFrontend(const TerminalOptions& options, std::string& error);
+
+// The frontend of a real run on the controlling terminal: standard input and
+// output when they are a terminal, else /dev/tty. Ends the process with a
+// message when no terminal can be used. The frontend gives the terminal back
+// in shutdown(), on SIGTERM and SIGHUP, and at exit.
 std::unique_ptr<Frontend> createTerminalFrontend();
 
 }  // namespace platform::terminal

@@ -1,0 +1,41 @@
+// Signals while the terminal is taken over. The handlers only note what came
+// and write one byte to a self-pipe; the wait loops of the frontend read it.
+//
+// SIGTERM and SIGHUP end the program from the next wait by unwinding
+// (platform::ProgramEnd), so a file being rewritten is finished and closed
+// normally and the terminal is given back by ncurses. A program that does not
+// reach a wait gets a second chance to stop: a second SIGTERM or SIGHUP
+// restores the terminal on the spot with bytes prepared beforehand
+// (write(2) and tcsetattr(3) only, both async-signal-safe) and ends the
+// process; data files are never left half written even then, since they are
+// rewritten into a temporary file and renamed.
+#pragma once
+
+#include <termios.h>
+
+#include <string>
+
+namespace platform::terminal::signals {
+
+// Installs the handlers (once per process): SIGINT, SIGQUIT and SIGTSTP
+// ignored, SIGTERM and SIGHUP noted, SIGWINCH noted, and for crashes the
+// terminal restored before the previous handler runs.
+void install();
+
+// The read end of the self-pipe: readable after any noted signal.
+int wakeFd();
+// Empties the self-pipe.
+void drainWakeFd();
+
+// The ending signal that came (SIGTERM or SIGHUP), or 0.
+int endSignal();
+// Whether the terminal size may have changed since the last call.
+bool takeResize();
+
+// What a handler writes to give the terminal back when the program cannot
+// unwind (the reset sequences), and the modes to put back on ttyFd.
+// Pre: called outside signal handlers; the strings are copied.
+void prepareEmergencyRestore(const std::string& resetBytes, int outputFd, int ttyFd, const termios& modes);
+void clearEmergencyRestore();
+
+}  // namespace platform::terminal::signals
