@@ -1,0 +1,18 @@
+// Which choices of tense, mode and voice the selection screens refuse with
+// "Diese Zeit gibt es nicht !". Verbs are compared exactly (Posse is not
+// posse).
+#pragma once
+
+#include <string_view>
+
+namespace conjugation {
+
+// Perfekt, Plusquamperfekt and Futur 2 ('3', '4', '6') of posse, velle,
+// nolle and malle.
+bool tenseRefused(std::string_view verb, char tenseKey);
+// Konjunktiv ('2') in Futur 1 or Futur 2.
+bool modeRefused(char tense, char modeKey);
+// Passiv ('2') of esse, posse, ire, velle, nolle and malle.
+bool voiceRefused(std::string_view verb, char voiceKey);
+
+}  // namespace conjugation
