@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/frame.h"
 #include "platform/frontends/window/key_mapping.h"
+#include "platform/frontends/window/picture.h"
 #include "platform/frontends/window/scaling.h"
 #include "platform/frontends/window/square_wave.h"
 #include "platform/frontends/window/text_render.h"
@@ -200,22 +200,14 @@ class WindowFrontend final : public Frontend {
   }
 
   void draw(const Machine& state, bool blinkOn) {
-    int width = textScreenWidth;
-    int height = textScreenHeight;
-    if (state.mode == VideoMode::graphics) {
-      renderGraphicsFrame(state, pixels_);
-      width = VideoMemory::width;
-      height = VideoMemory::height;
-    } else {
-      renderTextScreen(state, blinkOn, pixels_);
-    }
-    const SDL_Rect source{0, 0, width, height};
-    SDL_UpdateTexture(texture_, &source, pixels_.data(), width * static_cast<int>(sizeof(std::uint32_t)));
+    const PictureSize size = renderPicture(state, blinkOn, pixels_);
+    const SDL_Rect source{0, 0, size.width, size.height};
+    SDL_UpdateTexture(texture_, &source, pixels_.data(), size.width * static_cast<int>(sizeof(std::uint32_t)));
 
     int outputWidth = 0;
     int outputHeight = 0;
     SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
-    const Viewport view = fitViewport(outputWidth, outputHeight, width, height);
+    const Viewport view = fitViewport(outputWidth, outputHeight, size.width, size.height);
     const SDL_Rect target{view.x, view.y, view.width, view.height};
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);

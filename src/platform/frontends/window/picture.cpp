@@ -1,0 +1,32 @@
+#include "platform/frontends/window/picture.h"
+
+#include "platform/frame.h"
+#include "platform/frontends/window/scaling.h"
+#include "platform/frontends/window/text_render.h"
+
+namespace platform::window {
+
+PictureSize renderPicture(const Machine& state, bool blinkOn, std::vector<std::uint32_t>& rgb) {
+  if (state.mode == VideoMode::graphics) {
+    renderGraphicsFrame(state, rgb);
+    return {VideoMemory::width, VideoMemory::height};
+  }
+  renderTextScreen(state, blinkOn, rgb);
+  return {textScreenWidth, textScreenHeight};
+}
+
+void composeWindow(const std::vector<std::uint32_t>& picture, PictureSize size, int windowWidth, int windowHeight,
+                   std::vector<std::uint32_t>& window) {
+  window.assign(static_cast<std::size_t>(windowWidth) * static_cast<std::size_t>(windowHeight), 0);
+  const Viewport view = fitViewport(windowWidth, windowHeight, size.width, size.height);
+  for (int y = 0; y < view.height; ++y) {
+    const int sourceY = static_cast<int>(static_cast<long long>(y) * size.height / view.height);
+    for (int x = 0; x < view.width; ++x) {
+      const int sourceX = static_cast<int>(static_cast<long long>(x) * size.width / view.width);
+      window[static_cast<std::size_t>((view.y + y) * windowWidth + view.x + x)] =
+          picture[static_cast<std::size_t>(sourceY * size.width + sourceX)];
+    }
+  }
+}
+
+}  // namespace platform::window
