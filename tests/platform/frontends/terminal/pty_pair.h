@@ -1,0 +1,64 @@
+// A pseudo-terminal for driving the terminal frontend from a test or a
+// benchmark: the frontend gets the terminal side, the test reads what was
+// sent and types on the other side.
+#pragma once
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <unistd.h>
+
+#include <string>
+#include <string_view>
+
+namespace testing_support {
+
+class PtyPair {
+ public:
+  explicit PtyPair(int rows = 25, int columns = 80) {
+    winsize size{};
+    size.ws_row = static_cast<unsigned short>(rows);
+    size.ws_col = static_cast<unsigned short>(columns);
+    if (::openpty(&master_, &terminal_, nullptr, nullptr, &size) != 0) master_ = terminal_ = -1;
+    if (master_ >= 0) ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
+  }
+  ~PtyPair() {
+    if (master_ >= 0) ::close(master_);
+    if (terminal_ >= 0) ::close(terminal_);
+  }
+  PtyPair(const PtyPair&) = delete;
+  PtyPair& operator=(const PtyPair&) = delete;
+
+  bool ok() const { return master_ >= 0; }
+  int terminalFd() const { return terminal_; }
+
+  // Everything the terminal side has sent so far; waits up to waitMs for the
+  // first byte.
+  std::string takeOutput(int waitMs = 0) {
+    std::string out;
+    pollfd fd{master_, POLLIN, 0};
+    if (::poll(&fd, 1, waitMs) <= 0) return out;
+    char buffer[4096];
+    for (;;) {
+      const ssize_t n = ::read(master_, buffer, sizeof buffer);
+      if (n <= 0) break;
+      out.append(buffer, static_cast<std::size_t>(n));
+    }
+    return out;
+  }
+
+  // Types bytes as a terminal would send them.
+  void type(std::string_view bytes) {
+    while (!bytes.empty()) {
+      const ssize_t n = ::write(master_, bytes.data(), bytes.size());
+      if (n <= 0) return;
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+  }
+
+ private:
+  int master_ = -1;
+  int terminal_ = -1;
+};
+
+}  // namespace testing_support
