@@ -5,6 +5,7 @@
 #include "config/config.h"
 #include "platform/console.h"
 #include "platform/files.h"
+#include "platform/graphics.h"
 #include "platform/probes.h"
 #include "platform/program.h"
 #include "platform/timing.h"
@@ -102,7 +103,8 @@ void startUp() {
   }
   platform::setBreakCheck(false);
   ui::hideCursor();
-  platform::restoreTextMode();
+  platform::initGraph();
+  platform::closeGraph();
   stats::resetPracticeStats();
   config::loadConfig();
   if (config::settings.presentationAtStart() == 1) ui::showPresentation();

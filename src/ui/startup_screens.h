@@ -3,7 +3,9 @@
 
 namespace ui {
 
+// The rolling presentation text; returns after a key and the roll-out.
 void showPresentation();
+// titel.vga until a key is pressed (the key is discarded).
 void showTitlePicture();
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 #include "platform/cp437.h"
 #include "platform/keyboard.h"
 #include "platform/program.h"
+#include "platform/screenshot.h"
 
 namespace platform::headless {
 
@@ -41,6 +42,21 @@ void HeadlessFrontend::addLine(std::string_view cp437Text) {
   script_.push_back(std::move(item));
 }
 
+void HeadlessFrontend::addKeysDuringWait(const std::vector<KeyStroke>& keys) {
+  ScriptItem item{ScriptItem::Kind::keys, keys, false, {}};
+  item.duringTimedWait = true;
+  script_.push_back(std::move(item));
+}
+
+bool HeadlessFrontend::deliverKeysDuringWait(Machine& state) {
+  if (script_.empty() || script_.front().kind != ScriptItem::Kind::keys || !script_.front().duringTimedWait) {
+    return false;
+  }
+  for (const KeyStroke& key : script_.front().keys) state.keys.push_back(key);
+  script_.pop_front();
+  return true;
+}
+
 void HeadlessFrontend::addScreenRequest(bool withAttributes) {
   script_.push_back({ScriptItem::Kind::screen, {}, withAttributes, {}});
 }
@@ -52,7 +68,13 @@ void HeadlessFrontend::addAction(std::function<void()> action) {
   script_.push_back(std::move(item));
 }
 
-void HeadlessFrontend::present(const Machine&) {}
+void HeadlessFrontend::present(const Machine& state) {
+  const DisplayState shown{nowMs_, state.mode, state.video.displayStart, state.video.screenEnabled};
+  auto same = [](const DisplayState& a, const DisplayState& b) {
+    return a.mode == b.mode && a.displayStart == b.displayStart && a.screenEnabled == b.screenEnabled;
+  };
+  if (displayLog_.empty() || !same(displayLog_.back(), shown)) displayLog_.push_back(shown);
+}
 
 void HeadlessFrontend::takeSnapshot(const Machine& state) {
   if (snapshots_.size() >= maxSnapshots) snapshots_.erase(snapshots_.begin());
@@ -74,7 +96,8 @@ bool HeadlessFrontend::waitForKey(Machine& state, int timeoutMs) {
   }
   if (timeoutMs >= 0) {
     // A wait with a time limit lets the time pass; scripted keys wait for
-    // the next wait without one.
+    // the next wait without one, unless they are to come during it.
+    if (deliverKeysDuringWait(state)) return true;
     nowMs_ += timeoutMs;
     return false;
   }
@@ -95,7 +118,10 @@ void HeadlessFrontend::silence() {
   if (!tones_.empty() && tones_.back().durationMs < 0) tones_.back().durationMs = nowMs_ - tones_.back().startMs;
 }
 
-void HeadlessFrontend::delay(Machine&, int delayMs) { nowMs_ += delayMs; }
+void HeadlessFrontend::delay(Machine& state, int delayMs) {
+  deliverKeysDuringWait(state);
+  nowMs_ += delayMs;
+}
 
 void HeadlessFrontend::shutdown() { silence(); }
 
@@ -204,6 +230,26 @@ bool parseScript(std::string_view script, HeadlessFrontend& frontend, std::strin
         for (char c : *bytes) keys.push_back(characterKey(static_cast<std::uint8_t>(c)));
         if (!keys.empty()) frontend.addKeys(keys);
       }
+    } else if (word == "busy-key") {
+      std::vector<KeyStroke> keys;
+      std::string_view names = rest;
+      while (!names.empty()) {
+        const std::size_t blank = names.find(' ');
+        const std::string_view one = names.substr(0, blank);
+        names = blank == std::string_view::npos ? std::string_view{} : names.substr(blank + 1);
+        if (one.empty()) continue;
+        KeyStroke key;
+        if (!parseKeyName(one, key)) return fail("unbekannte Taste \"" + std::string(one) + "\"");
+        keys.push_back(key);
+      }
+      if (keys.empty()) return fail("\"busy-key\" ohne Taste");
+      frontend.addKeysDuringWait(keys);
+    } else if (word == "png") {
+      if (rest.empty()) return fail("\"png\" ohne Dateinamen");
+      std::string path(rest);
+      frontend.addAction([path] {
+        if (!saveScreenshot(machine(), path)) throw ProgramEnd{1, path + ": Bild kann nicht geschrieben werden", false};
+      });
     } else if (word == "screen") {
       if (!rest.empty() && rest != "attributes") return fail("\"screen\" kennt nur \"attributes\"");
       frontend.addScreenRequest(rest == "attributes");

@@ -18,6 +18,7 @@ struct ScriptItem {
   std::vector<KeyStroke> keys;  // what arrives at one wait
   bool withAttributes = false;  // for screen
   std::function<void()> action;  // for action: run at the wait, before the next keys
+  bool duringTimedWait = false;  // keys: arrive during the next delay or timed wait
 };
 
 struct Snapshot {
@@ -27,6 +28,15 @@ struct Snapshot {
   CursorShape cursorShape{};
   VideoMode mode = VideoMode::text;
   std::int64_t timeMs = 0;
+};
+
+// What the display showed from a moment on (logged when it changes).
+struct DisplayState {
+  std::int64_t timeMs = 0;
+  VideoMode mode = VideoMode::text;
+  std::uint16_t displayStart = 0;
+  bool screenEnabled = true;
+  friend bool operator==(const DisplayState&, const DisplayState&) = default;
 };
 
 struct Tone {
@@ -44,6 +54,9 @@ class HeadlessFrontend final : public Frontend {
   void addKey(KeyStroke key);
   void addKeys(const std::vector<KeyStroke>& keys);
   void addLine(std::string_view cp437Text);
+  // Keys that arrive while the program is busy: during its next delay or
+  // timed wait (or, if there is none before it, at the next wait for a key).
+  void addKeysDuringWait(const std::vector<KeyStroke>& keys);
   void addScreenRequest(bool withAttributes);
   // Something that happens while the program waits (a file deleted, ...).
   void addAction(std::function<void()> action);
@@ -54,6 +67,8 @@ class HeadlessFrontend final : public Frontend {
 
   const std::vector<Snapshot>& snapshots() const { return snapshots_; }
   const std::vector<Tone>& tones() const { return tones_; }
+  // Every change of what the display shows, as the program presented it.
+  const std::vector<DisplayState>& displayLog() const { return displayLog_; }
   std::int64_t virtualTimeMs() const { return nowMs_; }
   void setWallClockStartMs(std::int64_t ms) { wallStartMs_ = ms; }
 
@@ -69,10 +84,12 @@ class HeadlessFrontend final : public Frontend {
 
  private:
   void takeSnapshot(const Machine& state);
+  bool deliverKeysDuringWait(Machine& state);
 
   std::deque<ScriptItem> script_;
   std::vector<Snapshot> snapshots_;
   std::vector<Tone> tones_;
+  std::vector<DisplayState> displayLog_;
   std::int64_t nowMs_ = 0;
   std::int64_t wallStartMs_;
 };

@@ -1,0 +1,46 @@
+// The frame that the presentation and the credits screens share: texts drawn
+// with the stroked fonts while the screen is dark, then rolled up the screen
+// by 3 scan lines a step until a key is pressed, and rolled out.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "platform/graphics.h"
+
+namespace ui {
+
+// One text of a graphics screen with the settings it is drawn with; a size
+// of platform::userCharSize draws at the design size (user size 1:1).
+struct GraphicsText {
+  std::string_view text;  // code page 437
+  int colour;
+  platform::Font font;
+  int size;
+  platform::TextDirection direction;
+  platform::HorizontalJustify horizontal;
+  platform::VerticalJustify vertical;
+  int x;
+  int y;
+};
+
+// Sets justification, font, direction, size and colour and writes the text.
+void drawGraphicsText(const GraphicsText& text);
+
+// Steps of the roll: display starts 3 * i scan lines for i = 0 to 90 before
+// the key, and for i = 90 to 110 after it.
+inline constexpr int rollStepLines = 3;
+inline constexpr int rollInLastStep = 90;
+inline constexpr int rollOutLastStep = 110;
+inline constexpr int rollStepDelayMs = 15;
+
+// The whole screen: graphics on, texts drawn dark, roll in, key, roll out,
+// back to text mode. Keys pressed during the roll-in are discarded.
+void showRollingScreen(std::span<const GraphicsText> texts);
+
+// The texts of the three screens, in the order they are drawn.
+std::span<const GraphicsText> presentationTexts();
+std::span<const GraphicsText> creditsTexts();
+std::span<const GraphicsText> thanksTexts();
+
+}  // namespace ui
