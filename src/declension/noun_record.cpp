@@ -1,0 +1,43 @@
+#include "declension/noun_record.h"
+
+#include <algorithm>
+
+#include "platform/files.h"
+#include "ui/kit.h"
+#include "ui/search_key.h"
+
+namespace declension {
+
+NounRecord nounRecord;
+
+namespace {
+
+void removeLastCharacter(std::string& text) {
+  if (!text.empty()) text.pop_back();
+}
+
+}  // namespace
+
+void loadNounRecord() {
+  ui::flushKeyboard();
+  platform::TextFile file;
+  file.openRead(nounFileName);
+  std::string& key = nounRecord.lines[0];
+  // A blank is no key of any record, so the search always reads at least one
+  // record unless the file is empty.
+  key.assign(1, ' ');
+  while (!file.eof() && key != ui::searchKey) {
+    for (std::string& line : nounRecord.lines) line = file.readLine();
+  }
+  file.close();
+  if (ui::searchKey == "audaxn" || ui::searchKey == "idemn" || ui::searchKey == "idemm") removeLastCharacter(key);
+  ui::flushKeyboard();
+}
+
+void removeInterrogativeMarker() {
+  static constexpr std::string_view markedKeys[] = {"quisf", "quidf", "quaef", "quodf", "quif"};
+  std::string& key = nounRecord.lines[0];
+  if (std::ranges::find(markedKeys, key) != std::end(markedKeys)) removeLastCharacter(key);
+}
+
+}  // namespace declension
