@@ -1,0 +1,292 @@
+#include "conjugation/tense_mode_voice.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "conjugation/conjugation_fixture.h"
+#include "conjugation/verb_choice.h"
+#include "platform/console.h"
+#include "ui/search_key.h"
+
+namespace {
+
+using namespace conjugation_testing;
+using conjugation::modeChoice;
+using conjugation::tenseChoice;
+using conjugation::voiceChoice;
+
+struct SelectionLayout {
+  const char* name;
+  void (*choose)();
+  char* choice;
+  int titleColumn;
+  const char* title;
+  int questionColumn;
+  const char* question;
+  int itemColumn;
+  std::vector<const char*> items;
+  int promptRow;
+  const char* helpTopic;
+};
+
+const std::vector<SelectionLayout>& layouts() {
+  static const std::vector<SelectionLayout> all = {
+      {"tense",
+       conjugation::chooseTense,
+       &tenseChoice,
+       34,
+       "Tempus-Auswahl",
+       16,
+       "In welchem Tempus wollen Sie das Konjugieren üben?",
+       29,
+       {" Präsens           ", " Imperfekt         ", " Perfekt           ", " Plusquamperfekt   ",
+        " Futur 1           ", " Futur 2           "},
+       17,
+       "konju3.hlp"},
+      {"mode", conjugation::chooseMode, &modeChoice, 34, "Modus-Auswahl", 23, "In welchem Modus soll geübt werden?", 31,
+       {" Indikativ     ", " Konjunktiv    "}, 9, "konju4.hlp"},
+      {"voice", conjugation::chooseVoice, &voiceChoice, 34, "Genus-Auswahl", 23,
+       "In welchem Genus soll geübt werden?", 34, {" Aktiv   ", " Passiv  "}, 9, "konju5.hlp"},
+  };
+  return all;
+}
+
+class TenseModeVoiceTest : public ConjugationTest {
+ protected:
+  void SetUp() override {
+    ConjugationTest::SetUp();
+    ui::searchKey = "laudare";
+    tenseChoice = modeChoice = voiceChoice = '1';
+  }
+  // Leaves a mark while the program waits, to see whether the next drawing
+  // clears the screen.
+  void markScreen() {
+    script().addAction([] {
+      platform::gotoXY(1, 24);
+      platform::write("MARKE");
+    });
+  }
+};
+
+TEST_F(TenseModeVoiceTest, TheThreeScreensShowTitleQuestionItemsAndPrompt) {
+  for (const SelectionLayout& s : layouts()) {
+    SCOPED_TRACE(s.name);
+    TearDown();
+    SetUp();
+    const std::size_t shot = keepScreen();
+    key("1");
+    const auto end = run(s.choose);
+    ASSERT_FALSE(end.inputExhausted);
+    EXPECT_EQ(keptRow(shot, 1), std::string(static_cast<std::size_t>(s.titleColumn - 1), ' ') + s.title);
+    EXPECT_EQ(keptAttr(shot, s.titleColumn, 1), yellowOnTitle);
+    EXPECT_EQ(keptRow(shot, 3), std::string(static_cast<std::size_t>(s.questionColumn - 1), ' ') + s.question);
+    EXPECT_EQ(keptAttr(shot, s.questionColumn, 3), yellowOnTitle);
+    EXPECT_EQ(backgroundOf(keptAttr(shot, 1, 2)), backgroundRole);
+    for (std::size_t i = 0; i < s.items.size(); ++i) {
+      const int row = 5 + 2 * static_cast<int>(i);
+      const std::string label = " (" + std::to_string(i + 1) + ") ";
+      const std::string item = label + s.items[i];
+      const int width = static_cast<int>(testing_support::cp(item).size());
+      EXPECT_EQ(keptText(shot, s.itemColumn, row, width + 1), item + " ") << row;
+      EXPECT_EQ(keptAttr(shot, s.itemColumn, row), yellowOnRed) << row;
+      EXPECT_EQ(keptAttr(shot, s.itemColumn + 4, row), yellowOnRed) << row;
+      EXPECT_EQ(keptAttr(shot, s.itemColumn + 5, row), whiteOnGreen) << row;
+      const int lastColumn = s.itemColumn + width - 1;
+      EXPECT_EQ(keptAttr(shot, lastColumn, row), whiteOnGreen) << row;
+      EXPECT_EQ(backgroundOf(keptAttr(shot, lastColumn + 1, row)), backgroundRole) << row;
+    }
+    EXPECT_EQ(keptRow(shot, s.promptRow), std::string(26, ' ') + "Bitte wählen! (Hilfe mit F1)");
+    EXPECT_EQ(keptAttr(shot, 27, s.promptRow), blinkingPrompt);
+    EXPECT_EQ(keptAttr(shot, 54, s.promptRow), blinkingPrompt);
+    EXPECT_FALSE(snapshot(0).cursorShape.visible());
+    for (int row = s.promptRow + 1; row <= 25; ++row) EXPECT_EQ(keptRow(shot, row), "") << row;
+    EXPECT_EQ(*s.choice, '1');
+  }
+}
+
+TEST_F(TenseModeVoiceTest, OtherKeysRedrawOverTheOldPictureAndNothingLeavesWithoutADigit) {
+  for (const SelectionLayout& s : layouts()) {
+    SCOPED_TRACE(s.name);
+    TearDown();
+    SetUp();
+    std::vector<char> seen;
+    const char* const others[] = {"e", "E", "x", "Esc", "0", s.items.size() == 2 ? "3" : "7", "Enter"};
+    for (const char* other : others) {
+      markScreen();
+      key(other);
+      script().addAction([&seen, &s] { seen.push_back(*s.choice); });
+    }
+    const std::size_t shot = keepScreen();
+    key("2");
+    const auto end = run(s.choose);
+    EXPECT_FALSE(end.inputExhausted);
+    EXPECT_EQ(*s.choice, '2');
+    EXPECT_EQ(keptText(shot, 1, 24, 5), "MARKE");
+    // The variable holds the last key pressed, upper-cased.
+    const std::vector<char> expected = {'E', 'E', 'X', static_cast<char>(164), '0', s.items.size() == 2 ? '3' : '7', 13};
+    EXPECT_EQ(seen, expected);
+  }
+}
+
+TEST_F(TenseModeVoiceTest, F1ShowsTheTopicAndDrawsTheScreenAgainOverBlack) {
+  writeTopicHelp();
+  for (const SelectionLayout& s : layouts()) {
+    SCOPED_TRACE(s.name);
+    key("F1");
+    const std::size_t help = keepScreen();
+    key("Enter");
+    const std::size_t after = keepScreen();
+    key("1");
+    const auto end = run(s.choose);
+    EXPECT_FALSE(end.inputExhausted);
+    EXPECT_EQ(helpTopicShown(help), s.helpTopic);
+    EXPECT_EQ(keptText(after, s.titleColumn, 1, 5), std::string(s.title).substr(0, 5));
+    EXPECT_EQ(backgroundOf(keptAttr(after, 1, 2)), 0);
+    EXPECT_EQ(backgroundOf(keptAttr(after, 1, 25)), 0);
+  }
+}
+
+struct RefusalCase {
+  const char* verb;
+  const char* screen;
+  char presetTense;
+  const char* refused;
+  const char* accepted;
+  int firstRow;
+};
+
+TEST_F(TenseModeVoiceTest, RefusedChoicesShowTheMessageAndTheScreenStartsAgain) {
+  const RefusalCase cases[] = {
+      {"posse", "tense", '1', "3", "1", 19}, {"posse", "tense", '1', "4", "2", 19},
+      {"posse", "tense", '1', "6", "5", 19}, {"velle", "tense", '1', "3", "5", 19},
+      {"nolle", "tense", '1', "4", "1", 19}, {"malle", "tense", '1', "6", "2", 19},
+      {"laudare", "mode", '5', "2", "1", 11}, {"laudare", "mode", '6', "2", "1", 11},
+      {"esse", "voice", '1', "2", "1", 11},   {"posse", "voice", '1', "2", "1", 11},
+      {"ire", "voice", '1', "2", "1", 11},    {"velle", "voice", '1', "2", "1", 11},
+      {"nolle", "voice", '1', "2", "1", 11},  {"malle", "voice", '1', "2", "1", 11},
+  };
+  for (const RefusalCase& c : cases) {
+    SCOPED_TRACE(std::string(c.verb) + " " + c.screen + " " + c.refused);
+    TearDown();
+    SetUp();
+    ui::searchKey = c.verb;
+    tenseChoice = c.presetTense;
+    const SelectionLayout& s = *std::find_if(layouts().begin(), layouts().end(),
+                                             [&](const SelectionLayout& l) { return std::string(l.name) == c.screen; });
+    key(c.refused);
+    const std::size_t refusal = keepScreen();
+    script().addAction([this] {
+      platform::gotoXY(1, 24);
+      platform::write("MARKE");
+    });
+    key("F1");  // any key, an extended one too, goes on without the help
+    const std::size_t again = keepScreen();
+    key(c.accepted);
+    const auto end = run(s.choose);
+    ASSERT_FALSE(end.inputExhausted);
+    EXPECT_EQ(keptRow(refusal, c.firstRow), std::string(27, ' ') + "Diese Zeit gibt es nicht !");
+    EXPECT_EQ(keptAttr(refusal, 28, c.firstRow), yellowOnTitle);
+    EXPECT_EQ(keptRow(refusal, c.firstRow + 2), std::string(29, ' ') + "Bitte nochmals wählen!");
+    EXPECT_EQ(keptAttr(refusal, 30, c.firstRow + 2), yellowOnTitle);
+    EXPECT_EQ(keptText(refusal, s.titleColumn, 1, 5), std::string(s.title).substr(0, 5));
+    // Cleared and drawn anew, not the help.
+    EXPECT_EQ(keptText(again, 1, 24, 5), "     ");
+    EXPECT_EQ(keptRow(again, c.firstRow), "");
+    EXPECT_EQ(keptText(again, s.titleColumn, 1, 5), std::string(s.title).substr(0, 5));
+    EXPECT_EQ(*s.choice, c.accepted[0]);
+    EXPECT_EQ(tenseChoice, s.choice == &tenseChoice ? c.accepted[0] : c.presetTense);
+  }
+}
+
+TEST_F(TenseModeVoiceTest, ChoicesThatAreNotRefusedAreTakenAtOnce) {
+  const RefusalCase cases[] = {
+      {"posse", "tense", '1', "1", "", 0},   {"posse", "tense", '1', "2", "", 0},
+      {"posse", "tense", '1', "5", "", 0},   {"Posse", "tense", '1', "3", "", 0},
+      {"POSSE", "tense", '1', "6", "", 0},   {"laudare", "tense", '1', "6", "", 0},
+      {"esse", "tense", '1', "4", "", 0},    {"ire", "tense", '1', "6", "", 0},
+      {"laudare", "mode", '4', "2", "", 0},  {"posse", "mode", '2', "2", "", 0},
+      {"laudare", "mode", '5', "1", "", 0},  {"laudare", "voice", '1', "2", "", 0},
+      {"Esse", "voice", '1', "2", "", 0},    {"capere", "voice", '6', "2", "", 0},
+  };
+  for (const RefusalCase& c : cases) {
+    SCOPED_TRACE(std::string(c.verb) + " " + c.screen + " " + c.refused);
+    TearDown();
+    SetUp();
+    ui::searchKey = c.verb;
+    tenseChoice = c.presetTense;
+    const SelectionLayout& s = *std::find_if(layouts().begin(), layouts().end(),
+                                             [&](const SelectionLayout& l) { return std::string(l.name) == c.screen; });
+    key(c.refused);
+    const auto end = run(s.choose);
+    EXPECT_FALSE(end.inputExhausted);
+    EXPECT_EQ(*s.choice, c.refused[0]);
+    EXPECT_EQ(script().snapshots().size(), 1u);
+  }
+}
+
+TEST_F(TenseModeVoiceTest, TheSummaryShowsModeTenseAndVoice) {
+  tenseChoice = '4';
+  modeChoice = '2';
+  voiceChoice = '2';
+  const std::size_t shot = keepScreen();
+  key("J");
+  const auto end = run(conjugation::confirmChoice);
+  EXPECT_FALSE(end.inputExhausted);
+  EXPECT_EQ(keptRow(shot, 1), "Sie haben folgendes gewählt:");
+  EXPECT_EQ(keptAttr(shot, 1, 1), yellowOnTitle);
+  EXPECT_EQ(keptAttr(shot, 28, 1), yellowOnTitle);
+  EXPECT_EQ(backgroundOf(keptAttr(shot, 29, 1)), backgroundRole);
+  struct Row {
+    int row;
+    const char* label;
+    const char* value;
+  } rows[] = {{3, "Modus:  ", "Konjunktiv"}, {5, "Tempus: ", "Plusquamperfekt"}, {7, "Genus:  ", "Passiv"}};
+  for (const Row& r : rows) {
+    EXPECT_EQ(keptRow(shot, r.row), r.label + std::string(" ") + r.value) << r.row;
+    EXPECT_EQ(keptAttr(shot, 1, r.row), whiteOnGreen) << r.row;
+    EXPECT_EQ(keptAttr(shot, 8, r.row), whiteOnGreen) << r.row;
+    EXPECT_EQ(backgroundOf(keptAttr(shot, 9, r.row)), backgroundRole) << r.row;
+    EXPECT_EQ(keptAttr(shot, 10, r.row), yellowOnRed) << r.row;
+  }
+  EXPECT_EQ(keptRow(shot, 8), "");
+  EXPECT_EQ(keptRow(shot, 9), "Stimmt das alles so (J/N) ? (Hilfe mit F1)");
+  EXPECT_EQ(keptAttr(shot, 1, 9), yellowOnRed);
+  EXPECT_EQ(keptAttr(shot, 42, 9), yellowOnRed);
+}
+
+TEST_F(TenseModeVoiceTest, OnTheSummaryOnlyJAndNAnswerAndF1ShowsItsHelp) {
+  writeTopicHelp();
+  for (const char* other : {"x", "e", "Esc", "1", "Enter"}) key(other);
+  key("F1");
+  const std::size_t help = keepScreen();
+  key("Enter");
+  const std::size_t after = keepScreen();
+  key("j");
+  const auto end = run(conjugation::confirmChoice);
+  EXPECT_FALSE(end.inputExhausted);
+  EXPECT_EQ(helpTopicShown(help), "konju6.hlp");
+  EXPECT_EQ(keptRow(after, 1), "Sie haben folgendes gewählt:");
+  EXPECT_EQ(backgroundOf(keptAttr(after, 1, 12)), 0);
+  EXPECT_EQ(script().pendingScriptItems(), 0u);
+}
+
+TEST_F(TenseModeVoiceTest, NRunsTheThreeScreensAgainAndThenTheSummary) {
+  key("n");
+  const std::size_t tenseScreen = keepScreen();
+  chooseAndConfirm('2', '2', '2');
+  const auto end = run(conjugation::confirmChoice);
+  // J was given to the summary shown again.
+  EXPECT_FALSE(end.inputExhausted);
+  EXPECT_EQ(keptText(tenseScreen, 34, 1, 14), "Tempus-Auswahl");
+  EXPECT_EQ(script().pendingScriptItems(), 0u);
+  EXPECT_EQ(trimmedRow(1), "Sie haben folgendes gewählt:");
+  EXPECT_EQ(tenseChoice, '2');
+  EXPECT_EQ(modeChoice, '2');
+  EXPECT_EQ(voiceChoice, '2');
+  EXPECT_EQ(trimmedRow(3), "Modus:   Konjunktiv");
+  EXPECT_EQ(trimmedRow(5), "Tempus:  Imperfekt");
+  EXPECT_EQ(trimmedRow(7), "Genus:   Passiv");
+}
+
+}  // namespace
