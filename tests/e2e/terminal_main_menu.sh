@@ -50,7 +50,7 @@ wait_for() {
 # by the main menu at once and is seen only there.
 tmx new-session -d -s e2e -x 80 -y 25 "cd '$work' || exit 1
   while [ ! -e go ]; do sleep 0.05; done
-  TERM=tmux-256color LANG=C.UTF-8 LC_ALL= '$latein'
+  env -u DISPLAY -u WAYLAND_DISPLAY TERM=tmux-256color LANG=C.UTF-8 LC_ALL= '$latein'
   echo \$? > exitcode.tmp
   stty -a > stty.txt 2>&1
   mv exitcode.tmp exitcode

@@ -77,9 +77,7 @@ KeyStroke functionKey(int number, Modifiers mods) {
   return extendedKey(static_cast<std::uint8_t>(scan::f11 + offset));
 }
 
-std::uint8_t digitScan(std::uint8_t digit) {
-  return digit == '0' ? 11 : static_cast<std::uint8_t>(2 + (digit - '1'));
-}
+std::uint8_t digitScan(std::uint8_t digit) { return digit == '0' ? 11 : static_cast<std::uint8_t>(2 + (digit - '1')); }
 
 bool isLetter(std::uint8_t b) { return (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z'); }
 bool isDigit(std::uint8_t b) { return b >= '0' && b <= '9'; }
@@ -248,11 +246,11 @@ DecodeResult decodeCsi(std::span<const std::uint8_t> bytes, bool noMoreBytes) {
   std::optional<KeyStroke> key;
   switch (final) {
     case '~': key = tildeKey(first, modifiersOf(modifierParam)); break;
-    case '^': key = tildeKey(first, {false, false, true}); break;   // rxvt Ctrl
-    case '$': key = tildeKey(first, {true, false, false}); break;   // rxvt Shift
-    case '@': key = tildeKey(first, {true, false, true}); break;    // rxvt Ctrl+Shift
-    case 'Z': key = extendedKey(scan::tab); break;                  // Shift+Tab
-    case 'a': key = navKey(NavKey::up, {}); break;                  // rxvt Shift+arrows
+    case '^': key = tildeKey(first, {false, false, true}); break;  // rxvt Ctrl
+    case '$': key = tildeKey(first, {true, false, false}); break;  // rxvt Shift
+    case '@': key = tildeKey(first, {true, false, true}); break;   // rxvt Ctrl+Shift
+    case 'Z': key = extendedKey(scan::tab); break;                 // Shift+Tab
+    case 'a': key = navKey(NavKey::up, {}); break;                 // rxvt Shift+arrows
     case 'b': key = navKey(NavKey::down, {}); break;
     case 'c': key = navKey(NavKey::right, {}); break;
     case 'd': key = navKey(NavKey::left, {}); break;

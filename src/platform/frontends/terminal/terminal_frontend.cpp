@@ -23,10 +23,10 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/frame.h"
 #include "platform/frontends/terminal/cell_look.h"
 #include "platform/frontends/terminal/decoder.h"
 #include "platform/frontends/terminal/signals.h"
-#include "platform/frame.h"
 #include "platform/program.h"
 
 namespace platform::terminal {
@@ -506,8 +506,14 @@ std::unique_ptr<Frontend> openTerminalFrontend(const TerminalOptions& options, s
   FILE* in = inFd >= 0 ? ::fdopen(inFd, "r") : nullptr;
   FILE* out = outFd >= 0 ? ::fdopen(outFd, "w") : nullptr;
   if (!in || !out) {
-    if (in) std::fclose(in); else if (inFd >= 0) ::close(inFd);
-    if (out) std::fclose(out); else if (outFd >= 0) ::close(outFd);
+    if (in)
+      std::fclose(in);
+    else if (inFd >= 0)
+      ::close(inFd);
+    if (out)
+      std::fclose(out);
+    else if (outFd >= 0)
+      ::close(outFd);
     error = "Linguatrix: Das Terminal lässt sich nicht öffnen.";
     return nullptr;
   }
@@ -522,8 +528,8 @@ std::unique_ptr<Frontend> openTerminalFrontend(const TerminalOptions& options, s
   if (!screen) {
     std::fclose(in);
     std::fclose(out);
-    error = std::string("Linguatrix: Den Terminaltyp \"") + type +
-            "\" kennt diese Rechner nicht. Bitte TERM setzen, z. B. TERM=xterm-256color.";
+    error = std::string("Linguatrix: Den Terminaltyp „") + type +
+            "“ kennt dieser Rechner nicht. Bitte TERM setzen, z. B. TERM=xterm-256color.";
     return nullptr;
   }
   auto frontend = std::make_unique<TerminalFrontend>(options, in, out, screen, haveModes ? &modes : nullptr);
@@ -566,3 +572,7 @@ std::unique_ptr<Frontend> createTerminalFrontend() {
 }
 
 }  // namespace platform::terminal
+
+// ncurses keeps one block of its start-up state for the whole process and
+// offers no call to free it; the leak checker of sanitizer builds is told so.
+extern "C" const char* __lsan_default_suppressions() { return "leak:new_prescr\n"; }

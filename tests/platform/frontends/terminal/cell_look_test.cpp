@@ -88,7 +88,7 @@ TEST(CellLook, AttributesToLooks) {
       {0x07, ColourLevel::sixteen, {0, false, false, false}},
       {0x1E, ColourLevel::sixteen, {pairNumber(14, 1, ColourLevel::sixteen), false, false, false}},
       {0x9E, ColourLevel::sixteen, {pairNumber(14, 1, ColourLevel::sixteen), false, true, false}},  // blinking
-      {0x1E, ColourLevel::eight, {pairNumber(6, 1, ColourLevel::eight), true, false, false}},        // bold for bright
+      {0x1E, ColourLevel::eight, {pairNumber(6, 1, ColourLevel::eight), true, false, false}},       // bold for bright
       {0x42, ColourLevel::eight, {pairNumber(2, 4, ColourLevel::eight), false, false, false}},
       {0x4F, ColourLevel::none, {0, true, false, true}},
       {0x0F, ColourLevel::none, {0, true, false, false}},

@@ -42,7 +42,8 @@ class TerminalOnPty : public ::testing::Test {
   }
   void write(int column, int row, std::string_view cp437Text, std::uint8_t attr) {
     for (char c : cp437Text) {
-      machine_.cells[static_cast<std::size_t>(row * screenColumns + column++)] = Cell{static_cast<std::uint8_t>(c), attr};
+      machine_.cells[static_cast<std::size_t>(row * screenColumns + column++)] =
+          Cell{static_cast<std::uint8_t>(c), attr};
     }
   }
   std::string presentAndTake() {
@@ -83,7 +84,8 @@ TEST_F(TerminalOnPty, GlyphsColoursAndCursor) {
   EXPECT_NE(out.find("\u263B\u2554\u2550\u263A"), std::string::npos) << "code page 437 glyphs";
   EXPECT_NE(out.find("\033[93m"), std::string::npos) << "bright yellow text";
   EXPECT_NE(out.find("\033[44m"), std::string::npos) << "blue background";
-  EXPECT_TRUE(out.find("\033[5m") != std::string::npos || out.find(";5m") != std::string::npos) << "blink: " << readable(out);
+  EXPECT_TRUE(out.find("\033[5m") != std::string::npos || out.find(";5m") != std::string::npos)
+      << "blink: " << readable(out);
   EXPECT_NE(out.find("\033[?25l"), std::string::npos) << "cursor hidden";
   machine_.cursorShape = CursorShape{6, 7};
   EXPECT_NE(presentAndTake().find("\033[?25h"), std::string::npos) << "cursor shown again";
