@@ -1,0 +1,224 @@
+#include "conjugation/conjugation_menu.h"
+
+#include <gtest/gtest.h>
+
+#include "conjugation/conjugation_fixture.h"
+#include "conjugation/verb_choice.h"
+#include "conjugation/verb_menus.h"
+#include "conjugation/verb_record.h"
+#include "platform/console.h"
+#include "stats/practice_stats.h"
+#include "ui/search_key.h"
+
+namespace {
+
+using namespace conjugation_testing;
+using conjugation::VerbGroup;
+
+class ConjugationMenusTest : public ConjugationTest {
+ protected:
+  void markScreen() {
+    script().addAction([] {
+      platform::gotoXY(1, 25);
+      platform::write("MARKE");
+    });
+  }
+};
+
+struct VerbMenuCase {
+  VerbGroup group;
+  const char* menuKey;  // its key in the conjugation menu
+  std::vector<const char*> verbs;
+  int promptRow;
+  const char* helpTopic;
+};
+
+const std::vector<VerbMenuCase> verbMenus = {
+    {VerbGroup::aConjugation, "1", {"laudare", "dubitare"}, 8, "konju2.hlp"},
+    {VerbGroup::eConjugation, "2", {"videre", "monere"}, 8, "konju2.hlp"},
+    {VerbGroup::longIConjugation, "3", {"audire", "venire"}, 8, "konju2.hlp"},
+    {VerbGroup::shortIConjugation, "4", {"capere"}, 6, "konju2.hlp"},
+    {VerbGroup::consonantConjugation, "5", {"mittere", "metuere"}, 8, "konju2.hlp"},
+    {VerbGroup::irregular, "8", {"esse", "posse", "velle", "nolle", "malle", "ire"}, 16, "konju7.hlp"},
+};
+
+std::string padded(const std::string& text, std::size_t width) { return text + std::string(width - text.size(), ' '); }
+
+TEST_F(ConjugationMenusTest, EachVerbMenuShowsItsVerbsAndEveryDigitSetsTheKey) {
+  for (const VerbMenuCase& m : verbMenus) {
+    for (std::size_t k = 1; k <= m.verbs.size(); ++k) {
+      SCOPED_TRACE(std::string(m.verbs[k - 1]));
+      TearDown();
+      SetUp();
+      ui::searchKey = "vorher";
+      const std::size_t shot = keepScreen();
+      key(std::to_string(k));
+      const auto end = run([&] { conjugation::verbMenu(m.group); });
+      ASSERT_FALSE(end.inputExhausted);
+      EXPECT_EQ(ui::searchKey, m.verbs[k - 1]);
+      EXPECT_EQ(keptRow(shot, 1), std::string(25, ' ') + "Bitte wählen Sie das Verb aus,");
+      EXPECT_EQ(keptText(shot, 26, 2, 30), " das Sie konjugieren möchten! ");
+      EXPECT_EQ(keptAttr(shot, 26, 1), yellowOnTitle);
+      EXPECT_EQ(keptAttr(shot, 55, 2), yellowOnTitle);
+      for (std::size_t i = 1; i <= m.verbs.size(); ++i) {
+        const int row = 2 + 2 * static_cast<int>(i);
+        const std::string item = " (" + std::to_string(i) + ")  " + padded(m.verbs[i - 1], 10);
+        EXPECT_EQ(keptText(shot, 33, row, 16), item) << row;
+        EXPECT_EQ(keptAttr(shot, 33, row), yellowOnRed) << row;
+        EXPECT_EQ(keptAttr(shot, 38, row), whiteOnGreen) << row;
+        EXPECT_EQ(keptAttr(shot, 48, row), whiteOnGreen) << row;
+        EXPECT_EQ(backgroundOf(keptAttr(shot, 49, row)), backgroundRole) << row;
+      }
+      EXPECT_EQ(keptRow(shot, m.promptRow), std::string(26, ' ') + "Bitte wählen! (Hilfe mit F1)");
+      EXPECT_EQ(keptAttr(shot, 27, m.promptRow), blinkingPrompt);
+      for (int row = m.promptRow + 1; row <= 25; ++row) EXPECT_EQ(keptRow(shot, row), "") << row;
+    }
+  }
+}
+
+TEST_F(ConjugationMenusTest, AVerbMenuIgnoresEAndEveryKeyButItsDigits) {
+  for (const VerbMenuCase& m : verbMenus) {
+    SCOPED_TRACE(m.menuKey);
+    TearDown();
+    SetUp();
+    ui::searchKey = "vorher";
+    const std::string beyond = std::to_string(m.verbs.size() + 1);
+    for (const std::string& other : {std::string("e"), std::string("E"), std::string("0"), beyond,
+                                    std::string("x"), std::string("Esc"), std::string("Enter")}) {
+      if (other == "7" && m.verbs.size() == 6) continue;
+      markScreen();
+      key(other);
+      script().addAction([] { EXPECT_EQ(ui::searchKey, "vorher"); });
+    }
+    const std::size_t shot = keepScreen();
+    key("1");
+    const auto end = run([&] { conjugation::verbMenu(m.group); });
+    EXPECT_FALSE(end.inputExhausted);
+    EXPECT_EQ(ui::searchKey, m.verbs[0]);
+    EXPECT_EQ(keptText(shot, 1, 25, 5), "MARKE");  // drawn over the old picture
+  }
+}
+
+TEST_F(ConjugationMenusTest, F1InAVerbMenuShowsItsTopic) {
+  writeTopicHelp();
+  for (const VerbMenuCase& m : verbMenus) {
+    SCOPED_TRACE(m.menuKey);
+    key("F1");
+    const std::size_t help = keepScreen();
+    key("Enter");
+    const std::size_t after = keepScreen();
+    key("1");
+    run([&] { conjugation::verbMenu(m.group); });
+    EXPECT_EQ(helpTopicShown(help), m.helpTopic);
+    EXPECT_EQ(keptText(after, 26, 1, 30), "Bitte wählen Sie das Verb aus,");
+    EXPECT_EQ(backgroundOf(keptAttr(after, 1, 24)), 0);
+  }
+}
+
+TEST_F(ConjugationMenusTest, TheConjugationMenuShowsItsItems) {
+  const std::size_t shot = keepScreen();
+  key("e");
+  const auto end = run(conjugation::conjugationMenu);
+  EXPECT_FALSE(end.inputExhausted);
+  EXPECT_EQ(keptRow(shot, 1), std::string(30, ' ') + "Konjugations-Auswahl");
+  EXPECT_EQ(keptAttr(shot, 31, 1), yellowOnTitle);
+  EXPECT_EQ(keptAttr(shot, 50, 1), yellowOnTitle);
+  struct Item {
+    int row;
+    const char* text;
+  } items[] = {
+      {3, " (1)  a-Konjugation                 "},  {5, " (2)  e-Konjugation                 "},
+      {7, " (3)  i-Konjugation (langvokalisch) "},  {9, " (4)  i-Konjugation (kurzvokalisch) "},
+      {12, " (5)  konsontische Konjugation      "}, {14, " (6)  eigene Verben üben            "},
+      {16, " (7)  eigene Verben eingeben        "}, {18, " (8)  Verben mit besonderer Konjug. "},
+      {20, " (9)  Stammformen üben              "}, {22, " (0)  Stammformen anzeigen          "},
+      {24, " (e)  Konjugieren beenden           "},
+  };
+  for (const Item& item : items) {
+    EXPECT_EQ(keptText(shot, 23, item.row, 37), item.text + std::string(" ")) << item.row;
+    EXPECT_EQ(keptAttr(shot, 23, item.row), yellowOnRed) << item.row;
+    EXPECT_EQ(keptAttr(shot, 27, item.row), yellowOnRed) << item.row;
+    EXPECT_EQ(keptAttr(shot, 28, item.row), whiteOnGreen) << item.row;
+    EXPECT_EQ(keptAttr(shot, 58, item.row), whiteOnGreen) << item.row;
+    EXPECT_EQ(backgroundOf(keptAttr(shot, 59, item.row)), backgroundRole) << item.row;
+  }
+  EXPECT_EQ(keptText(shot, 23, 10, 37), "      (auch gemischte Konjugation)   ");
+  EXPECT_EQ(keptAttr(shot, 28, 10), whiteOnGreen);
+  EXPECT_EQ(keptAttr(shot, 58, 10), whiteOnGreen);
+  EXPECT_EQ(backgroundOf(keptAttr(shot, 27, 10)), backgroundRole);
+  EXPECT_EQ(keptText(shot, 27, 25, 28), "Bitte wählen! (Hilfe mit F1)");
+  EXPECT_EQ(keptAttr(shot, 27, 25), blinkingPrompt);
+  EXPECT_FALSE(snapshot(0).cursorShape.visible());
+}
+
+TEST_F(ConjugationMenusTest, EAndLowerCaseELeaveOtherKeysRedraw) {
+  for (const char* exitKey : {"e", "E"}) {
+    SCOPED_TRACE(exitKey);
+    TearDown();
+    SetUp();
+    for (const char* other : {"x", "Esc", "Enter", "F2"}) {
+      markScreen();
+      key(other);
+    }
+    const std::size_t shot = keepScreen();
+    key(exitKey);
+    const auto end = run(conjugation::conjugationMenu);
+    EXPECT_FALSE(end.inputExhausted);
+    EXPECT_EQ(script().pendingScriptItems(), 0u);
+    EXPECT_EQ(keptText(shot, 1, 25, 5), "MARKE");
+  }
+}
+
+TEST_F(ConjugationMenusTest, StemFormItemsComeBackToTheMenu) {
+  for (const char* item : {"9", "0"}) {
+    key(item);
+    keepScreen();
+  }
+  key("e");
+  const auto end = run(conjugation::conjugationMenu);
+  EXPECT_FALSE(end.inputExhausted);
+  EXPECT_EQ(keptText(0, 31, 1, 20), "Konjugations-Auswahl");
+  EXPECT_EQ(keptText(1, 31, 1, 20), "Konjugations-Auswahl");
+}
+
+TEST_F(ConjugationMenusTest, F1ShowsTheMenuTopicAndTheMenuComesBackOverBlack) {
+  writeTopicHelp();
+  key("F1");
+  const std::size_t help = keepScreen();
+  key("Enter");
+  const std::size_t after = keepScreen();
+  key("e");
+  run(conjugation::conjugationMenu);
+  EXPECT_EQ(helpTopicShown(help), "konju1.hlp");
+  EXPECT_EQ(keptText(after, 31, 1, 20), "Konjugations-Auswahl");
+  EXPECT_EQ(backgroundOf(keptAttr(after, 1, 2)), 0);
+}
+
+// Every class item leads through its verb menu to the exercise of the
+// chosen verb and back to a cleared conjugation menu.
+TEST_F(ConjugationMenusTest, EveryClassItemLeadsToTheExerciseOfItsVerb) {
+  for (const VerbMenuCase& m : verbMenus) {
+    SCOPED_TRACE(m.menuKey);
+    TearDown();
+    SetUp();
+    key(m.menuKey);
+    key(std::to_string(m.verbs.size()));  // the last verb of the menu
+    chooseAndConfirm('1', '1', '1');
+    const std::size_t exercise = keepScreen();
+    for (int attempt = 0; attempt < 18; ++attempt) line("?");
+    markScreen();
+    const std::size_t back = keepScreen();
+    key("e");
+    const auto end = run(conjugation::conjugationMenu);
+    EXPECT_FALSE(end.inputExhausted);
+    EXPECT_EQ(keptText(exercise, 31, 1, 18), "Konjugationen üben");
+    const std::string verb = m.verbs.back();
+    EXPECT_EQ(keptText(exercise, 18, 3, static_cast<int>(verb.size()) + 1), verb + " ");
+    EXPECT_EQ(keptText(exercise, 18, 5, 8), "Präsens ");
+    EXPECT_EQ(stats::practiceStats.conjWrong, 18);
+    EXPECT_EQ(keptText(back, 31, 1, 20), "Konjugations-Auswahl");
+    EXPECT_EQ(keptText(back, 1, 23, 18), std::string(18, ' '));  // the exercise was cleared away
+  }
+}
+
+}  // namespace
