@@ -62,9 +62,7 @@ KeyDownResult functionKey(int number, Modifiers mods) {
   return extended(scan::f11 + offset);
 }
 
-std::uint8_t digitScan(char digit) {
-  return digit == '0' ? 11 : static_cast<std::uint8_t>(2 + (digit - '1'));
-}
+std::uint8_t digitScan(char digit) { return digit == '0' ? 11 : static_cast<std::uint8_t>(2 + (digit - '1')); }
 
 bool isLetterKey(SDL_Keycode k) { return k >= SDLK_a && k <= SDLK_z; }
 bool isDigitKey(SDL_Keycode k) { return k >= SDLK_0 && k <= SDLK_9; }

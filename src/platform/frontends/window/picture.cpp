@@ -6,6 +6,12 @@
 
 namespace platform::window {
 
+namespace {
+std::size_t pixelIndex(int x, int y, int width) {
+  return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+}
+}  // namespace
+
 PictureSize renderPicture(const Machine& state, bool blinkOn, std::vector<std::uint32_t>& rgb) {
   if (state.mode == VideoMode::graphics) {
     renderGraphicsFrame(state, rgb);
@@ -23,8 +29,7 @@ void composeWindow(const std::vector<std::uint32_t>& picture, PictureSize size, 
     const int sourceY = static_cast<int>(static_cast<long long>(y) * size.height / view.height);
     for (int x = 0; x < view.width; ++x) {
       const int sourceX = static_cast<int>(static_cast<long long>(x) * size.width / view.width);
-      window[static_cast<std::size_t>((view.y + y) * windowWidth + view.x + x)] =
-          picture[static_cast<std::size_t>(sourceY * size.width + sourceX)];
+      window[pixelIndex(view.x + x, view.y + y, windowWidth)] = picture[pixelIndex(sourceX, sourceY, size.width)];
     }
   }
 }

@@ -11,8 +11,8 @@ namespace platform::window {
 
 inline constexpr int cellWidth = 8;
 inline constexpr int cellHeight = 16;
-inline constexpr int textScreenWidth = screenColumns * cellWidth;   // 640
-inline constexpr int textScreenHeight = screenRows * cellHeight;    // 400
+inline constexpr int textScreenWidth = screenColumns * cellWidth;  // 640
+inline constexpr int textScreenHeight = screenRows * cellHeight;   // 400
 
 // Blinking text and the cursor change between shown and hidden every
 // blinkIntervalMs.

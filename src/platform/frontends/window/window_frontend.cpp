@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include "platform/frontends/window/key_mapping.h"
@@ -122,9 +123,11 @@ class WindowFrontend final : public Frontend {
       std::int64_t sleepMs = deadlineMs >= 0 ? deadlineMs - now : -1;
       auto sooner = [&sleepMs](std::int64_t ms) { sleepMs = sleepMs < 0 ? ms : std::min(sleepMs, ms); };
       if (blinkMatters(state)) sooner(msUntilBlinkChange(now));
-      if (audio_ != 0 && wave_.frequencyHz() <= 0) sooner(std::max<std::int64_t>(1, silentSinceMs_ + audioIdleCloseMs - now));
-      const bool got = sleepMs < 0 ? SDL_WaitEvent(&event) != 0
-                                   : SDL_WaitEventTimeout(&event, static_cast<int>(std::max<std::int64_t>(sleepMs, 1))) != 0;
+      if (audio_ != 0 && wave_.frequencyHz() <= 0)
+        sooner(std::max<std::int64_t>(1, silentSinceMs_ + audioIdleCloseMs - now));
+      const bool got = sleepMs < 0
+                           ? SDL_WaitEvent(&event) != 0
+                           : SDL_WaitEventTimeout(&event, static_cast<int>(std::max<std::int64_t>(sleepMs, 1))) != 0;
       if (got) handleEvent(event, state);
     }
   }
@@ -192,11 +195,11 @@ class WindowFrontend final : public Frontend {
     const bool blinkOn = blinkShown(monotonicMs());
     const bool same = shown_.valid && shown_.generation == state.displayGeneration && shown_.mode == state.mode &&
                       shown_.cursorColumn == state.cursorColumn && shown_.cursorRow == state.cursorRow &&
-                      shown_.cursorShape == state.cursorShape &&
-                      (shown_.blinkOn == blinkOn || !blinkMatters(state));
+                      shown_.cursorShape == state.cursorShape && (shown_.blinkOn == blinkOn || !blinkMatters(state));
     if (same) return;
     draw(state, blinkOn);
-    shown_ = {state.displayGeneration, state.mode, state.cursorColumn, state.cursorRow, state.cursorShape, blinkOn, true};
+    shown_ = {
+        state.displayGeneration, state.mode, state.cursorColumn, state.cursorRow, state.cursorShape, blinkOn, true};
   }
 
   void draw(const Machine& state, bool blinkOn) {
@@ -297,9 +300,9 @@ std::unique_ptr<Frontend> createWindowFrontend() {
   SDL_GetDisplayUsableBounds(0, &usable);
   // Leave room for the window's frame and title bar.
   const int scale = initialScale(usable.w, usable.h - 64, pictureWidth, pictureHeight);
-  SDL_Window* window = SDL_CreateWindow("Linguatrix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        pictureWidth * scale, pictureHeight * scale,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* window =
+      SDL_CreateWindow("Linguatrix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pictureWidth * scale,
+                       pictureHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
   SDL_Texture* texture = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                                       pictureWidth, pictureHeight)

@@ -1,11 +1,10 @@
-#include "platform/frontends/window/cp437_font.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
 #include "platform/cp437.h"
+#include "platform/frontends/window/cp437_font.h"
 
 namespace {
 
@@ -13,7 +12,9 @@ using platform::window::cp437Font;
 using platform::window::Glyph;
 
 bool lit(const Glyph& g, int x, int y) { return (g[static_cast<std::size_t>(y)] & (0x80 >> x)) != 0; }
-bool blank(const Glyph& g) { return std::all_of(g.begin(), g.end(), [](std::uint8_t row) { return row == 0; }); }
+bool blank(const Glyph& g) {
+  return std::all_of(g.begin(), g.end(), [](std::uint8_t row) { return row == 0; });
+}
 
 std::string picture(const Glyph& g) {
   std::string out;
@@ -133,14 +134,14 @@ TEST(WindowFont, BlockElementsFillTheirArea) {
       for (int x = x0; x < x1; ++x) n += lit(g, x, y);
     return n;
   };
-  EXPECT_EQ(count(cp437Font[219], 0, 8, 0, 16), 128);                                        // full block
-  EXPECT_EQ(count(cp437Font[220], 0, 8, 8, 16), 64);                                         // lower half
+  EXPECT_EQ(count(cp437Font[219], 0, 8, 0, 16), 128);  // full block
+  EXPECT_EQ(count(cp437Font[220], 0, 8, 8, 16), 64);   // lower half
   EXPECT_EQ(count(cp437Font[220], 0, 8, 0, 8), 0);
-  EXPECT_EQ(count(cp437Font[223], 0, 8, 0, 8), 64);                                          // upper half
+  EXPECT_EQ(count(cp437Font[223], 0, 8, 0, 8), 64);  // upper half
   EXPECT_EQ(count(cp437Font[223], 0, 8, 8, 16), 0);
-  EXPECT_EQ(count(cp437Font[221], 0, 4, 0, 16), 64);                                         // left half
+  EXPECT_EQ(count(cp437Font[221], 0, 4, 0, 16), 64);  // left half
   EXPECT_EQ(count(cp437Font[221], 4, 8, 0, 16), 0);
-  EXPECT_EQ(count(cp437Font[222], 4, 8, 0, 16), 64);                                         // right half
+  EXPECT_EQ(count(cp437Font[222], 4, 8, 0, 16), 64);  // right half
   EXPECT_EQ(count(cp437Font[222], 0, 4, 0, 16), 0);
   // The shades grow darker: light, medium, dark.
   const int light = count(cp437Font[176], 0, 8, 0, 16);

@@ -128,10 +128,10 @@ TEST(WindowKeyMapping, KeystrokesReadAsTheKeyTableSays) {
     ui::KeyCode code;
   };
   const CodeCase cases[] = {
-      {"F1", SDLK_F1, KMOD_NONE, 250},          {"F10", SDLK_F10, KMOD_NONE, 241},
-      {"Alt+F10", SDLK_F10, KMOD_LALT, 210},    {"Ctrl+F5", SDLK_F5, KMOD_LCTRL, 226},
-      {"Ctrl+F6", SDLK_F6, KMOD_LCTRL, 224},    {"Alt+0", SDLK_0, KMOD_LALT, 174},
-      {"Alt+Q", SDLK_q, KMOD_LALT, 209},        {"Alt+M", SDLK_m, KMOD_LALT, 184},
+      {"F1", SDLK_F1, KMOD_NONE, 250},           {"F10", SDLK_F10, KMOD_NONE, 241},
+      {"Alt+F10", SDLK_F10, KMOD_LALT, 210},     {"Ctrl+F5", SDLK_F5, KMOD_LCTRL, 226},
+      {"Ctrl+F6", SDLK_F6, KMOD_LCTRL, 224},     {"Alt+0", SDLK_0, KMOD_LALT, 174},
+      {"Alt+Q", SDLK_q, KMOD_LALT, 209},         {"Alt+M", SDLK_m, KMOD_LALT, 184},
       {"Ctrl+Home", SDLK_HOME, KMOD_LCTRL, 157}, {"Shift+Tab", SDLK_TAB, KMOD_LSHIFT, 0},
   };
   for (const CodeCase& c : cases) {

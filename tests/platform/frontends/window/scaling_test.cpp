@@ -41,10 +41,8 @@ TEST(WindowScaling, LargestWholeScaleCentred) {
 
 TEST(WindowScaling, SmallerWindowShrinksThePictureWithItsShape) {
   const FitCase cases[] = {
-      {320, 240, 640, 480, {0, 0, 320, 240}},
-      {400, 400, 640, 480, {0, 50, 400, 300}},
-      {640, 200, 640, 400, {160, 0, 320, 200}},
-      {0, 0, 640, 480, {0, 0, 0, 0}},
+      {320, 240, 640, 480, {0, 0, 320, 240}},   {400, 400, 640, 480, {0, 50, 400, 300}},
+      {640, 200, 640, 400, {160, 0, 320, 200}}, {0, 0, 640, 480, {0, 0, 0, 0}},
       {-5, 10, 640, 480, {0, 5, 0, 0}},
   };
   expectFits(std::begin(cases), std::end(cases));

@@ -63,7 +63,8 @@ TEST(WindowTextRender, CellInItsAttributeColours) {
       {"not blinking ignores the phase", {'D', 0x2E}, false, 0xFFFF55, 0x00AA00},
       {"smiling face", {1, 0x07}, true, 0xAAAAAA, 0x000000},
   };
-  for (const CellCase& c : cases) expectCell(drawCell(c.cell, c.blinkOn), c.cell.ch, c.foreground, c.background, c.what);
+  for (const CellCase& c : cases)
+    expectCell(drawCell(c.cell, c.blinkOn), c.cell.ch, c.foreground, c.background, c.what);
 }
 
 TEST(WindowTextRender, PaletteIsTheBiosOrder) {

@@ -59,7 +59,8 @@ int main(int argc, char** argv) {
       platform::window::composeWindow(picture, size, windowWidth, windowHeight, window);
       written = writePpm(stem + (blinkOn ? "-on.ppm" : "-off.ppm"), window) && written;
     }
-    list << (frame < 10 ? "0" : "") << frame << (state.mode == platform::VideoMode::graphics ? " graphics\n" : " text\n");
+    list << (frame < 10 ? "0" : "") << frame
+         << (state.mode == platform::VideoMode::graphics ? " graphics\n" : " text\n");
     list.flush();
   };
   platform::setPrinterTarget(platform::PrinterTarget::file);
