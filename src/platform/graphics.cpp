@@ -193,7 +193,8 @@ int lengthPixels(const Layout& layout, std::string_view text) {
 
 int heightPixels(const Layout& layout) {
   if (!layout.font) return static_cast<int>(8 * layout.scaleY);
-  return static_cast<int>(std::lround((layout.font->ascent + layout.font->descent) * layout.scaleY));
+  // Both the top of the highest and the bottom of the lowest stroke are pixels.
+  return static_cast<int>(std::lround((layout.font->ascent + layout.font->descent) * layout.scaleY)) + 1;
 }
 
 // Where the text's box starts: for horizontal text its left and top edge,
@@ -545,10 +546,11 @@ TextBox textBox(int x, int y, std::string_view text) {
   const int length = lengthPixels(layout, text);
   const int height = heightPixels(layout);
   const Placement at = place(x, y, length, height);
+  // A stroke may end on the last glyph's right edge, one pixel past the length.
   if (state.text.direction == TextDirection::horizontal) {
-    return {at.along, at.across, at.along + std::max(0, length - 1), at.across + std::max(0, height - 1)};
+    return {at.along, at.across, at.along + length, at.across + std::max(0, height - 1)};
   }
-  return {at.across, at.along - std::max(0, length - 1), at.across + std::max(0, height - 1), at.along};
+  return {at.across, at.along - length, at.across + std::max(0, height - 1), at.along};
 }
 
 }  // namespace platform

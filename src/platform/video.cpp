@@ -1,5 +1,7 @@
 #include "platform/video.h"
 
+#include <algorithm>
+
 #include "platform/frontend.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
@@ -38,7 +40,7 @@ void writePlanes(std::size_t offset, const std::uint8_t* bytes, std::size_t coun
   for (int plane = 0; plane < 4; ++plane) {
     if (!(v.mapMask & (1 << plane))) continue;
     auto& memory = v.planes[static_cast<std::size_t>(plane)];
-    for (std::size_t i = 0; i < count; ++i) memory[offset + i] = bytes[i];
+    std::copy(bytes, bytes + count, memory.begin() + static_cast<std::ptrdiff_t>(offset));
   }
   ++machine().displayGeneration;
 }
