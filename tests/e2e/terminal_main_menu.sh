@@ -58,7 +58,25 @@ tmx new-session -d -s e2e -x 80 -y 25 "cd '$work' || exit 1
 tmx pipe-pane -t e2e -o "cat >> '$work/output.log'"
 touch "$work/go"
 
-wait_for "HAUPTAUSWAHL" 30 || fail "the main menu did not appear"
+# The delivered configuration may show the presentation and the title
+# picture first (graphics, drawn in half blocks); a key goes on from each.
+picture_wanted=$(od -An -tu2 -N4 "$work/config.dat" | awk '{print ($1 == 1 || $2 == 1) ? 1 : 0}')
+picture_seen=0
+at_menu=0
+for tick in $(seq 1 300); do
+  screen=$(tmx capture-pane -p -t e2e 2>/dev/null)
+  if grep -qF "HAUPTAUSWAHL" <<<"$screen"; then
+    at_menu=1
+    break
+  fi
+  if grep -qF "▀▀▀▀" <<<"$screen"; then picture_seen=1; fi
+  if [ $((tick % 15)) -eq 0 ]; then tmx send-keys -t e2e Space; fi
+  sleep 0.1
+done
+[ $at_menu -eq 1 ] || fail "the main menu did not appear"
+if [ "$picture_wanted" = "1" ] && [ $picture_seen -eq 0 ]; then
+  fail "the start-up pictures were not shown"
+fi
 grep -qF "Linguatrix Datencheck" "$work/output.log" || fail "the data check was not shown"
 grep -qF "verben.lat" "$work/output.log" || fail "the data check did not list the files"
 
