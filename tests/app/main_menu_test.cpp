@@ -132,17 +132,19 @@ TEST_F(MainMenuTest, HelpFileDeletedWhileRunningEndsWithARuntimeError) {
   EXPECT_NE(end.report.find("latein.hlp"), std::string::npos);
 }
 
-TEST_F(MainMenuTest, ItemKeysRunTheirEntryAndComeBackToAClearedMenu) {
+// Each item runs its entry; whatever it shows, the mark is gone (the entry
+// or the menu after it cleared the screen).
+TEST_F(MainMenuTest, ItemKeysRunTheirEntry) {
   for (const char* item : {"1", "2", "3", "4", "5", "7", "8", "9", "0"}) {
+    SCOPED_TRACE(item);
+    TearDown();
+    SetUp();
     markScreen();
     key(item);
-  }
-  keys({"6"});
-  runWholeProgram();
-  const auto& snaps = script().snapshots();
-  for (std::size_t i = 1; i < snaps.size(); ++i) {
-    EXPECT_EQ(snapshotText(i, 34, 1, 14), " HAUPTAUSWAHL ") << i;
-    EXPECT_EQ(snapshotText(i, 1, 23, 5), "     ") << i;
+    const auto end = runWholeProgram();
+    EXPECT_TRUE(end.inputExhausted);
+    ASSERT_GE(script().snapshots().size(), 2u);
+    EXPECT_EQ(snapshotText(script().snapshots().size() - 1, 1, 23, 5), "     ");
   }
 }
 

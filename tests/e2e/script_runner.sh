@@ -6,6 +6,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$build"/data/* "$work"/
 cd "$work" || exit 1
+# start-up screens off: this test is about the script runner
+printf '\0\0\0\0\12\0\0\0\0\0\16\0\2\0\4\0\17\0\1\0\0\0\1\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0' > config.dat
 fail() { echo "FAIL: $*"; exit 1; }
 
 out=$("$build"/latein-script <<'SCRIPT'
