@@ -6,7 +6,7 @@ set -eu
 packages="cmake g++ make pkg-config python3
 libncurses-dev libsdl2-dev libcups2-dev libchafa-dev libpng-dev
 libgtest-dev libbenchmark-dev
-hershey-fonts-data console-data whitakers-words
+hershey-fonts-data console-data console-setup-linux whitakers-words
 tmux xvfb x11-utils xdotool"
 
 missing=""
