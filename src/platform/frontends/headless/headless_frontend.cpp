@@ -206,8 +206,8 @@ bool parseScript(std::string_view script, HeadlessFrontend& frontend, std::strin
       return false;
     };
     if (line.empty() || line[0] == '#') continue;
-    if (word == "key") {
-      std::vector<KeyStroke> keys;
+    // The key names after the command word; false (and the message) on a bad one.
+    auto keyNames = [&](std::vector<KeyStroke>& keys) {
       std::string_view names = rest;
       while (!names.empty()) {
         const std::size_t blank = names.find(' ');
@@ -218,7 +218,12 @@ bool parseScript(std::string_view script, HeadlessFrontend& frontend, std::strin
         if (!parseKeyName(one, key)) return fail("unbekannte Taste \"" + std::string(one) + "\"");
         keys.push_back(key);
       }
-      if (keys.empty()) return fail("\"key\" ohne Taste");
+      if (keys.empty()) return fail("\"" + std::string(word) + "\" ohne Taste");
+      return true;
+    };
+    if (word == "key") {
+      std::vector<KeyStroke> keys;
+      if (!keyNames(keys)) return false;
       for (const KeyStroke& key : keys) frontend.addKey(key);
     } else if (word == "line" || word == "text") {
       const auto bytes = cp437::fromUtf8(rest, cp437::ControlMode::asControl);
@@ -232,17 +237,7 @@ bool parseScript(std::string_view script, HeadlessFrontend& frontend, std::strin
       }
     } else if (word == "busy-key") {
       std::vector<KeyStroke> keys;
-      std::string_view names = rest;
-      while (!names.empty()) {
-        const std::size_t blank = names.find(' ');
-        const std::string_view one = names.substr(0, blank);
-        names = blank == std::string_view::npos ? std::string_view{} : names.substr(blank + 1);
-        if (one.empty()) continue;
-        KeyStroke key;
-        if (!parseKeyName(one, key)) return fail("unbekannte Taste \"" + std::string(one) + "\"");
-        keys.push_back(key);
-      }
-      if (keys.empty()) return fail("\"busy-key\" ohne Taste");
+      if (!keyNames(keys)) return false;
       frontend.addKeysDuringWait(keys);
     } else if (word == "png") {
       if (rest.empty()) return fail("\"png\" ohne Dateinamen");
