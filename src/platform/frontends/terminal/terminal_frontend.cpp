@@ -581,6 +581,17 @@ std::unique_ptr<Frontend> openTerminalFrontend(const TerminalOptions& options, s
             "“ kennt dieser Rechner nicht. Bitte TERM setzen, z. B. TERM=xterm-256color.";
     return nullptr;
   }
+  if (capability("cup").empty()) {
+    // A terminal that cannot place the cursor cannot show a screen.
+    endwin();
+    delscreen(screen);
+    if (haveModes) ::tcsetattr(options.inputFd, TCSANOW, &modes);
+    std::fclose(in);
+    std::fclose(out);
+    error = std::string("Linguatrix: Das Terminal „") + type +
+            "“ kann den Cursor nicht setzen und daher keine Bildschirmseite zeigen.";
+    return nullptr;
+  }
   auto frontend = std::make_unique<TerminalFrontend>(options, in, out, screen, haveModes ? &modes : nullptr);
   if (options.ownProcess) {
     static bool hooked = false;

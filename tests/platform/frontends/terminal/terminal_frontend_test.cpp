@@ -164,16 +164,24 @@ TEST_F(TerminalOnPty, GivesTheTerminalModesBack) {
   EXPECT_EQ(after.c_oflag, before.c_oflag);
 }
 
-TEST(TerminalFrontendOpen, UnknownTerminalTypeIsAClearError) {
-  PtyPair pty;
-  ASSERT_TRUE(pty.ok());
-  TerminalOptions options;
-  options.inputFd = options.outputFd = pty.terminalFd();
-  options.terminalType = "no-such-terminal-xyz";
-  options.ownProcess = false;
-  std::string error;
-  EXPECT_EQ(openTerminalFrontend(options, error), nullptr);
-  EXPECT_NE(error.find("no-such-terminal-xyz"), std::string::npos) << error;
+TEST(TerminalFrontendOpen, UnusableTerminalTypesAreAClearError) {
+  // Unknown to terminfo, and known but without cursor addressing.
+  for (const std::string type : {"no-such-terminal-xyz", "dumb"}) {
+    PtyPair pty;
+    ASSERT_TRUE(pty.ok());
+    termios before{};
+    ASSERT_EQ(tcgetattr(pty.terminalFd(), &before), 0);
+    TerminalOptions options;
+    options.inputFd = options.outputFd = pty.terminalFd();
+    options.terminalType = type;
+    options.ownProcess = false;
+    std::string error;
+    EXPECT_EQ(openTerminalFrontend(options, error), nullptr) << type;
+    EXPECT_NE(error.find(type), std::string::npos) << error;
+    termios after{};
+    ASSERT_EQ(tcgetattr(pty.terminalFd(), &after), 0);
+    EXPECT_EQ(after.c_lflag, before.c_lflag) << type << ": modes left changed";
+  }
 }
 
 }  // namespace
