@@ -109,7 +109,7 @@ void DeclensionTest::writeTopicHelp() {
 
 std::string DeclensionTest::helpTopicShown(std::size_t shot) const {
   if (keptText(shot, 29, 1, 23) != "Linguatrix 1.0 Helpline") return {};
-  const std::string row = keptRow(shot, 2);
+  const std::string row = keptRow(shot, 3);
   return row.starts_with("Hilfe zu ") ? row.substr(9) : std::string();
 }
 
