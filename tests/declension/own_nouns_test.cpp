@@ -1,0 +1,286 @@
+#include "declension/own_nouns.h"
+
+#include <gtest/gtest.h>
+
+#include "declension/declension_fixture.h"
+#include "declension/noun_menus.h"
+#include "platform/files.h"
+#include "stats/practice_stats.h"
+#include "ui/search_key.h"
+
+namespace {
+
+using namespace declension_testing;
+
+const Forms rosa = {"rosa", "rosae", "rosae", "rosam", "rosa", "rosae", "rosarum", "rosis", "rosas", "rosis"};
+const Forms lupus = {"lupus", "lupi", "lupo", "lupum", "lupo", "lupi", "luporum", "lupis", "lupos", "lupis"};
+
+class OwnNounsTest : public DeclensionTest {
+ protected:
+  void type(const Forms& forms) {
+    for (const std::string& form : forms) line(form);
+  }
+  platform::ProgramEnd addOwnNoun() {
+    return run([] { declension::addOwnNoun(); });
+  }
+  bool tempFileExists() const { return std::filesystem::exists(workDir() / "nomen2.lat"); }
+};
+
+TEST_F(OwnNounsTest, EntryScreenAsksTheTenFormsBelowEachOtherAndThenTheQuestion) {
+  const std::size_t first = keepScreen();
+  Forms forms = lupus;
+  type(forms);
+  const std::size_t question = keepScreen();
+  key("J");
+  addOwnNoun();
+  EXPECT_EQ(keptRow(first, 1), "Eigene Nomen eingeben");
+  EXPECT_EQ(keptAttr(first, 1, 1), yellowOnTitle);
+  EXPECT_EQ(keptRow(first, 3), "Bitte eigene Formen eingeben:");
+  EXPECT_EQ(keptAttr(first, 1, 3), yellowOnRed);
+  EXPECT_EQ(keptText(first, 1, 5, 22), "Nominativ Singular:   ");
+  EXPECT_EQ(keptAttr(first, 1, 5), whiteOnGreen);
+  EXPECT_EQ(backgroundOf(keptAttr(first, 80, 25)), backgroundRole);  // cleared in the background role
+
+  const char* labels[] = {
+      "Nominativ Singular:   ", "Genitiv Singular:     ", "Dativ Singular:       ", "Akkusativ Singular:   ",
+      "Ablativ Singular:     ", "Nominativ Plural:     ", "Genitiv Plural:       ", "Dativ Plural:         ",
+      "Akkusativ Plural:     ", "Ablativ Plural:       "};
+  for (int i = 0; i < 10; ++i) {
+    const int row = 5 + 2 * i;
+    SCOPED_TRACE(row);
+    EXPECT_EQ(keptText(question, 1, row, 22), labels[i]);
+    EXPECT_EQ(keptAttr(question, 22, row), whiteOnGreen);
+    // The typing starts at column 23, right after the label.
+    const std::string& form = forms[static_cast<std::size_t>(i)];
+    EXPECT_EQ(keptText(question, 23, row, static_cast<int>(form.size()) + 1), form + " ");
+    EXPECT_EQ(keptAttr(question, 23, row), yellowOnRed);
+  }
+  EXPECT_EQ(keptRow(question, 25), "Stimmt das alles so ? (J/N)");
+  EXPECT_EQ(keptAttr(question, 1, 25), yellowOnRed);
+  EXPECT_EQ(keptRow(question, 1), "Eigene Nomen eingeben");  // nothing scrolled
+}
+
+TEST_F(OwnNounsTest, JOrLowerCaseJAppendsExactlyElevenLinesAndNoTemporaryFileRemains) {
+  for (const char* confirm : {"J", "j"}) {
+    SCOPED_TRACE(confirm);
+    TearDown();
+    SetUp();
+    const std::string before = readFile("nomen.lat");
+    Forms forms = lupus;
+    forms[1] = " Lupi ";  // stored exactly as typed
+    forms[2] = "Bär";
+    type(forms);
+    key(confirm);
+    key("x");  // nothing reads a key after the record is stored
+    const auto end = addOwnNoun();
+    EXPECT_FALSE(end.inputExhausted);
+    EXPECT_EQ(script().pendingScriptItems(), 1u);
+    const std::string after = readFile("nomen.lat");
+    ASSERT_EQ(after.substr(0, before.size()), before);
+    EXPECT_EQ(after.substr(before.size()), nounFile({forms}));
+    EXPECT_EQ(fileLines("nomen.lat").size(), 75u * 11u + 11u);
+    EXPECT_FALSE(tempFileExists());
+  }
+}
+
+TEST_F(OwnNounsTest, AnyAnswerButJAsksAllTenFormsAgainAndWritesNothing) {
+  for (const char* other : {"N", "n", "x", "Enter", "Esc", "F1"}) {
+    SCOPED_TRACE(other);
+    TearDown();
+    SetUp();
+    const std::string before = readFile("nomen.lat");
+    type(rosa);
+    key(other);
+    std::string duringSecondEntry;
+    script().addAction([&] { duringSecondEntry = readFile("nomen.lat"); });
+    const std::size_t second = keepScreen();
+    type(lupus);
+    key("J");
+    addOwnNoun();
+    EXPECT_EQ(duringSecondEntry, before);
+    for (int row = 5; row <= 23; row += 2) EXPECT_EQ(keptText(second, 23, row, 10), std::string(10, ' ')) << row;
+    EXPECT_EQ(keptRow(second, 25), "");
+    EXPECT_EQ(readFile("nomen.lat"), before + nounFile({lupus}));
+  }
+}
+
+TEST_F(OwnNounsTest, TenEmptyAnswersStoreARecordOfElevenEmptyLines) {
+  const std::string before = readFile("nomen.lat");
+  for (int i = 0; i < 10; ++i) line("");
+  key("J");
+  addOwnNoun();
+  std::string elevenEmptyLines;
+  for (int i = 0; i < 11; ++i) elevenEmptyLines += "\r\n";
+  EXPECT_EQ(readFile("nomen.lat"), before + elevenEmptyLines);
+}
+
+TEST_F(OwnNounsTest, FormsOf255CharactersAndMoreAreCutTo255) {
+  const std::string before = readFile("nomen.lat");
+  Forms forms = lupus;
+  forms[0] = std::string(300, 'a');
+  forms[9] = std::string(255, 'b');
+  forms[8] = std::string(254, 'c');
+  type(forms);
+  key("J");
+  addOwnNoun();
+  Forms stored = forms;
+  stored[0] = std::string(255, 'a');
+  EXPECT_EQ(readFile("nomen.lat"), before + nounFile({stored}));
+}
+
+TEST_F(OwnNounsTest, AnEmptyKeyIsStoredAndKeepsTheRecordsAfterItInStep) {
+  Forms noKey = lupus;
+  noKey[0] = "";
+  type(noKey);
+  key("J");
+  type(rosa);
+  key("J");
+  run([] {
+    declension::addOwnNoun();
+    declension::addOwnNoun();
+  });
+  EXPECT_EQ(fileLines("nomen.lat").size(), 75u * 11u + 22u);
+  // Both are practised: the empty line and rosa find their own records.
+  TearDown();
+  SetUp();
+  writeFile("nomen.lat", nounFile({numberedForms("dominus"), noKey, rosa, numberedForms("ende")}));
+  line("");      // the key
+  line("");      // its nominative is empty
+  line("lupi");  // its genitive
+  run([] { declension::chooseOwnNoun(); });
+  EXPECT_EQ(stats::practiceStats.declRight, 2);
+  EXPECT_EQ(stats::practiceStats.declWrong, 0);
+  line("rosa");
+  line("rosa");
+  line("rosae");
+  run([] { declension::chooseOwnNoun(); });
+  EXPECT_EQ(stats::practiceStats.declRight, 4);
+  EXPECT_EQ(stats::practiceStats.declWrong, 0);
+}
+
+// The safe store: a failure while nomen2.lat is made ends the program with
+// the run-time error report and leaves nomen.lat exactly as it was, without
+// a temporary file.
+TEST_F(OwnNounsTest, FaultsWhileStoringLeaveNomenLatUnchanged) {
+  struct Case {
+    std::string name;
+    platform::FileFaults faults;
+  };
+  const std::int64_t size = static_cast<std::int64_t>(readFile("nomen.lat").size());
+  const Case cases[] = {
+      {"nomen2.lat cannot be created", {.fileName = "nomen2.lat", .failCreate = true}},
+      {"disk full at once", {.fileName = "nomen2.lat", .failWriteAfterBytes = 0}},
+      {"disk full in the copy", {.fileName = "nomen2.lat", .failWriteAfterBytes = size / 2}},
+      {"disk full in the new record", {.fileName = "nomen2.lat", .failWriteAfterBytes = size + 8}},
+      {"flush to the disk fails", {.fileName = "nomen2.lat", .failSync = true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    const std::string before = readFile("nomen.lat");
+    type(lupus);
+    key("J");
+    platform::injectFileFaults(c.faults);
+    const auto end = addOwnNoun();
+    EXPECT_FALSE(end.inputExhausted);
+    EXPECT_NE(end.exitCode, 0);
+    EXPECT_NE(end.report.find("Laufzeitfehler"), std::string::npos) << end.report;
+    EXPECT_EQ(readFile("nomen.lat"), before);
+    EXPECT_FALSE(tempFileExists());
+  }
+}
+
+TEST_F(OwnNounsTest, ACrashBetweenWritingAndRenamingLeavesACompleteNomenLat) {
+  const std::string before = readFile("nomen.lat");
+  type(lupus);
+  key("J");
+  platform::injectFileFaults({.fileName = "nomen2.lat", .crashBeforeRename = true});
+  bool crashed = false;
+  run([&] {
+    try {
+      declension::addOwnNoun();
+    } catch (const platform::SimulatedCrash&) {
+      crashed = true;
+    }
+  });
+  ASSERT_TRUE(crashed);
+  EXPECT_EQ(readFile("nomen.lat"), before);
+  // The complete new file is what the crash left beside it.
+  EXPECT_EQ(readFile("nomen2.lat"), before + nounFile({lupus}));
+
+  // The next store is not disturbed by the leftover copy.
+  platform::clearFileFaults();
+  type(rosa);
+  key("J");
+  addOwnNoun();
+  EXPECT_EQ(readFile("nomen.lat"), before + nounFile({rosa}));
+  EXPECT_FALSE(tempFileExists());
+}
+
+TEST_F(OwnNounsTest, OwnNounChoiceScreenAndTheKeyTakenAsTyped) {
+  writeFile("nomen.lat", nounFile({numberedForms("dominus"), rosa, lupus}));
+  struct Case {
+    std::string typed, practised;
+  };
+  const Case cases[] = {
+      {"rosa", "rosa"},   {"lupus", "lupus"}, {"Rosa", "lupus"},  // another case: the last record
+      {"rosa ", "lupus"}, {" rosa", "lupus"}, {"", "lupus"},     {"nihil", "lupus"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("'" + c.typed + "'");
+    TearDown();
+    SetUp();
+    writeFile("nomen.lat", nounFile({numberedForms("dominus"), rosa, lupus}));
+    const std::size_t shot = keepScreen();
+    line(c.typed);
+    line(c.practised);
+    run([] { declension::chooseOwnNoun(); });
+    EXPECT_EQ(ui::searchKey, c.typed);
+    EXPECT_EQ(trimmedRow(4), "Formen von " + c.practised + " ein.");
+    EXPECT_EQ(stats::practiceStats.declRight, 1);
+
+    EXPECT_EQ(keptRow(shot, 1), "eigene-Nomen-Auswahl");
+    EXPECT_EQ(keptAttr(shot, 1, 1), yellowOnTitle);
+    EXPECT_EQ(keptText(shot, 1, 3, 35), "Bitte geben Sie nun das Nomen an,  ");
+    EXPECT_EQ(keptAttr(shot, 35, 3), whiteOnGreen);
+    EXPECT_EQ(keptRow(shot, 4), "welches Sie üben möchten.");
+    EXPECT_EQ(keptAttr(shot, 1, 4), whiteOnGreen);
+    EXPECT_EQ(keptRow(shot, 5), "");
+    EXPECT_EQ(keptText(shot, 1, 6, 7), "Nomen: ");
+    EXPECT_EQ(keptAttr(shot, 7, 6), whiteOnGreen);
+  }
+}
+
+TEST_F(OwnNounsTest, AStoredOwnNounIsPractisedThroughTheNounClassMenu) {
+  type(lupus);
+  key("J");
+  keys({"8"});
+  line("lupus");
+  type(lupus);
+  const std::size_t back = keepScreen();
+  run([] {
+    declension::addOwnNoun();
+    declension::nounClassMenu();
+  });
+  EXPECT_EQ(stats::practiceStats.declRight, 10);
+  EXPECT_EQ(stats::practiceStats.declWrong, 0);
+  EXPECT_EQ(keptText(back, 31, 1, 20), " Auswahl der Nomen: ");
+}
+
+TEST_F(OwnNounsTest, AnOwnNounWithTheKeyOfAnEarlierRecordIsStoredButNotFound) {
+  Forms own = numberedForms("dominus");
+  type(own);
+  key("J");
+  line("dominus");  // the key
+  line("dominus");
+  line("domini");  // the delivered record's genitive, not dominus-1
+  run([] {
+    declension::addOwnNoun();
+    declension::chooseOwnNoun();
+  });
+  EXPECT_EQ(readFile("nomen.lat").substr(readFile("nomen.lat").size() - nounFile({own}).size()), nounFile({own}));
+  EXPECT_EQ(stats::practiceStats.declRight, 2);  // the delivered record's genitive
+}
+
+}  // namespace
