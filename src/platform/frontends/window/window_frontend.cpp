@@ -43,7 +43,11 @@ class WindowFrontend final : public Frontend {
  public:
   WindowFrontend(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture)
       : window_(window), renderer_(renderer), texture_(texture), wave_(audioSampleRateHz) {}
-  ~WindowFrontend() override { shutdown(); }
+  // The program gives the window back through shutdown(). Reaching the
+  // destructor without it means the process is already ending on its own
+  // (Xlib ends it when the display goes away): talking to the display then
+  // would only block, so nothing is done.
+  ~WindowFrontend() override = default;
 
   WindowFrontend(const WindowFrontend&) = delete;
   WindowFrontend& operator=(const WindowFrontend&) = delete;
