@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "platform/program.h"
@@ -163,14 +164,23 @@ std::string TextFile::readLine() {
   bool overlong = false;
   for (;;) {
     if (pos_ == end_ && !fill()) break;
-    const char c = buffer_[pos_];
-    if (c == ctrlZ) break;  // stays unread: the file ends here
-    ++pos_;
-    if (c == '\n') break;
-    if (line.size() < maxLineLength) {
-      line += c;
-    } else {
-      overlong = true;
+    // The buffered part of the line in one piece: up to the LF, or up to a
+    // Ctrl+Z, which ends the file and stays unread.
+    const char* begin = buffer_.data() + pos_;
+    const std::size_t available = end_ - pos_;
+    const void* lf = std::memchr(begin, '\n', available);
+    std::size_t length = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - begin) : available;
+    const void* eofMark = std::memchr(begin, ctrlZ, length);
+    const bool endOfFile = eofMark != nullptr;
+    if (endOfFile) length = static_cast<std::size_t>(static_cast<const char*>(eofMark) - begin);
+    const std::size_t room = maxLineLength - line.size();
+    if (length > room) overlong = true;
+    line.append(begin, std::min(length, room));
+    pos_ += length;
+    if (endOfFile) break;
+    if (lf) {
+      ++pos_;  // the LF
+      break;
     }
   }
   // A CR before the LF belongs to the line end; on an overlong line it was

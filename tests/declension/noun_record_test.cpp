@@ -109,6 +109,47 @@ TEST_F(NounRecordTest, LinesWithLfAloneAndOverlongLinesAreRead) {
   EXPECT_EQ(loadedLine(1), "folgt-1");
 }
 
+// Records, CR LF pairs and an overlong line that straddle the 64 KB blocks in
+// which the file is read.
+TEST_F(NounRecordTest, RecordsOfALargeFileAreReadWholeAcrossItsReadBlocks) {
+  std::string text;
+  std::vector<Forms> records;
+  bool longLinePlaced = false;
+  for (int n = 0; text.size() < 300000; ++n) {
+    Forms forms = numberedForms("wort" + std::to_string(n));
+    // The long genitive starts 100 bytes before the first block ends.
+    if (!longLinePlaced && text.size() + 200 > 65536) {
+      std::string filler(65536 - 100 - text.size() - forms[0].size() - 2, 'f');
+      forms[0] += "-" + filler.substr(1);
+      forms[1] = std::string(300, 'g');
+      longLinePlaced = true;
+    }
+    records.push_back(forms);
+    text += nounFile({forms});
+  }
+  writeFile("nomen.lat", text);
+  ASSERT_TRUE(longLinePlaced);
+  std::size_t checked = 0;
+  for (std::size_t r = 0; r < records.size(); r += records.size() / 40) {
+    Forms expected = records[r];
+    if (expected[1].size() > 255) expected[1].resize(255);
+    SCOPED_TRACE(expected[0]);
+    load(expected[0]);
+    for (std::size_t i = 0; i < expected.size(); ++i) ASSERT_EQ(loadedLine(i), expected[i]) << i;
+    ++checked;
+  }
+  for (const Forms& record : records) {
+    if (record[1].size() != 300) continue;
+    load(record[0]);
+    EXPECT_EQ(loadedLine(1), std::string(255, 'g'));
+    EXPECT_EQ(loadedLine(2), record[2]);
+    ++checked;
+  }
+  load(records.back()[0]);
+  EXPECT_EQ(loadedLine(9), records.back()[9]);
+  EXPECT_GT(checked, 40u);
+}
+
 TEST_F(NounRecordTest, UmlautsInKeysAreCodePage437) {
   writeFile("nomen.lat", nounFile({numberedForms("Bär"), numberedForms("ende")}));
   load("Bär");
