@@ -7,7 +7,7 @@ packages="cmake g++ make pkg-config python3
 libncurses-dev libsdl2-dev libcups2-dev libchafa-dev libpng-dev
 libgtest-dev libbenchmark-dev
 hershey-fonts-data console-data console-setup-linux whitakers-words
-tmux xvfb x11-utils xdotool"
+tmux xvfb x11-utils xdotool imagemagick"
 
 missing=""
 for p in $packages; do
