@@ -1,0 +1,350 @@
+#include "conjugation/own_verbs.h"
+
+#include <gtest/gtest.h>
+
+#include "conjugation/conjugation_fixture.h"
+#include "conjugation/conjugation_menu.h"
+#include "conjugation/verb_choice.h"
+#include "platform/files.h"
+#include "stats/practice_stats.h"
+#include "ui/search_key.h"
+
+namespace {
+
+using namespace conjugation_testing;
+using testing_support::cp;
+
+const std::vector<std::string> amoForms = {"amo", "amas", "amat", "amamus", "amatis", "amant"};
+const std::vector<std::string> ornoForms = {"orno", "ornas", "ornat", "ornamus", "ornatis", "ornant"};
+
+class OwnVerbsTest : public ConjugationTest {
+ protected:
+  void SetUp() override {
+    ConjugationTest::SetUp();
+    original_ = readFile("verben.lat");
+  }
+  // The keys of one addOwnVerb: infinitive, choice, six forms, J.
+  void ownVerb(const std::string& infinitive, const std::vector<std::string>& forms, char tense = '1',
+               char mode = '1', char voice = '1') {
+    line(infinitive);
+    chooseAndConfirm(tense, mode, voice);
+    for (const std::string& form : forms) line(form);
+    key("J");
+  }
+  platform::ProgramEnd addOwnVerb() { return run(conjugation::addOwnVerb); }
+  // The lines added to verben.lat, as UTF-8.
+  std::vector<std::string> addedLines() const {
+    const std::vector<std::string> all = fileLines("verben.lat");
+    return {all.begin() + 2200, all.end()};
+  }
+  // From the conjugation menu: item 6 with a typed key, Präsens Indikativ
+  // Aktiv, answers, and e.
+  void practiseOwn(const std::string& typedKey, const std::vector<std::string>& answers) {
+    key("6");
+    line(typedKey);
+    chooseAndConfirm('1', '1', '1');
+    for (const std::string& answer : answers) line(answer);
+  }
+  std::string original_;
+};
+
+TEST_F(OwnVerbsTest, AmareInPraesensIndikativAktivAddsExactlyTenLines) {
+  ui::searchKey = "laudare";
+  ownVerb("amare", amoForms);
+  const auto end = addOwnVerb();
+  EXPECT_FALSE(end.inputExhausted);
+  EXPECT_EQ(end.exitCode, 0);
+  const std::string now = readFile("verben.lat");
+  ASSERT_EQ(now.substr(0, original_.size()), original_);
+  EXPECT_EQ(now.substr(original_.size()), "amare\r\nPr\x84sens\r\nIndikativ\r\nAktiv\r\namo\r\namas\r\namat\r\n"
+                                          "amamus\r\namatis\r\namant\r\n");
+  EXPECT_FALSE(std::filesystem::exists(workDir() / "verben2.lat"));
+  EXPECT_EQ(ui::searchKey, "laudare");  // the verb practised last stays
+}
+
+TEST_F(OwnVerbsTest, TheStoredTenseModeAndVoiceAreTheNamesOfTheChoice) {
+  ownVerb("amare", {"amatus sim", "amatus sis", "amatus sit", "amati simus", "amati sitis", "amati sint"}, '3', '2',
+          '2');
+  addOwnVerb();
+  const std::vector<std::string> added = addedLines();
+  ASSERT_EQ(added.size(), 10u);
+  EXPECT_EQ(added[0], "amare");
+  EXPECT_EQ(added[1], "Perfekt");
+  EXPECT_EQ(added[2], "Konjunktiv");
+  EXPECT_EQ(added[3], "Passiv");
+  EXPECT_EQ(added[8], "amati sitis");
+}
+
+TEST_F(OwnVerbsTest, TheStoredVerbIsPractisedThroughItemSix) {
+  key("7");
+  ownVerb("amare", amoForms);
+  practiseOwn("amare", amoForms);
+  const std::size_t back = keepScreen();
+  key("e");
+  const auto end = run(conjugation::conjugationMenu);
+  EXPECT_FALSE(end.inputExhausted);
+  EXPECT_EQ(stats::practiceStats.conjRight, 6);
+  EXPECT_EQ(stats::practiceStats.conjWrong, 0);
+  EXPECT_EQ(keptText(back, 31, 1, 20), "Konjugations-Auswahl");
+}
+
+TEST_F(OwnVerbsTest, TheKeyMustBeTypedExactlyAsStored) {
+  key("7");
+  ownVerb("amare", amoForms);
+  key("7");
+  ownVerb("ornare", ornoForms);  // now the last record of the file
+  struct Case {
+    const char* typed;
+    const char* practised;
+    const std::vector<std::string>* forms;
+  } cases[] = {{"amare", "amare", &amoForms}, {"Amare", "ornare", &ornoForms}, {"amare ", "ornare", &ornoForms},
+               {"amar", "ornare", &ornoForms}};
+  std::vector<std::size_t> shots;
+  for (const Case& c : cases) {
+    key("6");
+    line(c.typed);
+    chooseAndConfirm('1', '1', '1');
+    shots.push_back(keepScreen());
+    for (const std::string& answer : *c.forms) line(answer);
+  }
+  key("e");
+  const auto end = run(conjugation::conjugationMenu);
+  EXPECT_FALSE(end.inputExhausted);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].typed);
+    const std::string practised = cases[i].practised;
+    EXPECT_EQ(keptText(shots[i], 18, 3, 7), practised + std::string(7 - practised.size(), ' '));
+  }
+  EXPECT_EQ(stats::practiceStats.conjRight, 24);
+}
+
+TEST_F(OwnVerbsTest, TheOwnVerbChoiceScreenAndTheTypedKeyAsItIs) {
+  const std::size_t shot = keepScreen();
+  line(" Amare x");
+  const auto end = run(conjugation::chooseOwnVerb);
+  EXPECT_FALSE(end.inputExhausted);
+  EXPECT_EQ(ui::searchKey, " Amare x");
+  EXPECT_EQ(keptRow(shot, 1), "eigene-Verben-Auswahl");
+  EXPECT_EQ(keptAttr(shot, 1, 1), yellowOnTitle);
+  EXPECT_EQ(keptAttr(shot, 21, 1), yellowOnTitle);
+  EXPECT_EQ(backgroundOf(keptAttr(shot, 22, 1)), backgroundRole);
+  const char* lines[] = {"Bitte geben Sie das Verb an,",     "das Sie in einer \".vrb\"-Datei",
+                         "gespeichert haben.(Die Endung",    ".vrb wird automatisch hinzuge-",
+                         "fügt.Geben Sie - wie bei dem",     "Dateinamen - nur die ersten 5",
+                         "Buchstaben des Verbs an oder",     "eine Abkürzung,die Verwechslungen"};
+  for (int i = 0; i < 8; ++i) {
+    const int row = 3 + i;
+    EXPECT_EQ(keptRow(shot, row), lines[i]) << row;
+    EXPECT_EQ(keptAttr(shot, 1, row), whiteOnGreen) << row;
+    EXPECT_EQ(keptAttr(shot, 34, row), whiteOnGreen) << row;
+    EXPECT_EQ(backgroundOf(keptAttr(shot, 35, row)), backgroundRole) << row;
+  }
+  EXPECT_EQ(keptRow(shot, 11), "vermeidet:");
+  EXPECT_EQ(keptAttr(shot, 10, 11), whiteOnGreen);
+  EXPECT_EQ(trimmedRow(11), "vermeidet: Amare x");
+  EXPECT_EQ(attrAt(11, 11), yellowOnRed);
+}
+
+TEST_F(OwnVerbsTest, TheEntryScreens) {
+  const std::size_t first = keepScreen();
+  line("amare");
+  chooseAndConfirm('1', '1', '1');
+  const std::size_t entry = keepScreen();
+  for (const std::string& form : amoForms) line(form);
+  const std::size_t question = keepScreen();
+  key("J");
+  addOwnVerb();
+  EXPECT_EQ(keptRow(first, 1), "Eingabe eigener Verben");
+  EXPECT_EQ(keptAttr(first, 1, 1), yellowOnTitle);
+  EXPECT_EQ(keptRow(first, 3), "Infinitiv Präsens Aktiv des Verbs:");
+  EXPECT_EQ(keptAttr(first, 1, 3), whiteOnGreen);
+  EXPECT_EQ(keptAttr(first, 35, 3), whiteOnGreen);
+  EXPECT_EQ(keptRow(entry, 1), "Bitte Formen des eigenen Verbs eingeben:");
+  EXPECT_EQ(keptAttr(entry, 1, 1), yellowOnTitle);
+  EXPECT_EQ(keptRow(entry, 3), "1.Person Singular:");
+  EXPECT_EQ(keptAttr(entry, 19, 3), whiteOnGreen);
+  EXPECT_EQ(backgroundOf(keptAttr(entry, 20, 3)), backgroundRole);
+  const char* labels[] = {"1.Person Singular: ", "2.Person Singular: ", "3.Person Singular: ",
+                          "1.Person Plural:   ", "2.Person Plural:   ", "3.Person Plural:   "};
+  for (int i = 0; i < 6; ++i) {
+    const int row = 3 + 2 * i;
+    EXPECT_EQ(keptText(question, 1, row, 20 + static_cast<int>(amoForms[static_cast<std::size_t>(i)].size())),
+              labels[i] + std::string(" ") + amoForms[static_cast<std::size_t>(i)])
+        << row;
+    EXPECT_EQ(keptAttr(question, 21, row), yellowOnRed) << row;
+  }
+  EXPECT_EQ(keptRow(question, 15), "Stimmt das alles so ? (J/N)");
+  EXPECT_EQ(keptAttr(question, 1, 15), yellowOnRed);
+  EXPECT_EQ(keptAttr(question, 27, 15), yellowOnRed);
+  // The end leaves a screen cleared in the background role.
+  EXPECT_EQ(trimmedRow(1), "");
+  EXPECT_EQ(backgroundOf(attrAt(1, 1)), backgroundRole);
+}
+
+TEST_F(OwnVerbsTest, AnyKeyButJAsksAllSixFormsAgainAndNothingIsWrittenBefore) {
+  line("amare");
+  chooseAndConfirm('1', '1', '1');
+  std::vector<bool> unchanged;
+  for (const char* notYes : {"N", "x", "Enter", "F1"}) {
+    for (int i = 0; i < 6; ++i) line("falsch");
+    key(notYes);
+    script().addAction([this, &unchanged] {
+      unchanged.push_back(readFile("verben.lat") == original_ &&
+                          !std::filesystem::exists(workDir() / "verben2.lat"));
+    });
+  }
+  for (const std::string& form : amoForms) line(form);
+  key("j");
+  const auto end = addOwnVerb();
+  EXPECT_FALSE(end.inputExhausted);
+  EXPECT_EQ(unchanged, std::vector<bool>(4, true));
+  // The last six forms are stored; the scan code of F1 did not become a
+  // character of a form.
+  const std::vector<std::string> added = addedLines();
+  ASSERT_EQ(added.size(), 10u);
+  EXPECT_EQ(std::vector<std::string>(added.begin() + 4, added.end()), amoForms);
+}
+
+TEST_F(OwnVerbsTest, RefusalsTestTheVerbBeingEntered) {
+  struct Case {
+    const char* practisedBefore;
+    const char* infinitive;
+    bool restricted;
+  } cases[] = {{"", "posse", true}, {"laudare", "velle", true}, {"posse", "amare", false},
+               {"esse", "Posse", false}, {"", "posse ", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.practisedBefore) + " / " + c.infinitive);
+    TearDown();
+    SetUp();
+    ui::searchKey = c.practisedBefore;
+    line(c.infinitive);
+    key("3");  // Perfekt
+    const std::size_t afterTense = keepScreen();
+    if (c.restricted) {
+      key("x");
+      key("1");
+    }
+    key("1");
+    key("2");  // Passiv
+    const std::size_t afterVoice = keepScreen();
+    if (c.restricted) {
+      key("x");
+      key("1");
+    }
+    key("J");
+    for (const std::string& form : amoForms) line(form);
+    key("J");
+    const auto end = addOwnVerb();
+    EXPECT_FALSE(end.inputExhausted);
+    EXPECT_EQ(keptRow(afterTense, 19) == std::string(27, ' ') + "Diese Zeit gibt es nicht !", c.restricted);
+    EXPECT_EQ(keptRow(afterVoice, 11) == std::string(27, ' ') + "Diese Zeit gibt es nicht !", c.restricted);
+    const std::vector<std::string> added = addedLines();
+    ASSERT_EQ(added.size(), 10u);
+    EXPECT_EQ(added[1], c.restricted ? "Präsens" : "Perfekt");
+    EXPECT_EQ(added[3], c.restricted ? "Aktiv" : "Passiv");
+    EXPECT_EQ(ui::searchKey, c.practisedBefore);
+  }
+}
+
+TEST_F(OwnVerbsTest, OverlongInfinitiveAndFormsAreStoredCutTo255) {
+  std::vector<std::string> forms = amoForms;
+  forms[2] = std::string(300, 't');
+  ownVerb(std::string(400, 'i'), forms);
+  addOwnVerb();
+  const std::vector<std::string> added = addedLines();
+  ASSERT_EQ(added.size(), 10u);
+  EXPECT_EQ(added[0], std::string(255, 'i'));
+  EXPECT_EQ(added[6], std::string(255, 't'));
+  EXPECT_EQ(added[7], "amamus");
+}
+
+TEST_F(OwnVerbsTest, CodePageCharactersAreStoredAsTypedAndControlKeysAreNot) {
+  line("äöü");
+  chooseAndConfirm('1', '1', '1');
+  // Typed bytes: Ctrl+Z would end the file for every reader, Tab and Esc
+  // are control keys; none of them belongs in a line of the file.
+  const std::vector<platform::KeyStroke> controlled = {{'a', 0}, {26, 44}, {'b', 0}, {9, 15}, {27, 1}, {'c', 0},
+                                                       {13, 28}};
+  script().addKeys(controlled);
+  for (const char* form : {"ß½", "é▒", "", " x ", "ÄÖÜ"}) line(form);
+  key("J");
+  addOwnVerb();
+  const std::vector<std::string> added = addedLines();
+  ASSERT_EQ(added.size(), 10u);
+  EXPECT_EQ(added[0], "äöü");
+  EXPECT_EQ(added[4], "abc");
+  EXPECT_EQ(added[5], "ß½");
+  EXPECT_EQ(added[6], "é▒");
+  EXPECT_EQ(added[7], "");
+  EXPECT_EQ(added[8], " x ");
+  EXPECT_EQ(added[9], "ÄÖÜ");
+  const std::string bytes = readFile("verben.lat");
+  EXPECT_NE(bytes.find(cp("\r\nß½\r\n")), std::string::npos);
+}
+
+TEST_F(OwnVerbsTest, OverlongLinesAlreadyInTheFileSurviveTheCopyWhole) {
+  const std::string longLine = std::string(300, 'l');
+  original_ = verbFile({{"laudare", "Präsens", "Indikativ", "Aktiv", {"laudo", longLine, "a", "b", "c", "d"}}});
+  original_.pop_back();  // and no line end after the last line
+  original_.pop_back();
+  writeFile("verben.lat", original_);
+  ownVerb("amare", amoForms);
+  addOwnVerb();
+  const std::vector<std::string> lines = fileLines("verben.lat");
+  ASSERT_EQ(lines.size(), 20u);
+  EXPECT_EQ(lines[5], longLine);
+  EXPECT_EQ(lines[9], "d");
+  EXPECT_EQ(lines[10], "amare");
+}
+
+struct FaultCase {
+  const char* name;
+  platform::FileFaults faults;
+  int errorNumber;
+};
+
+TEST_F(OwnVerbsTest, AFailedStoreEndsWithARuntimeErrorAndLeavesVerbenLatUnchanged) {
+  const FaultCase cases[] = {
+      {"verben2.lat cannot be created", {"verben2.lat", true, -1, false, false}, 5},
+      {"the disk is full at once", {"verben2.lat", false, 0, false, false}, 101},
+      {"the disk is full in the new record", {"verben2.lat", false, 20'000, false, false}, 101},
+      {"flushing fails", {"verben2.lat", false, -1, true, false}, 101},
+  };
+  for (const FaultCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    platform::injectFileFaults(c.faults);
+    ownVerb("amare", amoForms);
+    const auto end = addOwnVerb();
+    EXPECT_EQ(end.exitCode, c.errorNumber);
+    EXPECT_NE(end.report.find("Laufzeitfehler " + std::to_string(c.errorNumber)), std::string::npos);
+    EXPECT_NE(end.report.find("verben2.lat"), std::string::npos);
+    EXPECT_EQ(readFile("verben.lat"), original_);
+    EXPECT_FALSE(std::filesystem::exists(workDir() / "verben2.lat"));
+  }
+}
+
+TEST_F(OwnVerbsTest, AStoreInterruptedBeforeTheRenameLeavesVerbenLatComplete) {
+  platform::injectFileFaults({"verben2.lat", false, -1, false, true});
+  ownVerb("amare", amoForms);
+  bool crashed = false;
+  try {
+    addOwnVerb();
+  } catch (const platform::SimulatedCrash&) {
+    crashed = true;
+  }
+  ASSERT_TRUE(crashed);
+  EXPECT_EQ(readFile("verben.lat"), original_);
+  // The next run stores over the leftover copy.
+  platform::clearFileFaults();
+  ownVerb("ornare", ornoForms);
+  const auto end = addOwnVerb();
+  EXPECT_EQ(end.exitCode, 0);
+  const std::vector<std::string> added = addedLines();
+  ASSERT_EQ(added.size(), 10u);
+  EXPECT_EQ(added[0], "ornare");
+  EXPECT_FALSE(std::filesystem::exists(workDir() / "verben2.lat"));
+}
+
+}  // namespace
