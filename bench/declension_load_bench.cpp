@@ -21,7 +21,7 @@ constexpr int ownNouns = 10000;
 std::string ownNounKey(int n) { return "eigen" + std::to_string(n); }
 
 fs::path prepareFolder() {
-  const fs::path dir = fs::temp_directory_path() / "linguatrix-bench-declension";
+  fs::path dir = fs::temp_directory_path() / "linguatrix-bench-declension";
   fs::remove_all(dir);
   fs::create_directories(dir);
   std::ifstream delivered(fs::path(LINGUATRIX_DATA_DIR) / "nomen.lat", std::ios::binary);
