@@ -20,14 +20,22 @@
 #include <cwchar>
 #include <exception>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/cp437.h"
 #include "platform/frame.h"
 #include "platform/frontends/terminal/cell_look.h"
 #include "platform/frontends/terminal/decoder.h"
+#include "platform/frontends/terminal/frame_pacer.h"
+#include "platform/frontends/terminal/half_blocks.h"
+#include "platform/frontends/terminal/picture_support.h"
 #include "platform/frontends/terminal/signals.h"
 #include "platform/program.h"
+
+#ifdef LINGUATRIX_HAVE_CHAFA
+#include "platform/frontends/terminal/chafa_picture.h"
+#endif
 
 namespace platform::terminal {
 
@@ -39,6 +47,8 @@ constexpr std::int64_t sequenceWaitMs = 50;
 // More keys than this waiting are dropped, as a full keyboard buffer drops them.
 constexpr std::size_t maxQueuedKeys = 4096;
 constexpr std::int64_t minBellGapMs = 100;
+// Deletes every kitty image on the screen, without an answer.
+constexpr std::string_view kittyDeleteAll = "\033_Ga=d,d=A,q=2\033\\";
 
 std::int64_t clockMs(clockid_t clock) {
   timespec ts{};
@@ -51,6 +61,37 @@ void useUtf8Locale() {
   std::setlocale(LC_CTYPE, "");
   if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
 }
+
+// Writes everything, waiting while the terminal is busy.
+void writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    } else if (n < 0 && errno == EAGAIN) {
+      pollfd out{fd, POLLOUT, 0};
+      ::poll(&out, 1, 100);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      return;  // the terminal went away
+    }
+  }
+}
+
+#ifdef LINGUATRIX_HAVE_CHAFA
+// A cell's size in pixels when the terminal tells none: a VGA text cell.
+constexpr int defaultCellWidthPx = 8;
+constexpr int defaultCellHeightPx = 16;
+
+// Moves the cursor to a cell (0-based).
+std::string cursorTo(int row, int column) {
+  return "\033[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H";
+}
+
+// Blank cells on black.
+std::string blackCells(int count) { return "\033[0;40m" + std::string(static_cast<std::size_t>(count), ' '); }
+#endif
 
 std::string capability(const char* name) {
   char* value = tigetstr(name);
@@ -94,6 +135,24 @@ class TerminalFrontend final : public Frontend {
   void drawTooSmallNotice();
   void presentText(const Machine& state);
   void presentGraphics(const Machine& state);
+#ifdef LINGUATRIX_HAVE_CHAFA
+  void presentPicture(const Machine& state);
+#else
+  void presentHalfBlocks(const Machine& state);
+#endif
+  // Before ncurses draws again over a picture it does not know of: the
+  // picture is taken away and ncurses repaints the whole screen.
+  void releaseRawScreen();
+  // The terminal's size of a cell in pixels, where it tells it.
+  void readCellSize();
+  // Asks the terminal about its graphics; the answer is taken from the input.
+  void askTerminal();
+  // Waits, until the time for it is over, for the answer to askTerminal.
+  void awaitTerminalAnswer();
+  // Takes the terminal's answers out of the input bytes, leaving the keys.
+  void takeReplies(bool noMoreBytes);
+  void noteReply(const TerminalReply& reply);
+  void chooseProtocol();
   void putCell(int row, int column, const Cell& cell);
   void setCursorMode(int mode);
   // Reads what has arrived and decodes it into state.keys; blocks for at
@@ -125,6 +184,22 @@ class TerminalFrontend final : public Frontend {
   int shownCursorColumn_ = -1;
   bool showingGraphics_ = false;
   std::uint64_t shownGeneration_ = 0;  // of the graphics picture shown
+
+  TerminalTraits traits_;
+  PictureProtocol protocol_ = PictureProtocol::symbols;
+  bool asked_ = false;  // the question about graphics is out
+  std::int64_t answerDeadlineMs_ = 0;
+  int cellWidthPx_ = 0;  // 0: unknown
+  int cellHeightPx_ = 0;
+  bool cellSizeFromWindow_ = false;  // the kernel's window size has the pixels
+  // The screen shows output that ncurses did not send (a picture).
+  bool rawScreen_ = false;
+  FramePacer pacer_;
+  std::vector<std::uint32_t> frame_;
+#ifdef LINGUATRIX_HAVE_CHAFA
+  std::unique_ptr<ChafaPicture> picture_;
+  std::vector<std::string> shownRows_;  // of a symbol picture, as sent
+#endif
 
   std::vector<std::uint8_t> pending_;
   std::int64_t lastInputMs_ = 0;
@@ -165,8 +240,15 @@ void TerminalFrontend::setUp() {
   getmaxyx(stdscr, rows_, columns_);
   tooSmall_ = rows_ < screenRows || columns_ < screenColumns;
 
+  traits_.term = options_.terminalType;
+  traits_.environment = options_.environment.value_or(TerminalEnvironment::ofProcess());
+  readCellSize();
+  chooseProtocol();
+  askTerminal();
+
   if (options_.ownProcess) {
     std::string reset = capability("sgr0") + capability("cnorm") + capability("rmcup");
+    if (protocol_ == PictureProtocol::kitty) reset = std::string(kittyDeleteAll) + reset;
     signals::prepareEmergencyRestore(reset, options_.outputFd, haveModes_ ? options_.inputFd : -1, savedModes_);
   }
 }
@@ -188,6 +270,12 @@ void TerminalFrontend::restoreTerminal(bool showFinalScreen) {
   active_ = false;
   if (options_.ownProcess) signals::clearEmergencyRestore();
   set_term(screen_);
+  if (rawScreen_) {
+    // No picture stays behind on the terminal.
+    rawScreen_ = false;
+    writeAll(options_.outputFd, std::string(protocol_ == PictureProtocol::kitty ? kittyDeleteAll : "") +
+                                    "\033[0m\033[H\033[2J");
+  }
   const bool alternateScreen = !capability("rmcup").empty();
   endwin();
   if (haveModes_) ::tcsetattr(options_.inputFd, TCSANOW, &savedModes_);
@@ -247,6 +335,7 @@ void TerminalFrontend::handleResize() {
       resize_term(rows_, columns_);
     }
   }
+  readCellSize();
   tooSmall_ = rows_ < screenRows || columns_ < screenColumns;
   // Whatever the terminal did with the old picture: draw everything anew.
   shownValid_ = false;
@@ -255,6 +344,7 @@ void TerminalFrontend::handleResize() {
 }
 
 void TerminalFrontend::drawTooSmallNotice() {
+  releaseRawScreen();
   werase(stdscr);
   setCursorMode(0);
   std::wstring notice = L"Das Fenster ist zu klein: Linguatrix braucht 80 x 25 Zeichen, jetzt sind es " +
@@ -300,6 +390,7 @@ void TerminalFrontend::present(const Machine& state) {
 void TerminalFrontend::presentText(const Machine& state) {
   bool changed = !shownValid_ || showingGraphics_;
   if (changed) {
+    releaseRawScreen();
     showingGraphics_ = false;
     for (int row = 0; row < screenRows; ++row) {
       for (int column = 0; column < screenColumns; ++column) {
@@ -331,93 +422,21 @@ void TerminalFrontend::presentText(const Machine& state) {
   doupdate();
 }
 
-// The nearest of the 16 text colours to a picture colour.
-int nearestTextColour(std::uint32_t rgb) {
-  int best = 0;
-  long bestDistance = -1;
-  for (int c = 0; c < 16; ++c) {
-    const std::uint32_t p = textPalette[c];
-    const long dr = static_cast<long>((rgb >> 16) & 255) - static_cast<long>((p >> 16) & 255);
-    const long dg = static_cast<long>((rgb >> 8) & 255) - static_cast<long>((p >> 8) & 255);
-    const long db = static_cast<long>(rgb & 255) - static_cast<long>(p & 255);
-    const long distance = dr * dr + dg * dg + db * db;
-    if (bestDistance < 0 || distance < bestDistance) {
-      best = c;
-      bestDistance = distance;
-    }
-  }
-  return best;
-}
-
-// The colour a part of the picture shows in a half cell: its most frequent
-// colour, unless that is the picture's background and another colour covers
-// a fair share of it, so that thin lines and small text stay visible.
-int regionColour(const std::array<int, 16>& counts, int total, int background) {
-  int dominant = 0;
-  for (int c = 1; c < 16; ++c) {
-    if (counts[static_cast<std::size_t>(c)] > counts[static_cast<std::size_t>(dominant)]) dominant = c;
-  }
-  if (dominant != background) return dominant;
-  int other = -1;
-  for (int c = 0; c < 16; ++c) {
-    if (c == background) continue;
-    if (other < 0 || counts[static_cast<std::size_t>(c)] > counts[static_cast<std::size_t>(other)]) other = c;
-  }
-  return other >= 0 && counts[static_cast<std::size_t>(other)] * 5 >= total ? other : dominant;
-}
-
-// The graphics screen in text cells: each cell shows two parts of the
-// picture one above the other (an upper half block in the colour of the upper
-// part on the colour of the lower part). Backgrounds have only 8 colours, so
-// the lower part loses its brightness.
 void TerminalFrontend::presentGraphics(const Machine& state) {
+#ifdef LINGUATRIX_HAVE_CHAFA
+  presentPicture(state);
+#else
+  presentHalfBlocks(state);
+#endif
+}
+
+#ifndef LINGUATRIX_HAVE_CHAFA
+// Without the picture library: half blocks through ncurses, as text cells.
+void TerminalFrontend::presentHalfBlocks(const Machine& state) {
   if (shownValid_ && showingGraphics_ && state.displayGeneration == shownGeneration_) return;
   shownGeneration_ = state.displayGeneration;
-  static std::vector<std::uint32_t> rgb;
-  renderGraphicsFrame(state, rgb);
-  std::vector<std::uint8_t> colours(rgb.size());
-  std::array<int, 16> frameCounts{};
-  // The picture has at most 16 distinct colours: look each up once.
-  std::array<std::uint32_t, 16> seenRgb{};
-  std::array<std::uint8_t, 16> seenColour{};
-  std::size_t seen = 0;
-  for (std::size_t i = 0; i < rgb.size(); ++i) {
-    std::size_t k = 0;
-    while (k < seen && seenRgb[k] != rgb[i]) ++k;
-    if (k == seen) {
-      if (seen == seenRgb.size()) k = seen - 1;  // more colours than expected: reuse the last slot
-      seenRgb[k] = rgb[i];
-      seenColour[k] = static_cast<std::uint8_t>(nearestTextColour(rgb[i]));
-      if (seen < seenRgb.size()) ++seen;
-    }
-    colours[i] = seenColour[k];
-    ++frameCounts[colours[i]];
-  }
-  int background = 0;
-  for (int c = 1; c < 16; ++c) {
-    if (frameCounts[static_cast<std::size_t>(c)] > frameCounts[static_cast<std::size_t>(background)]) background = c;
-  }
-  constexpr int halfRows = screenRows * 2;
-  auto partColour = [&](int column, int halfRow) {
-    const int x0 = column * VideoMemory::width / screenColumns;
-    const int x1 = (column + 1) * VideoMemory::width / screenColumns;
-    const int y0 = halfRow * VideoMemory::height / halfRows;
-    const int y1 = (halfRow + 1) * VideoMemory::height / halfRows;
-    std::array<int, 16> counts{};
-    for (int y = y0; y < y1; ++y) {
-      for (int x = x0; x < x1; ++x) ++counts[colours[static_cast<std::size_t>(y * VideoMemory::width + x)]];
-    }
-    return regionColour(counts, (x1 - x0) * (y1 - y0), background);
-  };
-  TextCells cells{};
-  for (int row = 0; row < screenRows; ++row) {
-    for (int column = 0; column < screenColumns; ++column) {
-      const int upper = partColour(column, row * 2);
-      const int lower = partColour(column, row * 2 + 1) & 7;
-      cells[static_cast<std::size_t>(row * screenColumns + column)] =
-          Cell{0xDF, static_cast<std::uint8_t>((lower << 4) | upper)};
-    }
-  }
+  renderGraphicsFrame(state, frame_);
+  const TextCells cells = halfBlockCells(frame_);
   const bool redrawAll = !shownValid_ || !showingGraphics_;
   bool changed = redrawAll;
   for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -433,6 +452,171 @@ void TerminalFrontend::presentGraphics(const Machine& state) {
   setCursorMode(0);
   doupdate();
 }
+#endif
+
+#ifdef LINGUATRIX_HAVE_CHAFA
+// The picture goes to the terminal past ncurses, which keeps the text screen
+// it last drew as its idea of the screen; releaseRawScreen makes it repaint.
+void TerminalFrontend::presentPicture(const Machine& state) {
+  const bool fresh = !shownValid_ || !showingGraphics_;
+  if (!fresh && state.displayGeneration == shownGeneration_) return;
+  if (fresh) {
+    pacer_.reset();
+  } else if (!pacer_.mayDraw(monotonicMs())) {
+    return;  // drawn when its gap is over (readInput)
+  }
+  awaitTerminalAnswer();
+  const std::int64_t startMs = monotonicMs();
+  shownGeneration_ = state.displayGeneration;
+  const SymbolColours colours = chooseSymbolColours(tigetnum("colors"), tigetflag("RGB") > 0, traits_);
+  if (!picture_ || picture_->protocol() != protocol_) picture_ = std::make_unique<ChafaPicture>(protocol_, colours);
+  renderGraphicsFrame(state, frame_);
+
+  const int cellWidthPx = cellWidthPx_ > 0 ? cellWidthPx_ : defaultCellWidthPx;
+  const int cellHeightPx = cellHeightPx_ > 0 ? cellHeightPx_ : defaultCellHeightPx;
+  // A sixel image that reaches the terminal's bottom row scrolls the screen
+  // in many terminals: then the picture keeps off the last row.
+  const int areaRows = protocol_ == PictureProtocol::sixel && rows_ <= screenRows ? screenRows - 1 : screenRows;
+  const PictureArea area = fitPicture(screenColumns, areaRows, cellWidthPx, cellHeightPx);
+  const std::vector<std::string> parts = picture_->encode(frame_, area.columns, area.rows, cellWidthPx, cellHeightPx);
+
+  setCursorMode(0);
+  std::string out;
+  if (fresh) {
+    // Whatever was on the terminal goes; the screen around the picture is black.
+    out += "\033[0m\033[H\033[2J";
+    if (protocol_ == PictureProtocol::kitty) out += kittyDeleteAll;
+    shownRows_.assign(static_cast<std::size_t>(screenRows), std::string());
+  }
+  if (protocol_ == PictureProtocol::symbols) {
+    for (int row = 0; row < screenRows; ++row) {
+      std::string line;
+      const int partRow = row - area.row;
+      if (partRow >= 0 && partRow < area.rows && static_cast<std::size_t>(partRow) < parts.size()) {
+        line = blackCells(area.column) + parts[static_cast<std::size_t>(partRow)] +
+               blackCells(screenColumns - area.column - area.columns);
+      } else {
+        line = blackCells(screenColumns);
+      }
+      // Only the rows that changed.
+      std::string& shown = shownRows_[static_cast<std::size_t>(row)];
+      if (!fresh && line == shown) continue;
+      out += cursorTo(row, 0) + line;
+      shown = std::move(line);
+    }
+  } else {
+    if (fresh) {
+      for (int row = 0; row < screenRows; ++row) out += cursorTo(row, 0) + blackCells(screenColumns);
+    } else if (protocol_ == PictureProtocol::kitty) {
+      out += kittyDeleteAll;  // the old image under the new one would stay in the terminal's memory
+    }
+    out += "\033[0m" + cursorTo(area.row, area.column) + parts.front();
+  }
+  out += "\033[0m";
+  writeAll(options_.outputFd, out);
+  rawScreen_ = true;
+  shownValid_ = true;
+  showingGraphics_ = true;
+  pacer_.drawn(startMs, monotonicMs());
+}
+#endif
+
+void TerminalFrontend::releaseRawScreen() {
+  if (!rawScreen_) return;
+  rawScreen_ = false;
+  pacer_.reset();
+  if (protocol_ != PictureProtocol::symbols) {
+    // Images go with the cleared screen; kitty's are deleted as well.
+    writeAll(options_.outputFd, std::string(protocol_ == PictureProtocol::kitty ? kittyDeleteAll : "") +
+                                    "\033[0m\033[H\033[2J");
+  }
+  clearok(stdscr, TRUE);
+  touchwin(stdscr);
+}
+
+void TerminalFrontend::readCellSize() {
+  winsize size{};
+  if (::ioctl(options_.outputFd, TIOCGWINSZ, &size) == 0 && size.ws_xpixel > 0 && size.ws_ypixel > 0 &&
+      size.ws_col > 0 && size.ws_row > 0) {
+    cellWidthPx_ = size.ws_xpixel / size.ws_col;
+    cellHeightPx_ = size.ws_ypixel / size.ws_row;
+    cellSizeFromWindow_ = cellWidthPx_ > 0 && cellHeightPx_ > 0;
+  }
+}
+
+void TerminalFrontend::chooseProtocol() {
+  const PictureProtocol chosen = choosePictureProtocol(traits_);
+  if (chosen == protocol_) return;
+  protocol_ = chosen;
+  // A picture on the screen is drawn again the new way.
+  if (showingGraphics_) shownValid_ = false;
+}
+
+void TerminalFrontend::askTerminal() {
+#ifdef LINGUATRIX_HAVE_CHAFA
+  if (!deviceAttributesMatter(traits_) && cellSizeFromWindow_) return;
+  if (!deviceAttributesMatter(traits_) && protocol_ == PictureProtocol::kitty) return;
+  // The cell size (answered by most terminals that draw sixels), then the
+  // device attributes, which every terminal answers and so also mark the end.
+  std::string question = cellSizeFromWindow_ ? "" : "\033[16t";
+  question += "\033[c";
+  writeAll(options_.outputFd, question);
+  asked_ = true;
+  answerDeadlineMs_ = monotonicMs() + std::max(options_.replyWaitMs, 0);
+#endif
+}
+
+void TerminalFrontend::awaitTerminalAnswer() {
+  while (asked_ && !traits_.deviceAttributes && !inputClosed_) {
+    const std::int64_t left = answerDeadlineMs_ - monotonicMs();
+    if (left <= 0) break;
+    pollfd fd{options_.inputFd, POLLIN, 0};
+    if (::poll(&fd, 1, static_cast<int>(left)) <= 0) continue;
+    std::uint8_t buffer[512];
+    const ssize_t n = ::read(options_.inputFd, buffer, sizeof buffer);
+    if (n > 0) {
+      pending_.insert(pending_.end(), buffer, buffer + n);
+      lastInputMs_ = monotonicMs();
+      takeReplies(false);
+    } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+      inputClosed_ = true;
+    }
+  }
+}
+
+void TerminalFrontend::takeReplies(bool noMoreBytes) {
+  std::size_t at = 0;
+  while (at < pending_.size()) {
+    const std::span<const std::uint8_t> rest(pending_.data() + at, pending_.size() - at);
+    const TerminalReply reply = parseTerminalReply(rest, noMoreBytes);
+    if (reply.kind == ReplyKind::incomplete) break;
+    if (reply.kind == ReplyKind::none) {
+      // Keys stay for the key decoder.
+      const DecodeResult key = decodeKey(rest, noMoreBytes);
+      if (key.status == DecodeStatus::incomplete) break;
+      at += std::max<std::size_t>(key.length, 1);
+      continue;
+    }
+    noteReply(reply);
+    pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(at),
+                   pending_.begin() + static_cast<std::ptrdiff_t>(at + reply.length));
+  }
+}
+
+void TerminalFrontend::noteReply(const TerminalReply& reply) {
+  if (reply.kind == ReplyKind::deviceAttributes) {
+    traits_.deviceAttributes = reply.parameters;
+    chooseProtocol();  // also when the answer came late
+  } else if (reply.kind == ReplyKind::cellSize && !cellSizeFromWindow_) {
+    const int heightPx = reply.parameters[0];
+    const int widthPx = reply.parameters[1];
+    if (widthPx > 0 && heightPx > 0 && widthPx <= 1000 && heightPx <= 1000) {
+      if ((widthPx != cellWidthPx_ || heightPx != cellHeightPx_) && showingGraphics_) shownValid_ = false;
+      cellWidthPx_ = widthPx;
+      cellHeightPx_ = heightPx;
+    }
+  }
+}
 
 void TerminalFrontend::checkEndSignal() {
   if (!options_.ownProcess) return;
@@ -445,6 +629,10 @@ int TerminalFrontend::pollTimeout(std::int64_t deadlineMs) {
   if (!pending_.empty()) {
     const std::int64_t sequenceLeft = std::max<std::int64_t>(0, lastInputMs_ + sequenceWaitMs - now);
     wait = wait < 0 ? sequenceLeft : std::min(wait, sequenceLeft);
+  }
+  if (pacer_.pending()) {
+    const std::int64_t pictureLeft = std::max<std::int64_t>(0, pacer_.dueMs() - now);
+    wait = wait < 0 ? pictureLeft : std::min(wait, pictureLeft);
   }
   return static_cast<int>(std::min<std::int64_t>(wait, 1'000'000));
 }
@@ -473,10 +661,13 @@ void TerminalFrontend::readInput(Machine& state, int waitMs) {
     }
   }
   decodePending(state);
+  // A picture change that had to wait for its gap.
+  if (pacer_.pending() && monotonicMs() >= pacer_.dueMs()) present(state);
 }
 
 void TerminalFrontend::decodePending(Machine& state) {
   const bool noMoreBytes = inputClosed_ || monotonicMs() >= lastInputMs_ + sequenceWaitMs;
+  takeReplies(noMoreBytes);
   std::size_t used = 0;
   while (used < pending_.size()) {
     const DecodeResult result =
@@ -592,7 +783,9 @@ std::unique_ptr<Frontend> openTerminalFrontend(const TerminalOptions& options, s
             "“ kann den Cursor nicht setzen und daher keine Bildschirmseite zeigen.";
     return nullptr;
   }
-  auto frontend = std::make_unique<TerminalFrontend>(options, in, out, screen, haveModes ? &modes : nullptr);
+  TerminalOptions used = options;
+  used.terminalType = type;
+  auto frontend = std::make_unique<TerminalFrontend>(used, in, out, screen, haveModes ? &modes : nullptr);
   if (options.ownProcess) {
     static bool hooked = false;
     if (!hooked) {
@@ -603,6 +796,14 @@ std::unique_ptr<Frontend> openTerminalFrontend(const TerminalOptions& options, s
     processFrontend = frontend.get();
   }
   return frontend;
+}
+
+bool picturesWithChafa() {
+#ifdef LINGUATRIX_HAVE_CHAFA
+  return true;
+#else
+  return false;
+#endif
 }
 
 std::unique_ptr<Frontend> createTerminalFrontend() {

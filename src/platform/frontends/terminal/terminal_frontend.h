@@ -3,9 +3,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/frontend.h"
+#include "platform/frontends/terminal/picture_support.h"
 
 namespace platform::terminal {
 
@@ -18,7 +20,18 @@ struct TerminalOptions {
   // SIGTERM and SIGHUP end the program, SIGWINCH redraws) and restores the
   // terminal at exit. Off for a frontend that runs beside others (benchmarks).
   bool ownProcess = true;
+  // The variables that tell terminals apart (KITTY_WINDOW_ID, TMUX, ...);
+  // empty: the process's own.
+  std::optional<TerminalEnvironment> environment;
+  // At the start the terminal is asked about its graphics (device
+  // attributes, cell size); the first graphics screen waits for the answer
+  // until this long after the start, then goes on without it.
+  int replyWaitMs = 300;
 };
+
+// Whether this build draws graphics screens with sixels, kitty graphics and
+// fine block symbols (libchafa); without it they are drawn in half blocks.
+bool picturesWithChafa();
 
 // Takes over the terminal on the given descriptors; nullptr with a German
 // message in error when that is impossible (unknown terminal type, ...).

@@ -1,0 +1,137 @@
+#include "platform/frontends/terminal/chafa_picture.h"
+
+#include <chafa.h>
+
+#include <string_view>
+
+#include "platform/machine.h"
+
+namespace platform::terminal {
+
+namespace {
+
+ChafaCanvasMode canvasMode(PictureProtocol protocol, SymbolColours colours) {
+  if (protocol != PictureProtocol::symbols) return CHAFA_CANVAS_MODE_TRUECOLOR;
+  switch (colours) {
+    case SymbolColours::direct: return CHAFA_CANVAS_MODE_TRUECOLOR;
+    case SymbolColours::indexed256: return CHAFA_CANVAS_MODE_INDEXED_240;
+    case SymbolColours::sixteen: return CHAFA_CANVAS_MODE_INDEXED_16;
+    case SymbolColours::eight: return CHAFA_CANVAS_MODE_INDEXED_8;
+    case SymbolColours::none: return CHAFA_CANVAS_MODE_FGBG_BGFG;
+  }
+  return CHAFA_CANVAS_MODE_INDEXED_16;
+}
+
+ChafaPixelMode pixelMode(PictureProtocol protocol) {
+  switch (protocol) {
+    case PictureProtocol::sixel: return CHAFA_PIXEL_MODE_SIXELS;
+    case PictureProtocol::kitty: return CHAFA_PIXEL_MODE_KITTY;
+    case PictureProtocol::symbols: break;
+  }
+  return CHAFA_PIXEL_MODE_SYMBOLS;
+}
+
+}  // namespace
+
+struct ChafaPicture::Library {
+  ChafaTermInfo* termInfo = nullptr;
+  ChafaSymbolMap* symbols = nullptr;
+  ChafaCanvas* canvas = nullptr;
+  int columns = 0, rows = 0, cellWidthPx = 0, cellHeightPx = 0;  // of the canvas
+
+  ~Library() {
+    if (canvas) chafa_canvas_unref(canvas);
+    if (symbols) chafa_symbol_map_unref(symbols);
+    if (termInfo) chafa_term_info_unref(termInfo);
+  }
+};
+
+ChafaPicture::ChafaPicture(PictureProtocol protocol, SymbolColours colours)
+    : protocol_(protocol), colours_(colours), library_(std::make_unique<Library>()) {
+  // The sequences of a modern xterm-like terminal: SGR colours, sixels and
+  // the kitty protocol; which of them are used is the canvas's choice.
+  library_->termInfo = chafa_term_db_get_fallback_info(chafa_term_db_get_default());
+  library_->symbols = chafa_symbol_map_new();
+  // Blocks, quadrants and sextants draw a cell as 2x3 or finer patches of
+  // two colours; a solid block rather than a blank, so that every cell of
+  // the picture carries its colour in the foreground as well.
+  chafa_symbol_map_add_by_tags(library_->symbols,
+                               static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_QUAD |
+                                                            CHAFA_SYMBOL_TAG_SEXTANT | CHAFA_SYMBOL_TAG_HALF |
+                                                            CHAFA_SYMBOL_TAG_SOLID));
+  chafa_symbol_map_remove_by_tags(library_->symbols,
+                                  static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_BAD | CHAFA_SYMBOL_TAG_WIDE |
+                                                               CHAFA_SYMBOL_TAG_SPACE));
+}
+
+ChafaPicture::~ChafaPicture() = default;
+
+std::vector<std::string> ChafaPicture::encode(const std::vector<std::uint32_t>& rgb, int columns, int rows,
+                                              int cellWidthPx, int cellHeightPx) {
+  Library& lib = *library_;
+  if (protocol_ == PictureProtocol::kitty) {
+    // The terminal scales the image to the cells itself: the picture's own
+    // resolution is enough.
+    cellWidthPx = (VideoMemory::width + columns - 1) / columns;
+    cellHeightPx = (VideoMemory::height + rows - 1) / rows;
+  }
+  if (!lib.canvas || lib.columns != columns || lib.rows != rows || lib.cellWidthPx != cellWidthPx ||
+      lib.cellHeightPx != cellHeightPx) {
+    if (lib.canvas) chafa_canvas_unref(lib.canvas);
+    ChafaCanvasConfig* config = chafa_canvas_config_new();
+    chafa_canvas_config_set_geometry(config, columns, rows);
+    chafa_canvas_config_set_pixel_mode(config, pixelMode(protocol_));
+    chafa_canvas_config_set_canvas_mode(config, canvasMode(protocol_, colours_));
+    if (protocol_ != PictureProtocol::symbols) chafa_canvas_config_set_cell_geometry(config, cellWidthPx, cellHeightPx);
+    chafa_canvas_config_set_symbol_map(config, lib.symbols);
+    // A picture of 16 flat colours: no dithering, no contrast boost, and no
+    // cursor movements or repeat counts in the output that a terminal might
+    // not know.
+    chafa_canvas_config_set_dither_mode(config, CHAFA_DITHER_MODE_NONE);
+    chafa_canvas_config_set_preprocessing_enabled(config, FALSE);
+    chafa_canvas_config_set_optimizations(config, CHAFA_OPTIMIZATION_REUSE_ATTRIBUTES);
+    chafa_canvas_config_set_work_factor(config, 0.5f);
+    lib.canvas = chafa_canvas_new(config);
+    chafa_canvas_config_unref(config);
+    lib.columns = columns;
+    lib.rows = rows;
+    lib.cellWidthPx = cellWidthPx;
+    lib.cellHeightPx = cellHeightPx;
+  }
+
+  rgba_.resize(rgb.size() * 4);
+  for (std::size_t i = 0; i < rgb.size(); ++i) {
+    rgba_[i * 4] = static_cast<std::uint8_t>(rgb[i] >> 16);
+    rgba_[i * 4 + 1] = static_cast<std::uint8_t>(rgb[i] >> 8);
+    rgba_[i * 4 + 2] = static_cast<std::uint8_t>(rgb[i]);
+    rgba_[i * 4 + 3] = 255;
+  }
+  chafa_canvas_draw_all_pixels(lib.canvas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, rgba_.data(), VideoMemory::width,
+                               VideoMemory::height, VideoMemory::width * 4);
+  GString* printed = chafa_canvas_print(lib.canvas, lib.termInfo);
+  std::string text(printed->str, printed->len);
+  g_string_free(printed, TRUE);
+
+  std::vector<std::string> parts;
+  if (protocol_ == PictureProtocol::symbols) {
+    // Rows are separated by newlines; each ends with a reset of the colours.
+    std::size_t start = 0;
+    while (start <= text.size()) {
+      const std::size_t end = text.find('\n', start);
+      parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+      if (end == std::string::npos) break;
+      start = end + 1;
+    }
+    return parts;
+  }
+  if (protocol_ == PictureProtocol::kitty) {
+    // No answer from the terminal (it would arrive as input) and no cursor
+    // movement (it could scroll the screen at the bottom row).
+    constexpr std::string_view apc = "\033_G";
+    if (text.starts_with(apc)) text.insert(apc.size(), "q=2,C=1,");
+  }
+  parts.push_back(std::move(text));
+  return parts;
+}
+
+}  // namespace platform::terminal
