@@ -32,8 +32,9 @@ class Frontend {
   // Waits delayMs while keeping the display and input alive.
   virtual void delay(Machine& state, int delayMs) = 0;
 
-  // Milliseconds on a monotonic clock, and the local wall-clock time in
-  // milliseconds since the Unix epoch.
+  // Milliseconds on a monotonic clock, and the wall-clock time as
+  // milliseconds since the Unix epoch (UTC; the clock calls turn it into
+  // local time).
   virtual std::int64_t monotonicMs() = 0;
   virtual std::int64_t wallClockMs() = 0;
 
