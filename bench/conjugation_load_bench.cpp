@@ -20,7 +20,7 @@ constexpr int ownRecords = 10'000;
 std::string ownKey(int n) { return "proprium" + std::to_string(n); }
 
 fs::path prepareFolder() {
-  const fs::path dir = fs::temp_directory_path() / "linguatrix-bench-conjugation";
+  fs::path dir = fs::temp_directory_path() / "linguatrix-bench-conjugation";
   fs::remove_all(dir);
   fs::create_directories(dir);
   fs::copy_file(fs::path(LINGUATRIX_DATA_DIR) / "verben.lat", dir / "verben.lat");

@@ -21,8 +21,8 @@ constexpr int labelColumn = 23;
 enum class Action { practiseGroup, practiseOwnVerb, addOwnVerb, stemFormQuiz, stemFormLookup, leave };
 
 struct ConjugationMenuItem {
-  char key;    // upper case as compared
-  char label;  // as shown
+  ui::KeyCode key;  // upper case as compared
+  char label;       // as shown
   int row;
   std::string_view text;  // 31 characters
   Action action;
@@ -89,9 +89,7 @@ void conjugationMenu() {
           chooseOwnVerb();
           practiseVerb();
           break;
-        case Action::addOwnVerb:
-          addOwnVerb();
-          break;
+        case Action::addOwnVerb: addOwnVerb(); break;
         case Action::stemFormQuiz:
           runStemFormQuiz();
           redrawOnly = true;
@@ -100,9 +98,7 @@ void conjugationMenu() {
           showStemForms();
           redrawOnly = true;
           break;
-        case Action::leave:
-          ui::flushKeyboard();
-          return;
+        case Action::leave: ui::flushKeyboard(); return;
       }
     }
   }

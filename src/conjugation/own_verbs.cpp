@@ -20,6 +20,8 @@ namespace conjugation {
 
 namespace {
 
+// The eight lines of the instructions, 34 characters each, one per row.
+// clang-format off
 constexpr std::array<std::string_view, 8> ownVerbInstructions = {
     "Bitte geben Sie das Verb an,      ",
     "das Sie in einer \".vrb\"-Datei     ",
@@ -30,6 +32,7 @@ constexpr std::array<std::string_view, 8> ownVerbInstructions = {
     "Buchstaben des Verbs an oder      ",
     "eine Abkürzung,die Verwechslungen "_cp,
 };
+// clang-format on
 
 // Tense, mode and voice of an own verb. The refusals apply to the verb being
 // entered, not to the verb practised last, so searchKey holds the infinitive
@@ -108,8 +111,8 @@ void addOwnVerb() {
   chooseForOwnVerb(infinitive);
 
   const std::array<std::string, 6> forms = enterOwnForms();
-  std::vector<std::string> record = {infinitive, std::string(tenseName(tenseChoice)),
-                                     std::string(modeName(modeChoice)), std::string(voiceName(voiceChoice))};
+  std::vector<std::string> record = {infinitive, std::string(tenseName(tenseChoice)), std::string(modeName(modeChoice)),
+                                     std::string(voiceName(voiceChoice))};
   record.insert(record.end(), forms.begin(), forms.end());
   platform::appendLinesSafely(verbFileName, verbTempFileName, record);
 

@@ -23,8 +23,6 @@ bool tenseRefused(std::string_view verb, char tenseKey) {
 
 bool modeRefused(char tense, char modeKey) { return modeKey == '2' && (tense == '5' || tense == '6'); }
 
-bool voiceRefused(std::string_view verb, char voiceKey) {
-  return voiceKey == '2' && among(verb, verbsWithoutPassive);
-}
+bool voiceRefused(std::string_view verb, char voiceKey) { return voiceKey == '2' && among(verb, verbsWithoutPassive); }
 
 }  // namespace conjugation

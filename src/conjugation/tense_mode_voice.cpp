@@ -41,15 +41,13 @@ constexpr std::array<std::string_view, 6> tenseItems = {
 constexpr std::array<std::string_view, 2> modeItems = {" Indikativ     ", " Konjunktiv    "};
 constexpr std::array<std::string_view, 2> voiceItems = {" Aktiv   ", " Passiv  "};
 
-const SelectionScreen tenseScreen{34,          "Tempus-Auswahl",
-                                  16,          "In welchem Tempus wollen Sie das Konjugieren üben?"_cp,
-                                  29,          tenseItems,
-                                  17,          "konju3.hlp",
+const SelectionScreen tenseScreen{34,   "Tempus-Auswahl", 16, "In welchem Tempus wollen Sie das Konjugieren üben?"_cp,
+                                  29,   tenseItems,       17, "konju3.hlp",
                                   false};
-const SelectionScreen modeScreen{34, "Modus-Auswahl", 23, "In welchem Modus soll geübt werden?"_cp, 31, modeItems, 9,
-                                 "konju4.hlp", false};
-const SelectionScreen voiceScreen{34, "Genus-Auswahl", 23, "In welchem Genus soll geübt werden?"_cp, 34, voiceItems, 9,
-                                  "konju5.hlp", true};
+const SelectionScreen modeScreen{34, "Modus-Auswahl", 23,   "In welchem Modus soll geübt werden?"_cp, 31, modeItems,
+                                 9,  "konju4.hlp",    false};
+const SelectionScreen voiceScreen{34, "Genus-Auswahl", 23,  "In welchem Genus soll geübt werden?"_cp, 34, voiceItems,
+                                  9,  "konju5.hlp",    true};
 
 void drawSelectionScreen(const SelectionScreen& s) {
   ui::useYellowText();

@@ -23,8 +23,8 @@ std::string_view nameOf(char choice, const std::array<std::string_view, N>& name
 }  // namespace
 
 std::string_view tenseName(char choice) {
-  static constexpr std::array<std::string_view, 6> names = {
-      "Präsens"_cp, "Imperfekt", "Perfekt", "Plusquamperfekt", "Futur 1", "Futur 2"};
+  static constexpr std::array<std::string_view, 6> names = {"Präsens"_cp,      "Imperfekt", "Perfekt",
+                                                            "Plusquamperfekt", "Futur 1",   "Futur 2"};
   return nameOf(choice, names);
 }
 

@@ -32,7 +32,7 @@ constexpr SampleVerb longIVerbs[] = {{" audire    ", "audire"}, {" venire    ", 
 constexpr SampleVerb shortIVerbs[] = {{" capere    ", "capere"}};
 constexpr SampleVerb consonantVerbs[] = {{" mittere   ", "mittere"}, {" metuere   ", "metuere"}};
 constexpr SampleVerb irregularVerbs[] = {
-    {" esse      ", "esse"}, {" posse     ", "posse"}, {" velle     ", "velle"},
+    {" esse      ", "esse"},  {" posse     ", "posse"}, {" velle     ", "velle"},
     {" nolle     ", "nolle"}, {" malle     ", "malle"}, {" ire       ", "ire"},
 };
 

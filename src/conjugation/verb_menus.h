@@ -5,12 +5,12 @@
 namespace conjugation {
 
 enum class VerbGroup {
-  aConjugation,       // conjugation menu key 1
-  eConjugation,       // 2
-  longIConjugation,   // 3
-  shortIConjugation,  // 4, with the mixed conjugation
+  aConjugation,          // conjugation menu key 1
+  eConjugation,          // 2
+  longIConjugation,      // 3
+  shortIConjugation,     // 4, with the mixed conjugation
   consonantConjugation,  // 5
-  irregular,          // 8
+  irregular,             // 8
 };
 
 // Shows the group's verbs and returns once one is chosen, with ui::searchKey

@@ -44,7 +44,7 @@ class ConjugationTest : public testing_support::ProgramTest {
   // kept screen, from 0.
   std::size_t keepScreen();
   std::string keptText(std::size_t shot, int column, int row, int length) const;  // UTF-8
-  std::string keptRow(std::size_t shot, int row) const;  // trailing blanks removed
+  std::string keptRow(std::size_t shot, int row) const;                           // trailing blanks removed
   std::uint8_t keptAttr(std::size_t shot, int column, int row) const;
 
   // The lines of a file of the working folder (CR LF or LF ends), as UTF-8.

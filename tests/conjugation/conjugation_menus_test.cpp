@@ -1,8 +1,7 @@
-#include "conjugation/conjugation_menu.h"
-
 #include <gtest/gtest.h>
 
 #include "conjugation/conjugation_fixture.h"
+#include "conjugation/conjugation_menu.h"
 #include "conjugation/verb_choice.h"
 #include "conjugation/verb_menus.h"
 #include "conjugation/verb_record.h"
@@ -83,8 +82,8 @@ TEST_F(ConjugationMenusTest, AVerbMenuIgnoresEAndEveryKeyButItsDigits) {
     SetUp();
     ui::searchKey = "vorher";
     const std::string beyond = std::to_string(m.verbs.size() + 1);
-    for (const std::string& other : {std::string("e"), std::string("E"), std::string("0"), beyond,
-                                    std::string("x"), std::string("Esc"), std::string("Enter")}) {
+    for (const std::string& other : {std::string("e"), std::string("E"), std::string("0"), beyond, std::string("x"),
+                                     std::string("Esc"), std::string("Enter")}) {
       if (other == "7" && m.verbs.size() == 6) continue;
       markScreen();
       key(other);

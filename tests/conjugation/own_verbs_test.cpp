@@ -24,8 +24,8 @@ class OwnVerbsTest : public ConjugationTest {
     original_ = readFile("verben.lat");
   }
   // The keys of one addOwnVerb: infinitive, choice, six forms, J.
-  void ownVerb(const std::string& infinitive, const std::vector<std::string>& forms, char tense = '1',
-               char mode = '1', char voice = '1') {
+  void ownVerb(const std::string& infinitive, const std::vector<std::string>& forms, char tense = '1', char mode = '1',
+               char voice = '1') {
     line(infinitive);
     chooseAndConfirm(tense, mode, voice);
     for (const std::string& form : forms) line(form);
@@ -56,8 +56,9 @@ TEST_F(OwnVerbsTest, AmareInPraesensIndikativAktivAddsExactlyTenLines) {
   EXPECT_EQ(end.exitCode, 0);
   const std::string now = readFile("verben.lat");
   ASSERT_EQ(now.substr(0, original_.size()), original_);
-  EXPECT_EQ(now.substr(original_.size()), "amare\r\nPr\x84sens\r\nIndikativ\r\nAktiv\r\namo\r\namas\r\namat\r\n"
-                                          "amamus\r\namatis\r\namant\r\n");
+  EXPECT_EQ(now.substr(original_.size()),
+            "amare\r\nPr\x84sens\r\nIndikativ\r\nAktiv\r\namo\r\namas\r\namat\r\n"
+            "amamus\r\namatis\r\namant\r\n");
   EXPECT_FALSE(std::filesystem::exists(workDir() / "verben2.lat"));
   EXPECT_EQ(ui::searchKey, "laudare");  // the verb practised last stays
 }
@@ -97,7 +98,9 @@ TEST_F(OwnVerbsTest, TheKeyMustBeTypedExactlyAsStored) {
     const char* typed;
     const char* practised;
     const std::vector<std::string>* forms;
-  } cases[] = {{"amare", "amare", &amoForms}, {"Amare", "ornare", &ornoForms}, {"amare ", "ornare", &ornoForms},
+  } cases[] = {{"amare", "amare", &amoForms},
+               {"Amare", "ornare", &ornoForms},
+               {"amare ", "ornare", &ornoForms},
                {"amar", "ornare", &ornoForms}};
   std::vector<std::size_t> shots;
   for (const Case& c : cases) {
@@ -128,10 +131,10 @@ TEST_F(OwnVerbsTest, TheOwnVerbChoiceScreenAndTheTypedKeyAsItIs) {
   EXPECT_EQ(keptAttr(shot, 1, 1), yellowOnTitle);
   EXPECT_EQ(keptAttr(shot, 21, 1), yellowOnTitle);
   EXPECT_EQ(backgroundOf(keptAttr(shot, 22, 1)), backgroundRole);
-  const char* lines[] = {"Bitte geben Sie das Verb an,",     "das Sie in einer \".vrb\"-Datei",
-                         "gespeichert haben.(Die Endung",    ".vrb wird automatisch hinzuge-",
-                         "fügt.Geben Sie - wie bei dem",     "Dateinamen - nur die ersten 5",
-                         "Buchstaben des Verbs an oder",     "eine Abkürzung,die Verwechslungen"};
+  const char* lines[] = {"Bitte geben Sie das Verb an,",  "das Sie in einer \".vrb\"-Datei",
+                         "gespeichert haben.(Die Endung", ".vrb wird automatisch hinzuge-",
+                         "fügt.Geben Sie - wie bei dem",  "Dateinamen - nur die ersten 5",
+                         "Buchstaben des Verbs an oder",  "eine Abkürzung,die Verwechslungen"};
   for (int i = 0; i < 8; ++i) {
     const int row = 3 + i;
     EXPECT_EQ(keptRow(shot, row), lines[i]) << row;
@@ -189,8 +192,7 @@ TEST_F(OwnVerbsTest, AnyKeyButJAsksAllSixFormsAgainAndNothingIsWrittenBefore) {
     for (int i = 0; i < 6; ++i) line("falsch");
     key(notYes);
     script().addAction([this, &unchanged] {
-      unchanged.push_back(readFile("verben.lat") == original_ &&
-                          !std::filesystem::exists(workDir() / "verben2.lat"));
+      unchanged.push_back(readFile("verben.lat") == original_ && !std::filesystem::exists(workDir() / "verben2.lat"));
     });
   }
   for (const std::string& form : amoForms) line(form);
@@ -210,8 +212,11 @@ TEST_F(OwnVerbsTest, RefusalsTestTheVerbBeingEntered) {
     const char* practisedBefore;
     const char* infinitive;
     bool restricted;
-  } cases[] = {{"", "posse", true}, {"laudare", "velle", true}, {"posse", "amare", false},
-               {"esse", "Posse", false}, {"", "posse ", false}};
+  } cases[] = {{"", "posse", true},
+               {"laudare", "velle", true},
+               {"posse", "amare", false},
+               {"esse", "Posse", false},
+               {"", "posse ", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.practisedBefore) + " / " + c.infinitive);
     TearDown();
@@ -263,8 +268,8 @@ TEST_F(OwnVerbsTest, CodePageCharactersAreStoredAsTypedAndControlKeysAreNot) {
   chooseAndConfirm('1', '1', '1');
   // Typed bytes: Ctrl+Z would end the file for every reader, Tab and Esc
   // are control keys; none of them belongs in a line of the file.
-  const std::vector<platform::KeyStroke> controlled = {{'a', 0}, {26, 44}, {'b', 0}, {9, 15}, {27, 1}, {'c', 0},
-                                                       {13, 28}};
+  const std::vector<platform::KeyStroke> controlled = {{'a', 0}, {26, 44}, {'b', 0}, {9, 15},
+                                                       {27, 1},  {'c', 0}, {13, 28}};
   script().addKeys(controlled);
   for (const char* form : {"ß½", "é▒", "", " x ", "ÄÖÜ"}) line(form);
   key("J");

@@ -44,10 +44,28 @@ const std::vector<SelectionLayout>& layouts() {
         " Futur 1           ", " Futur 2           "},
        17,
        "konju3.hlp"},
-      {"mode", conjugation::chooseMode, &modeChoice, 34, "Modus-Auswahl", 23, "In welchem Modus soll geübt werden?", 31,
-       {" Indikativ     ", " Konjunktiv    "}, 9, "konju4.hlp"},
-      {"voice", conjugation::chooseVoice, &voiceChoice, 34, "Genus-Auswahl", 23,
-       "In welchem Genus soll geübt werden?", 34, {" Aktiv   ", " Passiv  "}, 9, "konju5.hlp"},
+      {"mode",
+       conjugation::chooseMode,
+       &modeChoice,
+       34,
+       "Modus-Auswahl",
+       23,
+       "In welchem Modus soll geübt werden?",
+       31,
+       {" Indikativ     ", " Konjunktiv    "},
+       9,
+       "konju4.hlp"},
+      {"voice",
+       conjugation::chooseVoice,
+       &voiceChoice,
+       34,
+       "Genus-Auswahl",
+       23,
+       "In welchem Genus soll geübt werden?",
+       34,
+       {" Aktiv   ", " Passiv  "},
+       9,
+       "konju5.hlp"},
   };
   return all;
 }
@@ -124,7 +142,8 @@ TEST_F(TenseModeVoiceTest, OtherKeysRedrawOverTheOldPictureAndNothingLeavesWitho
     EXPECT_EQ(*s.choice, '2');
     EXPECT_EQ(keptText(shot, 1, 24, 5), "MARKE");
     // The variable holds the last key pressed, upper-cased.
-    const std::vector<char> expected = {'E', 'E', 'X', static_cast<char>(164), '0', s.items.size() == 2 ? '3' : '7', 13};
+    const std::vector<char> expected = {'E', 'E', 'X', static_cast<char>(164), '0', s.items.size() == 2 ? '3' : '7',
+                                        13};
     EXPECT_EQ(seen, expected);
   }
 }
@@ -158,9 +177,9 @@ struct RefusalCase {
 
 TEST_F(TenseModeVoiceTest, RefusedChoicesShowTheMessageAndTheScreenStartsAgain) {
   const RefusalCase cases[] = {
-      {"posse", "tense", '1', "3", "1", 19}, {"posse", "tense", '1', "4", "2", 19},
-      {"posse", "tense", '1', "6", "5", 19}, {"velle", "tense", '1', "3", "5", 19},
-      {"nolle", "tense", '1', "4", "1", 19}, {"malle", "tense", '1', "6", "2", 19},
+      {"posse", "tense", '1', "3", "1", 19},  {"posse", "tense", '1', "4", "2", 19},
+      {"posse", "tense", '1', "6", "5", 19},  {"velle", "tense", '1', "3", "5", 19},
+      {"nolle", "tense", '1', "4", "1", 19},  {"malle", "tense", '1', "6", "2", 19},
       {"laudare", "mode", '5', "2", "1", 11}, {"laudare", "mode", '6', "2", "1", 11},
       {"esse", "voice", '1', "2", "1", 11},   {"posse", "voice", '1', "2", "1", 11},
       {"ire", "voice", '1', "2", "1", 11},    {"velle", "voice", '1', "2", "1", 11},
@@ -176,10 +195,7 @@ TEST_F(TenseModeVoiceTest, RefusedChoicesShowTheMessageAndTheScreenStartsAgain) 
                                              [&](const SelectionLayout& l) { return std::string(l.name) == c.screen; });
     key(c.refused);
     const std::size_t refusal = keepScreen();
-    script().addAction([this] {
-      platform::gotoXY(1, 24);
-      platform::write("MARKE");
-    });
+    markScreen();
     key("F1");  // any key, an extended one too, goes on without the help
     const std::size_t again = keepScreen();
     key(c.accepted);
@@ -201,13 +217,11 @@ TEST_F(TenseModeVoiceTest, RefusedChoicesShowTheMessageAndTheScreenStartsAgain) 
 
 TEST_F(TenseModeVoiceTest, ChoicesThatAreNotRefusedAreTakenAtOnce) {
   const RefusalCase cases[] = {
-      {"posse", "tense", '1', "1", "", 0},   {"posse", "tense", '1', "2", "", 0},
-      {"posse", "tense", '1', "5", "", 0},   {"Posse", "tense", '1', "3", "", 0},
-      {"POSSE", "tense", '1', "6", "", 0},   {"laudare", "tense", '1', "6", "", 0},
-      {"esse", "tense", '1', "4", "", 0},    {"ire", "tense", '1', "6", "", 0},
-      {"laudare", "mode", '4', "2", "", 0},  {"posse", "mode", '2', "2", "", 0},
-      {"laudare", "mode", '5', "1", "", 0},  {"laudare", "voice", '1', "2", "", 0},
-      {"Esse", "voice", '1', "2", "", 0},    {"capere", "voice", '6', "2", "", 0},
+      {"posse", "tense", '1', "1", "", 0}, {"posse", "tense", '1', "2", "", 0},  {"posse", "tense", '1', "5", "", 0},
+      {"Posse", "tense", '1', "3", "", 0}, {"POSSE", "tense", '1', "6", "", 0},  {"laudare", "tense", '1', "6", "", 0},
+      {"esse", "tense", '1', "4", "", 0},  {"ire", "tense", '1', "6", "", 0},    {"laudare", "mode", '4', "2", "", 0},
+      {"posse", "mode", '2', "2", "", 0},  {"laudare", "mode", '5', "1", "", 0}, {"laudare", "voice", '1', "2", "", 0},
+      {"Esse", "voice", '1', "2", "", 0},  {"capere", "voice", '6', "2", "", 0},
   };
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(std::string(c.verb) + " " + c.screen + " " + c.refused);

@@ -34,7 +34,7 @@ class VerbRecordTest : public conjugation_testing::ConjugationTest {
   }
 };
 
-Record record(std::string verb, std::string tense, std::string mode, std::string voice, std::string stem) {
+Record record(std::string verb, std::string tense, std::string mode, std::string voice, const std::string& stem) {
   Record r{std::move(verb), std::move(tense), std::move(mode), std::move(voice), {}};
   for (int i = 1; i <= 6; ++i) r.forms.push_back(stem + std::to_string(i));
   return r;
@@ -73,7 +73,10 @@ TEST_F(VerbRecordTest, FormsOfTheDeliveredFileInPersonOrder) {
     std::vector<std::string> forms;
   } cases[] = {
       {"laudare", '1', '1', '1', {"laudo", "laudas", "laudat", "laudamus", "laudatis", "laudant"}},
-      {"laudare", '3', '2', '2',
+      {"laudare",
+       '3',
+       '2',
+       '2',
        {"laudatus sim", "laudatus sis", "laudatus sit", "laudati simus", "laudati sitis", "laudati sint"}},
       {"capere", '5', '1', '2', {"capiar", "capieris", "capietur", "capiemur", "capiemini", "capientur"}},
       {"nolle", '1', '1', '1', {"nolo", "non vis", "non vult", "nolumus", "non vultis", "nolunt"}},
@@ -149,8 +152,8 @@ TEST_F(VerbRecordTest, LinesAreCutAt255CharactersAndTheRecordStaysInStep) {
 }
 
 TEST_F(VerbRecordTest, LineFeedsAloneEndLinesToo) {
-  std::string text = verbFile({record("esse", "Präsens", "Indikativ", "Aktiv", "e"),
-                               record("ire", "Präsens", "Indikativ", "Aktiv", "i")});
+  std::string text = verbFile(
+      {record("esse", "Präsens", "Indikativ", "Aktiv", "e"), record("ire", "Präsens", "Indikativ", "Aktiv", "i")});
   std::erase(text, '\r');
   writeFile("verben.lat", text);
   ASSERT_TRUE(load("esse", '1', '1', '1'));
