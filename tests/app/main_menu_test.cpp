@@ -26,14 +26,6 @@ class MainMenuTest : public testing_support::ProgramTest {
     ProgramTest::SetUp();
     writeFile("config.dat", quietConfig());
   }
-  // Leaves a mark on the screen while the program waits, to see whether the
-  // next drawing clears it.
-  void markScreen() {
-    script().addAction([] {
-      platform::gotoXY(1, 23);
-      platform::write("MARKE");
-    });
-  }
 };
 
 TEST_F(MainMenuTest, DrawsTitleItemsAndPrompt) {
@@ -59,7 +51,7 @@ TEST_F(MainMenuTest, DrawsTitleItemsAndPrompt) {
 }
 
 TEST_F(MainMenuTest, EscAndUnknownKeysRedrawInPlaceAndSClears) {
-  markScreen();
+  markScreen(23);
   keys({"Esc", "x", "S"});
   runWholeProgram();
   ASSERT_EQ(script().snapshots().size(), 4u);
@@ -74,7 +66,7 @@ TEST_F(MainMenuTest, ExitQuestionCoversThePromptAndOtherKeysGoBack) {
     SCOPED_TRACE(answer);
     script().addAction([] {});
     key("e");
-    markScreen();
+    markScreen(23);
     key(answer);
   }
   runWholeProgram();
@@ -112,7 +104,7 @@ TEST_F(MainMenuTest, ExitWithJOrLowerCaseJSaysCarpeDiem) {
 }
 
 TEST_F(MainMenuTest, F1ShowsTheMainHelpAndReturnsToAClearedMenu) {
-  markScreen();
+  markScreen(23);
   key("F1");
   keys({"Enter", "Enter", "Enter"});  // the main help has two pages
   runWholeProgram();
@@ -139,7 +131,7 @@ TEST_F(MainMenuTest, ItemKeysRunTheirEntry) {
     SCOPED_TRACE(item);
     TearDown();
     SetUp();
-    markScreen();
+    markScreen(23);
     key(item);
     const auto end = runWholeProgram();
     EXPECT_TRUE(end.inputExhausted);

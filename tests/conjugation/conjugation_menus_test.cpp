@@ -14,15 +14,7 @@ namespace {
 using namespace conjugation_testing;
 using conjugation::VerbGroup;
 
-class ConjugationMenusTest : public ConjugationTest {
- protected:
-  void markScreen() {
-    script().addAction([] {
-      platform::gotoXY(1, 25);
-      platform::write("MARKE");
-    });
-  }
-};
+class ConjugationMenusTest : public ConjugationTest {};
 
 struct VerbMenuCase {
   VerbGroup group;

@@ -6,6 +6,7 @@
 
 #include "app/main_menu.h"
 #include "config/config.h"
+#include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/printer.h"
@@ -53,6 +54,13 @@ void ProgramTest::keys(std::initializer_list<std::string_view> keyNames) {
 }
 
 void ProgramTest::line(std::string_view utf8Text) { frontend_->addLine(cp(utf8Text)); }
+
+void ProgramTest::markScreen(int row) {
+  script().addAction([row] {
+    platform::gotoXY(1, row);
+    platform::write("MARKE");
+  });
+}
 
 platform::ProgramEnd ProgramTest::run(const std::function<void()>& body) {
   platform::ProgramEnd end;

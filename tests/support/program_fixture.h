@@ -25,6 +25,9 @@ class ProgramTest : public ::testing::Test {
   void key(std::string_view keyName);  // a script key name such as "F1", "e", "ä"
   void keys(std::initializer_list<std::string_view> keyNames);
   void line(std::string_view utf8Text);  // a typed line and Enter
+  // Writes "MARKE" at column 1 of a row while the program waits, to see
+  // whether the next drawing clears the screen.
+  void markScreen(int row = 25);
 
   // Runs a body (the whole program by default) until it ends or the script
   // runs out; returns how it ended.

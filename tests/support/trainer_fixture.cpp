@@ -1,0 +1,80 @@
+#include "support/trainer_fixture.h"
+
+#include <sstream>
+
+#include "config/config.h"
+#include "platform/cp437.h"
+
+namespace testing_support {
+
+void TrainerTest::SetUp() {
+  ProgramTest::SetUp();
+  auto& c = config::settings;
+  c.entry(config::yellowRoleEntry) = roles::yellowRole;
+  c.entry(config::greenRoleEntry) = roles::greenRole;
+  c.entry(config::redRoleEntry) = roles::redRole;
+  c.entry(config::whiteRoleEntry) = roles::whiteRole;
+  c.entry(config::blueRoleEntry) = roles::blueRole;
+  c.entry(config::backgroundRoleEntry) = roles::backgroundRole;
+  c.entry(config::titleBackgroundRoleEntry) = roles::titleBackgroundRole;
+}
+
+std::size_t TrainerTest::keepScreen() {
+  const std::size_t index = kept_.size();
+  kept_.emplace_back();
+  script().addAction([this, index] { kept_[index] = platform::machine().cells; });
+  return index;
+}
+
+std::string TrainerTest::keptText(std::size_t shot, int column, int row, int length) const {
+  std::string bytes;
+  for (int c = column; c < column + length && c <= platform::screenColumns; ++c) {
+    bytes += static_cast<char>(kept_.at(shot)[static_cast<std::size_t>((row - 1) * 80 + c - 1)].ch);
+  }
+  return platform::cp437::toUtf8(bytes, platform::cp437::ControlMode::asGlyph);
+}
+
+std::string TrainerTest::keptRow(std::size_t shot, int row) const {
+  std::string text = keptText(shot, 1, row, 80);
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+std::uint8_t TrainerTest::keptAttr(std::size_t shot, int column, int row) const {
+  return kept_.at(shot)[static_cast<std::size_t>((row - 1) * 80 + column - 1)].attr;
+}
+
+std::string TrainerTest::trimmedRow(int row) const {
+  std::string text = rowText(row);
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+std::vector<std::string> TrainerTest::fileLines(std::string_view name) const {
+  std::vector<std::string> lines;
+  std::istringstream in(readFile(name));
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(platform::cp437::toUtf8(line));
+  }
+  return lines;
+}
+
+void TrainerTest::writeTopicHelp(std::initializer_list<std::string_view> topics) {
+  std::string text;
+  for (std::string_view topic : topics) {
+    text += scrambled(topic) + "\r\n";
+    text += scrambled("Hilfe zu " + std::string(topic)) + "\r\n";
+    text += scrambled("ENDE") + "\r\n";
+  }
+  writeFile("latein.hlp", text);
+}
+
+std::string TrainerTest::helpTopicShown(std::size_t shot) const {
+  if (keptText(shot, 29, 1, 23) != "Linguatrix 1.0 Helpline") return {};
+  const std::string row = keptRow(shot, 3);
+  return row.starts_with("Hilfe zu ") ? row.substr(9) : std::string();
+}
+
+}  // namespace testing_support
