@@ -2,15 +2,15 @@
 
 #include "declension/declension_exercise.h"
 #include "declension/gender_choice.h"
-#include "declension/menu_page.h"
 #include "ui/kit.h"
+#include "ui/menu_page.h"
 #include "ui/search_key.h"
 
 namespace declension {
 
 namespace {
 
-constexpr MenuItem adjectiveItems[] = {
+constexpr ui::MenuItem adjectiveItems[] = {
     {'1', 3, " Adjektive auf -us,-a,-um (o- und a-Deklination)  "},
     {'2', 5, " Adjektive auf -er,-a,-um (o- und a-Deklination)  "},
     {'3', 7, " Adjektive mit einer Endung (i-Deklination)       "},
@@ -25,16 +25,16 @@ constexpr std::string_view adjectiveKeys[] = {"bonus", "liber", "audax", "omnis"
 }  // namespace
 
 void adjectiveMenu() {
-  const MenuPage page{.title = "Auswahl der Adjektive",
-                      .titleColumn = 31,
-                      .itemColumn = 14,
-                      .items = adjectiveItems,
-                      .promptColumn = 28,
-                      .promptRow = 15,
-                      .helpTopic = "dekladj2.hlp"};
+  const ui::MenuPage page{.title = "Auswahl der Adjektive",
+                          .titleColumn = 31,
+                          .itemColumn = 14,
+                          .items = adjectiveItems,
+                          .promptColumn = 28,
+                          .promptRow = 15,
+                          .helpTopic = "dekladj2.hlp"};
   for (;;) {
     ui::clearScreen();
-    const ui::KeyCode key = chooseMenuItem(page);
+    const ui::KeyCode key = ui::chooseMenuItem(page);
     if (key == 'E') {
       ui::flushKeyboard();
       return;

@@ -1,11 +1,11 @@
 #include "declension/declension_menu.h"
 
 #include "declension/adjective_menu.h"
-#include "declension/menu_page.h"
 #include "declension/noun_menus.h"
 #include "declension/own_nouns.h"
 #include "declension/pronoun_menus.h"
 #include "ui/kit.h"
+#include "ui/menu_page.h"
 
 using namespace platform::literals;
 
@@ -13,7 +13,7 @@ namespace declension {
 
 namespace {
 
-constexpr MenuItem declensionItems[] = {
+constexpr ui::MenuItem declensionItems[] = {
     {'1', 3, " Deklination von Nomen       "},     {'2', 5, " Deklination von Adjektiven  "},
     {'3', 7, " Deklination von Pronomen    "},     {'4', 9, " eigene Nomen hinzufügen     "_cp},
     {'e', 11, " Üben beenden                "_cp},
@@ -22,16 +22,16 @@ constexpr MenuItem declensionItems[] = {
 }  // namespace
 
 void declensionMenu() {
-  const MenuPage page{.title = "Deklinieren üben"_cp,
-                      .titleColumn = 33,
-                      .itemColumn = 24,
-                      .items = declensionItems,
-                      .promptColumn = 27,
-                      .promptRow = 13,
-                      .helpTopic = "deklwahl.hlp"};
+  const ui::MenuPage page{.title = "Deklinieren üben"_cp,
+                          .titleColumn = 33,
+                          .itemColumn = 24,
+                          .items = declensionItems,
+                          .promptColumn = 27,
+                          .promptRow = 13,
+                          .helpTopic = "deklwahl.hlp"};
   for (;;) {
     ui::clearScreen();
-    switch (chooseMenuItem(page)) {
+    switch (ui::chooseMenuItem(page)) {
       case '1': nounClassMenu(); break;
       case '2': adjectiveMenu(); break;
       case '3': pronounMenu(); break;

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "declension/menu_page.h"
 #include "ui/kit.h"
+#include "ui/menu_page.h"
 #include "ui/search_key.h"
 
 using namespace platform::literals;
@@ -29,7 +29,7 @@ constexpr GenderKeys genderTable[] = {
     {"quidam", "quidam", "quaedam", "quoddam"},
 };
 
-constexpr MenuItem genderItems[] = {
+constexpr ui::MenuItem genderItems[] = {
     {'1', 4, " Maskulinum   "},
     {'2', 6, " Femininum    "},
     {'3', 8, " Neutra       "},
@@ -52,16 +52,16 @@ std::string genderKey(std::string_view masculineKey, Gender gender) {
 void chooseGender() {
   ui::flushKeyboard();
   ui::clearScreen();
-  const MenuPage page{.title = "Bitte wählen Sie das Genus aus,"_cp,
-                      .titleSecondLine = "in dem Sie deklinieren möchten!"_cp,
-                      .titleColumn = 25,
-                      .itemColumn = 31,
-                      .items = genderItems,
-                      .promptColumn = 27,
-                      .promptRow = 10,
-                      .prompt = ui::compactPrompt,
-                      .helpTopic = "dekladj.hlp"};
-  const ui::KeyCode key = chooseMenuItem(page);
+  const ui::MenuPage page{.title = "Bitte wählen Sie das Genus aus,"_cp,
+                          .titleSecondLine = "in dem Sie deklinieren möchten!"_cp,
+                          .titleColumn = 25,
+                          .itemColumn = 31,
+                          .items = genderItems,
+                          .promptColumn = 27,
+                          .promptRow = 10,
+                          .prompt = ui::compactPrompt,
+                          .helpTopic = "dekladj.hlp"};
+  const ui::KeyCode key = ui::chooseMenuItem(page);
   ui::searchKey = genderKey(ui::searchKey, static_cast<Gender>(key - '0'));
   ui::flushKeyboard();
 }

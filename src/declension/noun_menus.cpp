@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "declension/declension_exercise.h"
-#include "declension/menu_page.h"
 #include "declension/own_nouns.h"
 #include "ui/kit.h"
+#include "ui/menu_page.h"
 #include "ui/search_key.h"
 
 using namespace platform::literals;
@@ -63,7 +63,7 @@ constexpr SampleNounPage sampleNounPages[] = {
     {22, oNouns}, {32, aNouns}, {20, consonantNouns}, {27, iNouns}, {10, mixedNouns}, {27, uNouns}, {27, eNouns},
 };
 
-constexpr MenuItem nounClassItems[] = {
+constexpr ui::MenuItem nounClassItems[] = {
     {'1', 3, " o-Deklination               "},  {'2', 5, " a-Deklination               "},
     {'3', 7, " konsonantische Deklination  "},  {'4', 9, " i-Deklination               "},
     {'5', 11, " gemischte Deklination       "}, {'6', 13, " u-Deklination               "},
@@ -78,21 +78,21 @@ void sampleNounMenu(NounClass nounClass) {
   // " ZURÜCK" padded to the width of the other items.
   std::string exitText(" ZURÜCK"_cp);
   exitText.resize(nouns.nouns.front().itemText.size(), ' ');
-  std::vector<MenuItem> items;
+  std::vector<ui::MenuItem> items;
   for (std::size_t k = 1; k <= nouns.nouns.size(); ++k) {
     items.push_back({static_cast<char>('0' + k), 2 + 2 * static_cast<int>(k), nouns.nouns[k - 1].itemText});
   }
   const int exitRow = items.back().row + 2;
   items.push_back({'e', exitRow, exitText});
-  const MenuPage page{.nounHeading = true,
-                      .itemColumn = nouns.column,
-                      .items = items,
-                      .promptColumn = 27,
-                      .promptRow = exitRow + 2,
-                      .prompt = ui::compactPrompt,
-                      .helpTopic = "deklnom2.hlp"};
+  const ui::MenuPage page{.nounHeading = true,
+                          .itemColumn = nouns.column,
+                          .items = items,
+                          .promptColumn = 27,
+                          .promptRow = exitRow + 2,
+                          .prompt = ui::compactPrompt,
+                          .helpTopic = "deklnom2.hlp"};
   ui::clearScreen();
-  const ui::KeyCode key = chooseMenuItem(page);
+  const ui::KeyCode key = ui::chooseMenuItem(page);
   if (key == 'E') return;
   ui::searchKey = nouns.nouns[static_cast<std::size_t>(key - '1')].key;
   ui::flushKeyboard();
@@ -101,16 +101,16 @@ void sampleNounMenu(NounClass nounClass) {
 }
 
 void nounClassMenu() {
-  const MenuPage page{.title = " Auswahl der Nomen: ",
-                      .titleColumn = 31,
-                      .itemColumn = 24,
-                      .items = nounClassItems,
-                      .promptColumn = 27,
-                      .promptRow = 21,
-                      .helpTopic = "deklnom.hlp"};
+  const ui::MenuPage page{.title = " Auswahl der Nomen: ",
+                          .titleColumn = 31,
+                          .itemColumn = 24,
+                          .items = nounClassItems,
+                          .promptColumn = 27,
+                          .promptRow = 21,
+                          .helpTopic = "deklnom.hlp"};
   for (;;) {
     ui::clearScreen();
-    const ui::KeyCode key = chooseMenuItem(page);
+    const ui::KeyCode key = ui::chooseMenuItem(page);
     if (key == 'E') return;
     if (key == '8') {
       chooseOwnNoun();

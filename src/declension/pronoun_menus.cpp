@@ -3,10 +3,10 @@
 #include "declension/declension_exercise.h"
 #include "declension/form_question.h"
 #include "declension/gender_choice.h"
-#include "declension/menu_page.h"
 #include "declension/noun_record.h"
 #include "platform/console.h"
 #include "ui/kit.h"
+#include "ui/menu_page.h"
 #include "ui/search_key.h"
 
 using namespace platform::literals;
@@ -20,23 +20,23 @@ const std::array<std::string_view, 5> pronounCaseLabels = {
 
 namespace {
 
-constexpr MenuItem pronounItems[] = {
+constexpr ui::MenuItem pronounItems[] = {
     {'1', 3, " Personalpronomen             "},  {'2', 5, " Relativpronomen              "},
     {'3', 7, " Interrogativpronomen         "},  {'4', 9, " Demonstrativpronomen         "},
     {'5', 11, " Indefinitpronomen            "}, {'e', 13, " Deklinieren beenden          "},
 };
 
-constexpr MenuItem personItems[] = {{'1', 3, " 1.Person  "}, {'2', 5, " 2.Person  "}};
+constexpr ui::MenuItem personItems[] = {{'1', 3, " 1.Person  "}, {'2', 5, " 2.Person  "}};
 constexpr std::string_view personKeys[] = {"ego", "tu"};
 
-constexpr MenuItem interrogativeItems[] = {
+constexpr ui::MenuItem interrogativeItems[] = {
     {'1', 3, " substantivisch (Person) "},  {'2', 5, " substantivisch (Sache)  "},
     {'3', 7, " adjektivisch   (mask.)  "},  {'4', 9, " adjektivisch   (fem.)   "},
     {'5', 11, " adjektivisch   (neutr.) "},
 };
 constexpr std::string_view interrogativeKeys[] = {"quisf", "quidf", "quif", "quaef", "quodf"};
 
-constexpr MenuItem demonstrativeItems[] = {
+constexpr ui::MenuItem demonstrativeItems[] = {
     {'1', 3, " is,ea,id                    "},  {'2', 5, " ille,illa,illud             "},
     {'3', 7, " hic,haec,hoc                "},  {'4', 9, " iste,ista,istud             "},
     {'5', 11, " ipse,ipsa,ipsum             "}, {'6', 13, " idem,eadem,idem             "},
@@ -62,38 +62,38 @@ void writePronounHeader() {
 
 void personMenu() {
   ui::clearScreen();
-  const MenuPage page{.title = "Auswahl der Person des Personalpronomens",
-                      .titleColumn = 21,
-                      .itemColumn = 33,
-                      .items = personItems,
-                      .promptColumn = 27,
-                      .promptRow = 7,
-                      .helpTopic = "pronom3.hlp"};
-  ui::searchKey = personKeys[chooseMenuItem(page) - '1'];
+  const ui::MenuPage page{.title = "Auswahl der Person des Personalpronomens",
+                          .titleColumn = 21,
+                          .itemColumn = 33,
+                          .items = personItems,
+                          .promptColumn = 27,
+                          .promptRow = 7,
+                          .helpTopic = "pronom3.hlp"};
+  ui::searchKey = personKeys[ui::chooseMenuItem(page) - '1'];
 }
 
 void interrogativeMenu() {
   ui::clearScreen();
-  const MenuPage page{.title = "Auswahl der Art des Interrogativpronomens",
-                      .titleColumn = 21,
-                      .itemColumn = 26,
-                      .items = interrogativeItems,
-                      .promptColumn = 27,
-                      .promptRow = 13,
-                      .helpTopic = "pronom4.hlp"};
-  ui::searchKey = interrogativeKeys[chooseMenuItem(page) - '1'];
+  const ui::MenuPage page{.title = "Auswahl der Art des Interrogativpronomens",
+                          .titleColumn = 21,
+                          .itemColumn = 26,
+                          .items = interrogativeItems,
+                          .promptColumn = 27,
+                          .promptRow = 13,
+                          .helpTopic = "pronom4.hlp"};
+  ui::searchKey = interrogativeKeys[ui::chooseMenuItem(page) - '1'];
 }
 
 bool demonstrativeMenu() {
   ui::clearScreen();
-  const MenuPage page{.title = "Auswahl des Demonstrativpronomens:",
-                      .titleColumn = 24,
-                      .itemColumn = 24,
-                      .items = demonstrativeItems,
-                      .promptColumn = 27,
-                      .promptRow = 17,
-                      .helpTopic = "pronom2.hlp"};
-  const ui::KeyCode key = chooseMenuItem(page);
+  const ui::MenuPage page{.title = "Auswahl des Demonstrativpronomens:",
+                          .titleColumn = 24,
+                          .itemColumn = 24,
+                          .items = demonstrativeItems,
+                          .promptColumn = 27,
+                          .promptRow = 17,
+                          .helpTopic = "pronom2.hlp"};
+  const ui::KeyCode key = ui::chooseMenuItem(page);
   if (key == 'E') return false;
   ui::searchKey = demonstrativeKeys[key - '1'];
   ui::useWhiteText();
@@ -121,16 +121,16 @@ void runPronounExercise() {
 }
 
 void pronounMenu() {
-  const MenuPage page{.title = "Auswahl der Pronomen",
-                      .titleColumn = 31,
-                      .itemColumn = 24,
-                      .items = pronounItems,
-                      .promptColumn = 27,
-                      .promptRow = 15,
-                      .helpTopic = "pronom.hlp"};
+  const ui::MenuPage page{.title = "Auswahl der Pronomen",
+                          .titleColumn = 31,
+                          .itemColumn = 24,
+                          .items = pronounItems,
+                          .promptColumn = 27,
+                          .promptRow = 15,
+                          .helpTopic = "pronom.hlp"};
   for (;;) {
     ui::clearScreen();
-    switch (chooseMenuItem(page)) {
+    switch (ui::chooseMenuItem(page)) {
       case '1':
         personMenu();
         runDeclensionExercise();

@@ -1,4 +1,4 @@
-// The menus of the declension trainer: a title, items every second row, the
+// A menu page as most menus draw it: a title, items every second row, the
 // prompt, and a key read until one of the items is chosen.
 #pragma once
 
@@ -7,7 +7,7 @@
 
 #include "ui/kit.h"
 
-namespace declension {
+namespace ui {
 
 struct MenuItem {
   char label;  // '1' to '9', or 'e' for the exit item
@@ -26,7 +26,7 @@ struct MenuPage {
   std::span<const MenuItem> items = {};
   int promptColumn = 27;
   int promptRow = 1;
-  std::string_view prompt = ui::standardPrompt;
+  std::string_view prompt = standardPrompt;
   std::string_view helpTopic = {};
 };
 
@@ -34,6 +34,6 @@ struct MenuPage {
 // item: F1 shows the help topic between two clearings and draws the page
 // anew, any other key draws it again without clearing. Returns the chosen
 // item's label upper-cased ('1' to '9' or 'E').
-ui::KeyCode chooseMenuItem(const MenuPage& page);
+KeyCode chooseMenuItem(const MenuPage& page);
 
-}  // namespace declension
+}  // namespace ui

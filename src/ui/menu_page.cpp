@@ -1,11 +1,11 @@
-#include "declension/menu_page.h"
+#include "ui/menu_page.h"
 
 #include <algorithm>
 
 #include "platform/console.h"
 #include "ui/help_viewer.h"
 
-namespace declension {
+namespace ui {
 
 namespace {
 
@@ -48,4 +48,4 @@ ui::KeyCode chooseMenuItem(const MenuPage& page) {
   }
 }
 
-}  // namespace declension
+}  // namespace ui
