@@ -53,9 +53,8 @@ void saveConfig() {
 
 std::string_view printerModelName(int model) {
   static constexpr std::string_view names[] = {
-      "HP Deskjet 550 Color", "HP Deskjet 500 Color", "HP Laserjet 4L", "NEC P6",
-      "Epson FX 80",          "Epson SQ 870",         "Epson SQ 1170",  "Epson Stylus 800",
-      "Star LC-10",           "Standarddrucker(08/15-Druck)",
+      "HP Deskjet 550 Color", "HP Deskjet 500 Color", "HP Laserjet 4L",   "NEC P6",     "Epson FX 80",
+      "Epson SQ 870",         "Epson SQ 1170",        "Epson Stylus 800", "Star LC-10", "Standarddrucker(08/15-Druck)",
   };
   if (model < 1 || model > 10) return {};
   return names[model - 1];

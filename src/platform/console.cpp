@@ -40,19 +40,13 @@ void putGlyph(Machine& m, std::uint8_t ch) {
 
 void putChar(Machine& m, std::uint8_t ch) {
   switch (ch) {
-    case 13:
-      m.cursorColumn = 0;
-      break;
-    case 10:
-      lineFeed(m);
-      break;
+    case 13: m.cursorColumn = 0; break;
+    case 10: lineFeed(m); break;
     case 8:
       if (m.cursorColumn > 0) --m.cursorColumn;
       break;
-    case 7:
-      break;  // the bell: the console beeps on DOS, here it stays silent
-    default:
-      putGlyph(m, ch);
+    case 7: break;  // the bell: the console beeps on DOS, here it stays silent
+    default: putGlyph(m, ch);
   }
 }
 

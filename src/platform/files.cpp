@@ -28,15 +28,11 @@ const FileFaults* faultsFor(std::string_view name) {
 
 FileError openError(int error) {
   switch (error) {
-    case ENOENT:
-      return FileError::fileNotFound;
-    case ENOTDIR:
-      return FileError::pathNotFound;
+    case ENOENT: return FileError::fileNotFound;
+    case ENOTDIR: return FileError::pathNotFound;
     case EMFILE:
-    case ENFILE:
-      return FileError::tooManyOpenFiles;
-    default:
-      return FileError::accessDenied;
+    case ENFILE: return FileError::tooManyOpenFiles;
+    default: return FileError::accessDenied;
   }
 }
 

@@ -110,11 +110,11 @@ void appendLinesSafely(std::string_view fileName, std::string_view tempName, con
 // Faults injected into the file layer by tests (root ignores permissions, so
 // a full disk or an unwritable folder cannot be made for real there).
 struct FileFaults {
-  std::string fileName;                 // the file they apply to
-  bool failCreate = false;              // creating it fails: access denied
+  std::string fileName;                   // the file they apply to
+  bool failCreate = false;                // creating it fails: access denied
   std::int64_t failWriteAfterBytes = -1;  // writing beyond this fails: disk full
   bool failSync = false;
-  bool crashBeforeRename = false;       // renaming it away throws SimulatedCrash
+  bool crashBeforeRename = false;  // renaming it away throws SimulatedCrash
 };
 struct SimulatedCrash {};
 void injectFileFaults(const FileFaults& faults);

@@ -11,7 +11,7 @@ namespace platform::fontdata {
 inline constexpr std::int8_t penUp = -128;
 
 struct StrokeGlyph {
-  std::int8_t left = 0;    // the glyph spans left to right; the advance is right - left
+  std::int8_t left = 0;  // the glyph spans left to right; the advance is right - left
   std::int8_t right = 0;
   std::uint16_t first = 0;  // index of its first x, y pair in the font's vertices
   std::uint16_t count = 0;  // number of pairs, pen lifts included
@@ -19,10 +19,10 @@ struct StrokeGlyph {
 
 // Coordinates in font units, y growing downwards, 0 on the baseline.
 struct StrokeFont {
-  const StrokeGlyph* glyphs;      // 256 entries
-  const std::int8_t* vertices;    // x, y pairs
-  int ascent;   // highest ink above the baseline, in units
-  int descent;  // lowest ink below the baseline
+  const StrokeGlyph* glyphs;    // 256 entries
+  const std::int8_t* vertices;  // x, y pairs
+  int ascent;                   // highest ink above the baseline, in units
+  int descent;                  // lowest ink below the baseline
 };
 
 extern const StrokeFont triplexFont;

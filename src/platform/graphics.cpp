@@ -206,10 +206,12 @@ struct Placement {
 
 Placement place(int x, int y, int length, int height) {
   const TextSettings& t = state.text;
-  const int hShift = t.horizontal == HorizontalJustify::left ? 0
+  const int hShift = t.horizontal == HorizontalJustify::left     ? 0
                      : t.horizontal == HorizontalJustify::centre ? length / 2
                                                                  : length;
-  const int vShift = t.vertical == VerticalJustify::top ? 0 : t.vertical == VerticalJustify::centre ? height / 2 : height;
+  const int vShift = t.vertical == VerticalJustify::top      ? 0
+                     : t.vertical == VerticalJustify::centre ? height / 2
+                                                             : height;
   if (t.direction == TextDirection::horizontal) return {x - hShift, y - vShift};
   // Reading upwards the text starts at its bottom, and the glyphs' tops point
   // left: "top" puts their tops on x, "bottom" their bottoms.

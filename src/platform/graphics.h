@@ -38,13 +38,13 @@ void setPalette(int entry, int colourRegister);
 void setRGBPalette(int colourRegister, int red, int green, int blue);
 
 enum class FillPattern : int {
-  empty = 0,     // the background colour 0
+  empty = 0,  // the background colour 0
   solid = 1,
-  line = 2,      // horizontal lines
-  ltSlash = 3,   // thin lines rising to the right
-  slash = 4,     // thick lines rising to the right
-  bkSlash = 5,   // thick lines falling to the right
-  ltBkSlash = 6, // thin lines falling to the right
+  line = 2,       // horizontal lines
+  ltSlash = 3,    // thin lines rising to the right
+  slash = 4,      // thick lines rising to the right
+  bkSlash = 5,    // thick lines falling to the right
+  ltBkSlash = 6,  // thin lines falling to the right
   hatch = 7,
   xHatch = 8,
   interleave = 9,

@@ -57,8 +57,8 @@ struct VideoMemory {
   // at the next vertical retrace, as the adapter does.
   std::uint16_t displayStart = 0;
   std::uint16_t pendingDisplayStart = 0;
-  bool screenEnabled = true;  // the refresh switch: off shows a black screen
-  std::array<std::uint8_t, 16> palette{};  // colour number -> colour register
+  bool screenEnabled = true;                                       // the refresh switch: off shows a black screen
+  std::array<std::uint8_t, 16> palette{};                          // colour number -> colour register
   std::array<std::array<std::uint8_t, 3>, 256> colourRegisters{};  // 6-bit RGB
 
   // The colour number (0-15) of a pixel of video memory.
@@ -79,7 +79,7 @@ struct Machine {
   std::uint8_t textAttr = 0x07;
   VideoMode mode = VideoMode::text;
   VideoMemory video{};
-  std::deque<KeyStroke> keys;  // the BIOS keyboard buffer
+  std::deque<KeyStroke> keys;           // the BIOS keyboard buffer
   std::uint64_t displayGeneration = 0;  // grows with every change to what is shown
 };
 

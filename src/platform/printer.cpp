@@ -86,8 +86,7 @@ bool send(std::string_view bytes) {
       recorded.append(bytes);
       return true;
     }
-    case PrinterTarget::file:
-      return appendToFile(bytes);
+    case PrinterTarget::file: return appendToFile(bytes);
     case PrinterTarget::automatic:
 #ifdef LINGUATRIX_HAVE_CUPS
       if (cupsAvailable()) return sendToCups(bytes);

@@ -10,7 +10,7 @@ namespace platform {
 // Thrown to unwind to runProgram; nothing else catches it.
 struct ProgramEnd {
   int exitCode = 0;
-  std::string report;  // the run-time error report, empty on an orderly end
+  std::string report;           // the run-time error report, empty on an orderly end
   bool inputExhausted = false;  // a headless script ran out while the program waited
 };
 

@@ -11,9 +11,7 @@ namespace {
 
 // Counting past 32767 wraps, as 16-bit counters do; the charts only ever
 // see a single run's practice.
-void addOne(std::int16_t& counter) {
-  counter = static_cast<std::int16_t>(static_cast<std::uint16_t>(counter) + 1u);
-}
+void addOne(std::int16_t& counter) { counter = static_cast<std::int16_t>(static_cast<std::uint16_t>(counter) + 1u); }
 
 void errorTone() {
   ui::flushKeyboard();

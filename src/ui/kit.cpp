@@ -106,11 +106,11 @@ KeyCode keyCodeForScan(std::uint8_t scanCode) {
     KeyCode firstCode;  // falls by one per scan code
   };
   static constexpr Range ranges[] = {
-      {16, 25, 209},  {30, 38, 199},  {44, 50, 190},  {59, 68, 250},  {71, 71, 173},  {72, 72, 161},
-      {73, 73, 172},  {75, 75, 158},  {77, 77, 159},  {79, 79, 171},  {80, 80, 160},  {81, 81, 170},
-      {82, 82, 163},  {83, 83, 162},  {84, 93, 240},  {94, 98, 230},  {99, 103, 224}, {104, 113, 219},
-      {114, 114, 165}, {115, 115, 169}, {116, 116, 168}, {117, 117, 167}, {118, 118, 166}, {119, 119, 157},
-      {120, 129, 183},
+      {16, 25, 209},   {30, 38, 199},   {44, 50, 190},   {59, 68, 250},   {71, 71, 173},
+      {72, 72, 161},   {73, 73, 172},   {75, 75, 158},   {77, 77, 159},   {79, 79, 171},
+      {80, 80, 160},   {81, 81, 170},   {82, 82, 163},   {83, 83, 162},   {84, 93, 240},
+      {94, 98, 230},   {99, 103, 224},  {104, 113, 219}, {114, 114, 165}, {115, 115, 169},
+      {116, 116, 168}, {117, 117, 167}, {118, 118, 166}, {119, 119, 157}, {120, 129, 183},
   };
   for (const Range& r : ranges) {
     if (scanCode >= r.firstScan && scanCode <= r.lastScan) {
@@ -127,9 +127,7 @@ KeyCode readKey() {
   return k;
 }
 
-KeyCode upperAscii(KeyCode key) {
-  return key >= 'a' && key <= 'z' ? static_cast<KeyCode>(key - 'a' + 'A') : key;
-}
+KeyCode upperAscii(KeyCode key) { return key >= 'a' && key <= 'z' ? static_cast<KeyCode>(key - 'a' + 'A') : key; }
 
 void flushKeyboard() { platform::flushKeys(); }
 
@@ -146,8 +144,7 @@ void restoreCursor() {
 }
 
 void showUnderlineCursor() {
-  platform::setCursorShape(platform::colourTextScreen() ? platform::CursorShape{6, 7}
-                                                        : platform::CursorShape{12, 13});
+  platform::setCursorShape(platform::colourTextScreen() ? platform::CursorShape{6, 7} : platform::CursorShape{12, 13});
 }
 
 std::string readScrambledLine(platform::TextFile& file, std::uint8_t key) {

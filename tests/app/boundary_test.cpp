@@ -14,8 +14,8 @@ namespace fs = std::filesystem;
 TEST(PlatformBoundary, SubsystemsIncludeNoMachineHeaders) {
   const std::regex forbidden(
       R"(^\s*#\s*include\s*[<"](ncurses|curses|SDL|SDL2/|cups/|chafa|png\.h|cstdio|stdio\.h|ctime|time\.h|random|unistd\.h|fcntl\.h|sys/|signal\.h|csignal|termios\.h|platform/frontends/))");
-  const char* subsystems[] = {"app", "ui", "config", "declension", "conjugation", "formtables",
-                              "vocabulary", "stats", "extras", "sysinfo"};
+  const char* subsystems[] = {"app",        "ui",         "config", "declension", "conjugation",
+                              "formtables", "vocabulary", "stats",  "extras",     "sysinfo"};
   int filesScanned = 0;
   for (const char* folder : subsystems) {
     const fs::path dir = fs::path(LINGUATRIX_SOURCE_DIR) / "src" / folder;

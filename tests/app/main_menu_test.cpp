@@ -33,11 +33,10 @@ TEST_F(MainMenuTest, DrawsTitleItemsAndPrompt) {
   const auto& shot = snapshot(0);
   EXPECT_EQ(snapshotText(0, 34, 1, 14), " HAUPTAUSWAHL ");
   EXPECT_EQ(shot.cells[33].attr, attr(14, 1));
-  const char* items[] = {" (1)  Deklinationen üben    ", " (2)  Konjugationen üben    ",
-                         " (3)  Formenbildung lernen  ", " (4)  Vokabeln lernen       ",
-                         " (5)  Anleitung             ", " (7)  Extras                ",
-                         " (8)  Systeminfo            ", " (9)  Statistik             ",
-                         " (0)  Konfigurieren         ", " (e)  Ende                  "};
+  const char* items[] = {" (1)  Deklinationen üben    ", " (2)  Konjugationen üben    ", " (3)  Formenbildung lernen  ",
+                         " (4)  Vokabeln lernen       ", " (5)  Anleitung             ", " (7)  Extras                ",
+                         " (8)  Systeminfo            ", " (9)  Statistik             ", " (0)  Konfigurieren         ",
+                         " (e)  Ende                  "};
   for (int i = 0; i < 10; ++i) {
     const int row = 3 + 2 * i;
     EXPECT_EQ(snapshotText(0, 27, row, 28), items[i]) << row;

@@ -42,8 +42,7 @@ TEST_F(StartupTest, TwoMissingFilesEndTheProgramWithTheMessage) {
   EXPECT_EQ(textAt(1, 13, 15), "latein.doc    X");
   EXPECT_EQ(textAt(1, 3, 15), "nomen.lat     ☻");
   EXPECT_EQ(rowText(14), std::string(80, ' '));
-  EXPECT_EQ(rowText(15).substr(0, 72),
-            "Die mit X gekennzeichnete(n) Datei(en) konnte(n) nicht gefunden werden !");
+  EXPECT_EQ(rowText(15).substr(0, 72), "Die mit X gekennzeichnete(n) Datei(en) konnte(n) nicht gefunden werden !");
   EXPECT_EQ(attrAt(9, 15), attr(12, 0));
   EXPECT_EQ(attrAt(1, 15), attr(14, 0));
   EXPECT_EQ(rowText(16).substr(0, 73), "Stellen Sie sicher,daß die Dateien im vom Programm gesuchten Verzeichnis");

@@ -28,8 +28,8 @@ TEST_F(FilesTest, LineEndsCrLfLfAndAMissingFinalEnd) {
 }
 
 TEST_F(FilesTest, LongLinesKeep255CharactersAndSkipTheRest) {
-  writeFile("a.txt", std::string(254, 'a') + "\r\n" + std::string(255, 'b') + "\r\n" + std::string(400, 'c') +
-                         "\r\nnext\r\n");
+  writeFile("a.txt",
+            std::string(254, 'a') + "\r\n" + std::string(255, 'b') + "\r\n" + std::string(400, 'c') + "\r\nnext\r\n");
   const auto lines = readAllLines("a.txt");
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0], std::string(254, 'a'));
@@ -68,9 +68,25 @@ struct ErrorCase {
 
 TEST_F(FilesTest, FailuresEndTheProgramWithTheirErrorNumber) {
   const ErrorCase cases[] = {
-      {"open a missing file", [] { platform::TextFile f; f.openRead("fehlt.txt"); }, 2},
-      {"a path outside the folder", [] { platform::TextFile f; f.openRead("../x"); }, 3},
-      {"read a file open for writing", [] { platform::TextFile f; f.create("w.txt"); f.readLine(); }, 104},
+      {"open a missing file",
+       [] {
+         platform::TextFile f;
+         f.openRead("fehlt.txt");
+       },
+       2},
+      {"a path outside the folder",
+       [] {
+         platform::TextFile f;
+         f.openRead("../x");
+       },
+       3},
+      {"read a file open for writing",
+       [] {
+         platform::TextFile f;
+         f.create("w.txt");
+         f.readLine();
+       },
+       104},
       {"write a file open for reading",
        [] {
          platform::TextFile f;

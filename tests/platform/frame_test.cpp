@@ -17,7 +17,8 @@ TEST(GraphicsFrame, MatchesVideoMemoryPixelByPixel) {
   }
   for (int c = 0; c < 16; ++c) {
     v.palette[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(40 + c);
-    v.colourRegisters[static_cast<std::size_t>(40 + c)] = {static_cast<std::uint8_t>(c * 4), 63, static_cast<std::uint8_t>(63 - c)};
+    v.colourRegisters[static_cast<std::size_t>(40 + c)] = {static_cast<std::uint8_t>(c * 4), 63,
+                                                           static_cast<std::uint8_t>(63 - c)};
   }
   for (std::uint16_t start : {std::uint16_t{0}, std::uint16_t{240}, std::uint16_t{65000}}) {
     v.displayStart = start;

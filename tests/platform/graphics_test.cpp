@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "platform/cp437.h"
 #include "platform/frontends/headless/headless_frontend.h"
@@ -109,8 +109,8 @@ TEST_F(GraphicsTest, FloodFillStopsAtItsBorderColour) {
   EXPECT_EQ(getPixel(320, 220), 2);  // the red line itself is filled over
   EXPECT_EQ(getPixel(320, 70), 15);  // the border stays
   EXPECT_EQ(getPixel(320, 71), 2);
-  EXPECT_EQ(getPixel(320, 60), 0);   // outside the circle
-  EXPECT_EQ(getPixel(550, 30), 0);   // inside the other figure
+  EXPECT_EQ(getPixel(320, 60), 0);  // outside the circle
+  EXPECT_EQ(getPixel(550, 30), 0);  // inside the other figure
   // A seed on the border colour fills nothing.
   setFillStyle(FillPattern::solid, 9);
   floodFill(320, 70, 15);
@@ -178,8 +178,8 @@ TEST_F(GraphicsTest, StrokedTextIsPlacedByItsJustification) {
   for (Font font : {Font::triplex, Font::small, Font::sansSerif, Font::gothic, Font::bitmap}) {
     for (TextDirection direction : {TextDirection::horizontal, TextDirection::vertical}) {
       for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(static_cast<int>(font)) + "/" + std::to_string(static_cast<int>(direction)) +
-                     "/" + std::to_string(static_cast<int>(c.h)) + "/" + std::to_string(static_cast<int>(c.v)));
+        SCOPED_TRACE(std::to_string(static_cast<int>(font)) + "/" + std::to_string(static_cast<int>(direction)) + "/" +
+                     std::to_string(static_cast<int>(c.h)) + "/" + std::to_string(static_cast<int>(c.v)));
         initGraph();
         setTextStyle(font, direction, font == Font::bitmap ? 2 : 4);
         setTextJustify(c.h, c.v);
@@ -189,10 +189,9 @@ TEST_F(GraphicsTest, StrokedTextIsPlacedByItsJustification) {
         const bool across = direction == TextDirection::horizontal;
         // Along the text: left starts at the point, right ends there.
         const int alongStart = across ? box.left : box.bottom;
-        const int expectedStart = c.h == HorizontalJustify::left ? (across ? x : y)
-                                  : c.h == HorizontalJustify::centre
-                                      ? (across ? x - length / 2 : y + length / 2)
-                                      : (across ? x - length : y + length);
+        const int expectedStart = c.h == HorizontalJustify::left     ? (across ? x : y)
+                                  : c.h == HorizontalJustify::centre ? (across ? x - length / 2 : y + length / 2)
+                                                                     : (across ? x - length : y + length);
         EXPECT_EQ(alongStart, expectedStart);
         // Across it: top puts the glyph tops on the point.
         const int topEdge = across ? box.top : box.left;

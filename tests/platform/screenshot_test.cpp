@@ -1,15 +1,14 @@
 #include "platform/screenshot.h"
 
-#include <png.h>
-
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <cstdio>
 #include <filesystem>
 
 #include "platform/console.h"
-#include "platform/graphics.h"
 #include "platform/frontends/headless/headless_frontend.h"
+#include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/timing.h"
 #include "platform/video.h"

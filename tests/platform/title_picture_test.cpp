@@ -48,7 +48,8 @@ class TitlePictureTest : public ::testing::Test {
   }
 
   static std::uint8_t planeByte(int plane, int row, int byteInRow) {
-    return platform::machine().video.planes[static_cast<std::size_t>(plane)][static_cast<std::size_t>(row * 80 + byteInRow)];
+    return platform::machine()
+        .video.planes[static_cast<std::size_t>(plane)][static_cast<std::size_t>(row * 80 + byteInRow)];
   }
 
   // The decoded bytes of a row in file order: plane 0 to 3, 80 bytes each.

@@ -132,12 +132,12 @@ TEST_F(HelpViewerTest, DeletedHelpFileEndsWithARuntimeError) {
 // Every topic of the menus has its section in the delivered help file, and
 // no page of it wraps or scrolls.
 TEST(DeliveredHelp, EveryTopicHasAPageThatFits) {
-  const char* topics[] = {"haupt.hlp",     "konfig.hlp",   "colors.hlp",   "anleitung.hlp", "deklwahl.hlp",
-                          "deklnom.hlp",   "deklnom2.hlp", "dekladj.hlp",  "dekladj2.hlp",  "pronom.hlp",
-                          "pronom2.hlp",   "pronom3.hlp",  "pronom4.hlp",  "konju1.hlp",    "konju2.hlp",
-                          "konju7.hlp",    "konju3.hlp",   "konju4.hlp",   "konju5.hlp",    "konju6.hlp",
-                          "formlern.hlp",  "lerndekl.hlp", "lernverb.hlp", "vokabel.hlp",   "vokabel2.hlp",
-                          "statwahl.hlp",  "extras.hlp",   "sysinfo.hlp",  "sysinfo2.hlp"};
+  const char* topics[] = {"haupt.hlp",    "konfig.hlp",   "colors.hlp",   "anleitung.hlp", "deklwahl.hlp",
+                          "deklnom.hlp",  "deklnom2.hlp", "dekladj.hlp",  "dekladj2.hlp",  "pronom.hlp",
+                          "pronom2.hlp",  "pronom3.hlp",  "pronom4.hlp",  "konju1.hlp",    "konju2.hlp",
+                          "konju7.hlp",   "konju3.hlp",   "konju4.hlp",   "konju5.hlp",    "konju6.hlp",
+                          "formlern.hlp", "lerndekl.hlp", "lernverb.hlp", "vokabel.hlp",   "vokabel2.hlp",
+                          "statwahl.hlp", "extras.hlp",   "sysinfo.hlp",  "sysinfo2.hlp"};
   for (const char* topic : topics) {
     SCOPED_TRACE(topic);
     auto frontend = std::make_unique<platform::headless::HeadlessFrontend>();

@@ -20,18 +20,19 @@ struct ScanCase {
 // Both ends of every range of the key table, and the single keys.
 TEST(KeyTable, ExtendedKeysMapToTheirCodes) {
   const ScanCase cases[] = {
-      {16, 209},  {25, 200},  {30, 199},  {38, 191},  {44, 190},  {50, 184},  {59, 250},  {68, 241},
-      {71, 173},  {72, 161},  {73, 172},  {75, 158},  {77, 159},  {79, 171},  {80, 160},  {81, 170},
-      {82, 163},  {83, 162},  {84, 240},  {93, 231},  {94, 230},  {98, 226},  {99, 224},  {103, 220},
-      {104, 219}, {113, 210}, {114, 165}, {115, 169}, {116, 168}, {117, 167}, {118, 166}, {119, 157},
-      {120, 183}, {129, 174},
+      {16, 209},  {25, 200},  {30, 199},  {38, 191},  {44, 190},  {50, 184},  {59, 250},  {68, 241},  {71, 173},
+      {72, 161},  {73, 172},  {75, 158},  {77, 159},  {79, 171},  {80, 160},  {81, 170},  {82, 163},  {83, 162},
+      {84, 240},  {93, 231},  {94, 230},  {98, 226},  {99, 224},  {103, 220}, {104, 219}, {113, 210}, {114, 165},
+      {115, 169}, {116, 168}, {117, 167}, {118, 166}, {119, 157}, {120, 183}, {129, 174},
   };
   for (const auto& c : cases) EXPECT_EQ(ui::keyCodeForScan(c.scan), c.code) << "scan code " << int(c.scan);
 }
 
 TEST(KeyTable, CodesFallByOnePerScanCodeAndGapsGiveZero) {
-  for (int scan = 59; scan <= 68; ++scan) EXPECT_EQ(ui::keyCodeForScan(static_cast<std::uint8_t>(scan)), 250 - (scan - 59));
-  for (int scan = 120; scan <= 129; ++scan) EXPECT_EQ(ui::keyCodeForScan(static_cast<std::uint8_t>(scan)), 183 - (scan - 120));
+  for (int scan = 59; scan <= 68; ++scan)
+    EXPECT_EQ(ui::keyCodeForScan(static_cast<std::uint8_t>(scan)), 250 - (scan - 59));
+  for (int scan = 120; scan <= 129; ++scan)
+    EXPECT_EQ(ui::keyCodeForScan(static_cast<std::uint8_t>(scan)), 183 - (scan - 120));
   const std::uint8_t unlisted[] = {0, 1, 14, 15, 26, 28, 39, 43, 51, 58, 69, 70, 74, 76, 78, 130, 132, 133, 255};
   for (auto scan : unlisted) EXPECT_EQ(ui::keyCodeForScan(scan), 0) << "scan code " << int(scan);
 }

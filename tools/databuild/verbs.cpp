@@ -23,12 +23,11 @@
 namespace databuild {
 namespace {
 
-constexpr std::array<std::string_view, 6> kTenses = {
-    "Präsens", "Imperfekt", "Perfekt", "Plusquamperfekt", "Futur 1", "Futur 2"};
+constexpr std::array<std::string_view, 6> kTenses = {"Präsens",         "Imperfekt", "Perfekt",
+                                                     "Plusquamperfekt", "Futur 1",   "Futur 2"};
 constexpr std::array<std::string_view, 2> kModes = {"Indikativ", "Konjunktiv"};
 constexpr std::array<std::string_view, 2> kVoices = {"Aktiv", "Passiv"};
-constexpr std::array<std::string_view, 6> kPersonLabels = {"1.Sg.", "2.Sg.", "3.Sg.",
-                                                           "1.Pl.", "2.Pl.", "3.Pl."};
+constexpr std::array<std::string_view, 6> kPersonLabels = {"1.Sg.", "2.Sg.", "3.Sg.", "1.Pl.", "2.Pl.", "3.Pl."};
 
 // The verbs of the verb menus, by conjugation menu key.
 struct VerbMenu {
@@ -36,22 +35,17 @@ struct VerbMenu {
   std::vector<std::string_view> infinitives;
 };
 const std::vector<VerbMenu> kVerbMenus = {
-    {'1', {"laudare", "dubitare"}},
-    {'2', {"videre", "monere"}},
-    {'3', {"audire", "venire"}},
-    {'4', {"capere"}},
-    {'5', {"mittere", "metuere"}},
-    {'8', {"esse", "posse", "velle", "nolle", "malle", "ire"}},
+    {'1', {"laudare", "dubitare"}}, {'2', {"videre", "monere"}},
+    {'3', {"audire", "venire"}},    {'4', {"capere"}},
+    {'5', {"mittere", "metuere"}},  {'8', {"esse", "posse", "velle", "nolle", "malle", "ire"}},
 };
 
 // The refusals of the tense, mode and voice screens. Everything else can be
 // chosen and needs its record.
-const std::vector<std::string_view> kVerbsWithoutPerfectTenses = {"posse", "velle", "nolle",
-                                                                  "malle"};
+const std::vector<std::string_view> kVerbsWithoutPerfectTenses = {"posse", "velle", "nolle", "malle"};
 const std::vector<std::string_view> kPerfectTenses = {"Perfekt", "Plusquamperfekt", "Futur 2"};
 const std::vector<std::string_view> kTensesWithoutSubjunctive = {"Futur 1", "Futur 2"};
-const std::vector<std::string_view> kVerbsWithoutPassive = {"esse",  "posse", "ire",
-                                                            "velle", "nolle", "malle"};
+const std::vector<std::string_view> kVerbsWithoutPassive = {"esse", "posse", "ire", "velle", "nolle", "malle"};
 
 constexpr std::size_t kMaxLineLength = 255;  // the program keeps no more of a line
 
@@ -72,8 +66,7 @@ bool isMenuVerb(std::string_view infinitive) {
   return false;
 }
 
-bool canBeChosen(std::string_view infinitive, std::string_view tense, std::string_view mode,
-                 std::string_view voice) {
+bool canBeChosen(std::string_view infinitive, std::string_view tense, std::string_view mode, std::string_view voice) {
   if (contains(kVerbsWithoutPerfectTenses, infinitive) && contains(kPerfectTenses, tense)) {
     return false;
   }
@@ -83,8 +76,7 @@ bool canBeChosen(std::string_view infinitive, std::string_view tense, std::strin
 }
 
 std::string describe(const Combination& c) {
-  return "[" + std::get<0>(c) + " | " + std::get<1>(c) + " | " + std::get<2>(c) + " | " +
-         std::get<3>(c) + "]";
+  return "[" + std::get<0>(c) + " | " + std::get<1>(c) + " | " + std::get<2>(c) + " | " + std::get<3>(c) + "]";
 }
 
 std::string choices(const auto& names) {
@@ -126,8 +118,7 @@ struct Record {
 
 class VerbSourceReader {
  public:
-  VerbSourceReader(const Source& source, Problems& problems)
-      : source_(source), problems_(problems) {}
+  VerbSourceReader(const Source& source, Problems& problems) : source_(source), problems_(problems) {}
 
   std::vector<Record> read() {
     for (const SourceLine& line : source_.lines) readLine(line);
@@ -172,15 +163,13 @@ class VerbSourceReader {
       rest.remove_prefix(bar + 1);
     }
     if (fields.size() != 4) {
-      fault(number,
-            "record head needs four fields: [infinitive | tense | mode | voice], found " +
-                std::to_string(fields.size()));
+      fault(number, "record head needs four fields: [infinitive | tense | mode | voice], found " +
+                        std::to_string(fields.size()));
       records_.push_back(std::move(record));
       return;
     }
     bool valid = true;
-    if (fields[0].empty() || fields[0].find(' ') != std::string::npos ||
-        characterCount(fields[0]) > kMaxLineLength) {
+    if (fields[0].empty() || fields[0].find(' ') != std::string::npos || characterCount(fields[0]) > kMaxLineLength) {
       fault(number, "infinitive \"" + fields[0] + "\" must be one word of at most 255 characters");
       valid = false;
     }
@@ -209,15 +198,13 @@ class VerbSourceReader {
     Record& record = records_.back();
     const auto blank = text.find(' ');
     const std::string_view label = text.substr(0, blank);
-    const std::string_view form =
-        blank == std::string_view::npos ? std::string_view{} : trimmed(text.substr(blank));
+    const std::string_view form = blank == std::string_view::npos ? std::string_view{} : trimmed(text.substr(blank));
     const std::size_t index = record.forms.size();
     if (index >= kPersonLabels.size()) {
-      fault(number, "more than six forms in the record of line " +
-                        std::to_string(record.headLine));
+      fault(number, "more than six forms in the record of line " + std::to_string(record.headLine));
     } else if (label != kPersonLabels[index]) {
-      fault(number, "expected the label " + std::string(kPersonLabels[index]) + ", found \"" +
-                        std::string(label) + "\"");
+      fault(number,
+            "expected the label " + std::string(kPersonLabels[index]) + ", found \"" + std::string(label) + "\"");
     }
     if (form.empty()) {
       fault(number, "no form after the label");
@@ -234,8 +221,8 @@ class VerbSourceReader {
     open_ = false;
     const Record& record = records_.back();
     if (record.forms.size() != kPersonLabels.size()) {
-      fault(record.headLine, "record has " + std::to_string(record.forms.size()) +
-                                 " forms, needs six (1.Sg. to 3.Pl.)");
+      fault(record.headLine,
+            "record has " + std::to_string(record.forms.size()) + " forms, needs six (1.Sg. to 3.Pl.)");
     }
   }
 
@@ -260,15 +247,12 @@ std::vector<OutputLine> buildVerbs(const Source& source, Problems& problems) {
     const auto [earlier, isNew] = headLines.emplace(record.combination, record.headLine);
     if (!isNew) {
       problems.error(source, record.headLine,
-                     "same verb, tense, mode and voice as the record of line " +
-                         std::to_string(earlier->second));
+                     "same verb, tense, mode and voice as the record of line " + std::to_string(earlier->second));
     }
     if (!isMenuVerb(infinitive)) {
-      problems.error(source, record.headLine,
-                     "verb \"" + infinitive + "\" is not offered by any verb menu");
+      problems.error(source, record.headLine, "verb \"" + infinitive + "\" is not offered by any verb menu");
     } else if (!canBeChosen(infinitive, tense, mode, voice)) {
-      problems.error(source, record.headLine,
-                     "the choice screens refuse this combination for " + infinitive);
+      problems.error(source, record.headLine, "the choice screens refuse this combination for " + infinitive);
     }
     if (record.forms.size() != kPersonLabels.size()) continue;
     for (const std::string& field : {infinitive, tense, mode, voice}) {
@@ -283,11 +267,11 @@ std::vector<OutputLine> buildVerbs(const Source& source, Problems& problems) {
         for (std::string_view mode : kModes) {
           for (std::string_view voice : kVoices) {
             if (!canBeChosen(infinitive, tense, mode, voice)) continue;
-            const Combination wanted{std::string(infinitive), std::string(tense),
-                                     std::string(mode), std::string(voice)};
+            const Combination wanted{std::string(infinitive), std::string(tense), std::string(mode),
+                                     std::string(voice)};
             if (!headLines.contains(wanted)) {
-              problems.error(source, "missing record " + describe(wanted) +
-                                         " (verb menu " + std::string(1, menu.key) + ")");
+              problems.error(source,
+                             "missing record " + describe(wanted) + " (verb menu " + std::string(1, menu.key) + ")");
             }
           }
         }

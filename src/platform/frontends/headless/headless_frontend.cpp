@@ -78,8 +78,8 @@ void HeadlessFrontend::present(const Machine& state) {
 
 void HeadlessFrontend::takeSnapshot(const Machine& state) {
   if (snapshots_.size() >= maxSnapshots) snapshots_.erase(snapshots_.begin());
-  snapshots_.push_back(Snapshot{state.cells, state.cursorColumn + 1, state.cursorRow + 1, state.cursorShape,
-                                state.mode, nowMs_});
+  snapshots_.push_back(
+      Snapshot{state.cells, state.cursorColumn + 1, state.cursorRow + 1, state.cursorShape, state.mode, nowMs_});
 }
 
 bool HeadlessFrontend::waitForKey(Machine& state, int timeoutMs) {
@@ -133,19 +133,32 @@ bool parseKeyName(std::string_view name, KeyStroke& key) {
     KeyStroke key;
   };
   static constexpr Named named[] = {
-      {"Esc", {27, scan::esc}},          {"Enter", {13, scan::enter}},
-      {"Return", {13, scan::enter}},     {"Backspace", {8, scan::backspace}},
-      {"Tab", {9, scan::tab}},           {"Space", {' ', 57}},
-      {"Up", {0, scan::up}},             {"Down", {0, scan::down}},
-      {"Left", {0, scan::left}},         {"Right", {0, scan::right}},
-      {"Home", {0, scan::home}},         {"End", {0, scan::end}},
-      {"PgUp", {0, scan::pageUp}},       {"PgDn", {0, scan::pageDown}},
-      {"Ins", {0, scan::insert}},        {"Del", {0, scan::del}},
-      {"Ctrl+Left", {0, scan::ctrlLeft}}, {"Ctrl+Right", {0, scan::ctrlRight}},
-      {"Ctrl+Home", {0, scan::ctrlHome}}, {"Ctrl+End", {0, scan::ctrlEnd}},
-      {"Ctrl+PgDn", {0, scan::ctrlPageDown}}, {"Ctrl+PgUp", {0, scan::ctrlPageUp}},
-      {"Ctrl+PrtSc", {0, scan::ctrlPrintScreen}}, {"F11", {0, scan::f11}},
-      {"F12", {0, scan::f12}},           {"Shift+Tab", {0, scan::tab}},
+      {"Esc", {27, scan::esc}},
+      {"Enter", {13, scan::enter}},
+      {"Return", {13, scan::enter}},
+      {"Backspace", {8, scan::backspace}},
+      {"Tab", {9, scan::tab}},
+      {"Space", {' ', 57}},
+      {"Up", {0, scan::up}},
+      {"Down", {0, scan::down}},
+      {"Left", {0, scan::left}},
+      {"Right", {0, scan::right}},
+      {"Home", {0, scan::home}},
+      {"End", {0, scan::end}},
+      {"PgUp", {0, scan::pageUp}},
+      {"PgDn", {0, scan::pageDown}},
+      {"Ins", {0, scan::insert}},
+      {"Del", {0, scan::del}},
+      {"Ctrl+Left", {0, scan::ctrlLeft}},
+      {"Ctrl+Right", {0, scan::ctrlRight}},
+      {"Ctrl+Home", {0, scan::ctrlHome}},
+      {"Ctrl+End", {0, scan::ctrlEnd}},
+      {"Ctrl+PgDn", {0, scan::ctrlPageDown}},
+      {"Ctrl+PgUp", {0, scan::ctrlPageUp}},
+      {"Ctrl+PrtSc", {0, scan::ctrlPrintScreen}},
+      {"F11", {0, scan::f11}},
+      {"F12", {0, scan::f12}},
+      {"Shift+Tab", {0, scan::tab}},
   };
   for (const auto& n : named) {
     if (n.name == name) {

@@ -15,8 +15,8 @@ namespace platform::headless {
 
 struct ScriptItem {
   enum class Kind { keys, screen, action } kind = Kind::keys;
-  std::vector<KeyStroke> keys;  // what arrives at one wait
-  bool withAttributes = false;  // for screen
+  std::vector<KeyStroke> keys;   // what arrives at one wait
+  bool withAttributes = false;   // for screen
   std::function<void()> action;  // for action: run at the wait, before the next keys
   bool duringTimedWait = false;  // keys: arrive during the next delay or timed wait
 };
