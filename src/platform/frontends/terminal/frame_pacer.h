@@ -1,9 +1,10 @@
 // When the next picture may be sent: a picture costs the terminal far more
 // than a text screen, and a rolling picture changes at every retrace. The
-// pacer lets a redraw through only after a gap of at least twice what the
-// last one took (and never less than minGapMs), so drawing never takes more
-// than a third of the time and the program keeps its own pace; a change that
-// had to wait is drawn when its gap is over.
+// pacer lets a redraw through only when the terminal has taken the last one
+// and after a gap of at least twice what making the last one took (and never
+// less than minGapMs), so drawing never takes more than a third of the time
+// and the program keeps its own pace; a change that had to wait is drawn
+// when its gap is over.
 #pragma once
 
 #include <algorithm>
@@ -16,9 +17,9 @@ class FramePacer {
   static constexpr std::int64_t minGapMs = 20;
 
   // Whether a changed picture may be drawn now; when not, it is remembered
-  // as pending.
-  bool mayDraw(std::int64_t nowMs) {
-    if (nowMs >= nextMs_) {
+  // as pending. terminalReady: the terminal has taken the last picture.
+  bool mayDraw(std::int64_t nowMs, bool terminalReady = true) {
+    if (terminalReady && nowMs >= nextMs_) {
       pending_ = false;
       return true;
     }

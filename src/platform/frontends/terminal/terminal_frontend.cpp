@@ -143,6 +143,13 @@ class TerminalFrontend final : public Frontend {
   // Before ncurses draws again over a picture it does not know of: the
   // picture is taken away and ncurses repaints the whole screen.
   void releaseRawScreen();
+  // Sends what the terminal takes of the picture without waiting; true when
+  // all of it is out.
+  bool sendBacklog();
+  // Waits until the picture is out: nothing else may go into the middle of
+  // its escape sequence.
+  void finishPicture();
+  bool hasBacklog() const { return backlogSent_ < backlog_.size(); }
   // The terminal's size of a cell in pixels, where it tells it.
   void readCellSize();
   // Asks the terminal about its graphics; the answer is taken from the input.
@@ -195,6 +202,10 @@ class TerminalFrontend final : public Frontend {
   // The screen shows output that ncurses did not send (a picture).
   bool rawScreen_ = false;
   FramePacer pacer_;
+  // Picture bytes not yet taken by the terminal: a slow terminal holds up
+  // the next picture, not the program.
+  std::string backlog_;
+  std::size_t backlogSent_ = 0;
   std::vector<std::uint32_t> frame_;
 #ifdef LINGUATRIX_HAVE_CHAFA
   std::unique_ptr<ChafaPicture> picture_;
@@ -249,6 +260,11 @@ void TerminalFrontend::setUp() {
   if (options_.ownProcess) {
     std::string reset = capability("sgr0") + capability("cnorm") + capability("rmcup");
     if (protocol_ == PictureProtocol::kitty) reset = std::string(kittyDeleteAll) + reset;
+#ifdef LINGUATRIX_HAVE_CHAFA
+    // A picture cut off in its escape sequence would swallow the rest: the
+    // string terminator ends it (and means nothing outside one).
+    reset = "\033\\" + reset;
+#endif
     signals::prepareEmergencyRestore(reset, options_.outputFd, haveModes_ ? options_.inputFd : -1, savedModes_);
   }
 }
@@ -272,6 +288,7 @@ void TerminalFrontend::restoreTerminal(bool showFinalScreen) {
   set_term(screen_);
   if (rawScreen_) {
     // No picture stays behind on the terminal.
+    finishPicture();
     rawScreen_ = false;
     writeAll(options_.outputFd, std::string(protocol_ == PictureProtocol::kitty ? kittyDeleteAll : "") +
                                     "\033[0m\033[H\033[2J");
@@ -461,9 +478,10 @@ void TerminalFrontend::presentPicture(const Machine& state) {
   const bool fresh = !shownValid_ || !showingGraphics_;
   if (!fresh && state.displayGeneration == shownGeneration_) return;
   if (fresh) {
+    finishPicture();
     pacer_.reset();
-  } else if (!pacer_.mayDraw(monotonicMs())) {
-    return;  // drawn when its gap is over (readInput)
+  } else if (!pacer_.mayDraw(monotonicMs(), sendBacklog())) {
+    return;  // drawn when the terminal is ready and the gap is over (readInput)
   }
   awaitTerminalAnswer();
   const std::int64_t startMs = monotonicMs();
@@ -513,7 +531,9 @@ void TerminalFrontend::presentPicture(const Machine& state) {
     out += "\033[0m" + cursorTo(area.row, area.column) + parts.front();
   }
   out += "\033[0m";
-  writeAll(options_.outputFd, out);
+  backlog_ = std::move(out);
+  backlogSent_ = 0;
+  sendBacklog();
   rawScreen_ = true;
   shownValid_ = true;
   showingGraphics_ = true;
@@ -521,8 +541,40 @@ void TerminalFrontend::presentPicture(const Machine& state) {
 }
 #endif
 
+bool TerminalFrontend::sendBacklog() {
+  if (!hasBacklog()) return true;
+  const int fd = options_.outputFd;
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0 && !(flags & O_NONBLOCK)) ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+  while (hasBacklog()) {
+    const ssize_t n = ::write(fd, backlog_.data() + backlogSent_, backlog_.size() - backlogSent_);
+    if (n > 0) {
+      backlogSent_ += static_cast<std::size_t>(n);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      if (n == 0 || errno != EAGAIN) backlogSent_ = backlog_.size();  // the terminal went away
+      break;
+    }
+  }
+  // ncurses writes on the same file and expects it to block.
+  if (flags >= 0 && !(flags & O_NONBLOCK)) ::fcntl(fd, F_SETFL, flags);
+  if (hasBacklog()) return false;
+  backlog_.clear();
+  backlogSent_ = 0;
+  return true;
+}
+
+void TerminalFrontend::finishPicture() {
+  while (!sendBacklog()) {
+    pollfd out{options_.outputFd, POLLOUT, 0};
+    ::poll(&out, 1, 100);
+  }
+}
+
 void TerminalFrontend::releaseRawScreen() {
   if (!rawScreen_) return;
+  finishPicture();
   rawScreen_ = false;
   pacer_.reset();
   if (protocol_ != PictureProtocol::symbols) {
@@ -568,10 +620,13 @@ void TerminalFrontend::askTerminal() {
 
 void TerminalFrontend::awaitTerminalAnswer() {
   while (asked_ && !traits_.deviceAttributes && !inputClosed_) {
-    const std::int64_t left = answerDeadlineMs_ - monotonicMs();
-    if (left <= 0) break;
+    // After the time is over, still whatever has arrived unread.
+    const std::int64_t left = std::max<std::int64_t>(0, answerDeadlineMs_ - monotonicMs());
     pollfd fd{options_.inputFd, POLLIN, 0};
-    if (::poll(&fd, 1, static_cast<int>(left)) <= 0) continue;
+    if (::poll(&fd, 1, static_cast<int>(left)) <= 0) {
+      if (left == 0) break;
+      continue;
+    }
     std::uint8_t buffer[512];
     const ssize_t n = ::read(options_.inputFd, buffer, sizeof buffer);
     if (n > 0) {
@@ -630,7 +685,7 @@ int TerminalFrontend::pollTimeout(std::int64_t deadlineMs) {
     const std::int64_t sequenceLeft = std::max<std::int64_t>(0, lastInputMs_ + sequenceWaitMs - now);
     wait = wait < 0 ? sequenceLeft : std::min(wait, sequenceLeft);
   }
-  if (pacer_.pending()) {
+  if (pacer_.pending() && !hasBacklog()) {  // with a backlog, poll wakes when the terminal takes more
     const std::int64_t pictureLeft = std::max<std::int64_t>(0, pacer_.dueMs() - now);
     wait = wait < 0 ? pictureLeft : std::min(wait, pictureLeft);
   }
@@ -638,11 +693,18 @@ int TerminalFrontend::pollTimeout(std::int64_t deadlineMs) {
 }
 
 void TerminalFrontend::readInput(Machine& state, int waitMs) {
-  pollfd fds[2] = {{options_.inputFd, POLLIN, 0}, {signals::wakeFd(), POLLIN, 0}};
-  const nfds_t count = options_.ownProcess && fds[1].fd >= 0 ? 2 : 1;
-  if (inputClosed_) fds[0].fd = -1;  // poll skips it
+  pollfd fds[3] = {};
+  nfds_t count = 0;
+  fds[count++] = {inputClosed_ ? -1 : options_.inputFd, POLLIN, 0};  // poll skips -1
+  const bool watchSignals = options_.ownProcess && signals::wakeFd() >= 0;
+  const nfds_t signalIndex = count;
+  if (watchSignals) fds[count++] = {signals::wakeFd(), POLLIN, 0};
+  const bool backlog = hasBacklog();
+  const nfds_t outputIndex = count;
+  if (backlog) fds[count++] = {options_.outputFd, POLLOUT, 0};
   const int ready = ::poll(fds, count, waitMs);
-  if (ready > 0 && count == 2 && (fds[1].revents & POLLIN)) {
+  if (ready > 0 && backlog && (fds[outputIndex].revents & (POLLOUT | POLLERR | POLLHUP))) sendBacklog();
+  if (ready > 0 && watchSignals && (fds[signalIndex].revents & POLLIN)) {
     signals::drainWakeFd();
     checkEndSignal();
     if (signals::takeResize()) {
@@ -661,8 +723,11 @@ void TerminalFrontend::readInput(Machine& state, int waitMs) {
     }
   }
   decodePending(state);
-  // A picture change that had to wait for its gap.
-  if (pacer_.pending() && monotonicMs() >= pacer_.dueMs()) present(state);
+  // A picture change that had to wait for its gap, or a picture to be drawn
+  // anew because a late answer of the terminal changed how.
+  if ((pacer_.pending() && !hasBacklog() && monotonicMs() >= pacer_.dueMs()) || (showingGraphics_ && !shownValid_)) {
+    present(state);
+  }
 }
 
 void TerminalFrontend::decodePending(Machine& state) {
@@ -721,6 +786,7 @@ void TerminalFrontend::tone(int) {
   if (now - lastBellMs_ < minBellGapMs) return;
   lastBellMs_ = now;
   set_term(screen_);
+  finishPicture();
   beep();
 }
 

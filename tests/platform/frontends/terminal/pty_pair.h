@@ -31,6 +31,8 @@ class PtyPair {
 
   bool ok() const { return master_ >= 0; }
   int terminalFd() const { return terminal_; }
+  // The other side, where the terminal's output arrives (non-blocking).
+  int controllerFd() const { return master_; }
 
   // Everything the terminal side has sent so far; waits up to waitMs for the
   // first byte.

@@ -1,0 +1,385 @@
+// The graphics screen on a pseudo-terminal: what is sent in each picture
+// protocol, the terminal's answers kept away from the keys, the pacing of
+// redraws and the text screen after the picture.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "platform/frontends/terminal/pty_pair.h"
+#include "platform/frontends/terminal/terminal_frontend.h"
+#include "platform/machine.h"
+
+namespace platform::terminal {
+namespace {
+
+using testing_support::PtyPair;
+
+std::string readable(const std::string& bytes, std::size_t limit = 300) {
+  std::string out;
+  for (char c : bytes.substr(0, limit)) out += c == '\033' ? std::string("\\e") : std::string(1, c);
+  return out;
+}
+
+// The code points of a UTF-8 text (bytes outside UTF-8 are skipped).
+std::vector<char32_t> codePoints(const std::string& text) {
+  std::vector<char32_t> out;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    int length = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+    if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
+      ++i;
+      continue;
+    }
+    char32_t cp = length == 1 ? b : b & (0x7F >> length);
+    for (int k = 1; k < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    out.push_back(cp);
+    i += static_cast<std::size_t>(length);
+  }
+  return out;
+}
+
+bool isBlockSymbol(char32_t cp) { return (cp >= 0x2580 && cp <= 0x259F) || (cp >= 0x1FB00 && cp <= 0x1FB3B); }
+
+std::size_t blockSymbols(const std::string& text) {
+  std::size_t count = 0;
+  for (char32_t cp : codePoints(text)) count += isBlockSymbol(cp) ? 1 : 0;
+  return count;
+}
+
+// The 256-colour numbers set as text or background colour.
+std::set<int> colourNumbers(const std::string& text) {
+  std::set<int> out;
+  for (std::size_t at = 0; (at = text.find("8;5;", at)) != std::string::npos; at += 4) {
+    out.insert(std::atoi(text.c_str() + at + 4));
+  }
+  return out;
+}
+
+// Reads everything the terminal side sends on a thread of its own, so that
+// a frontend writing a large picture never waits for the test.
+class DrainingPty {
+ public:
+  DrainingPty() : reader_([this] { run(); }) {}
+  ~DrainingPty() {
+    stop_ = true;
+    reader_.join();
+  }
+  PtyPair& pty() { return pty_; }
+  // A terminal that stops taking output (busy, or behind a slow line).
+  void pause(bool paused) { paused_ = paused; }
+
+  // What arrived, once nothing more has come for quietMs.
+  std::string take(int quietMs = 150) {
+    std::size_t size = 0;
+    for (;;) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(quietMs));
+      std::lock_guard lock(mutex_);
+      if (received_.size() == size) break;
+      size = received_.size();
+    }
+    std::lock_guard lock(mutex_);
+    std::string out;
+    out.swap(received_);
+    return out;
+  }
+
+ private:
+  void run() {
+    char buffer[65536];
+    while (!stop_) {
+      if (paused_) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        continue;
+      }
+      pollfd fd{pty_.controllerFd(), POLLIN, 0};
+      if (::poll(&fd, 1, 20) <= 0) continue;
+      const ssize_t n = ::read(pty_.controllerFd(), buffer, sizeof buffer);
+      if (n <= 0) continue;
+      std::lock_guard lock(mutex_);
+      received_.append(buffer, static_cast<std::size_t>(n));
+    }
+  }
+
+  PtyPair pty_;
+  std::mutex mutex_;
+  std::string received_;
+  std::atomic<bool> stop_ = false;
+  std::atomic<bool> paused_ = false;
+  std::thread reader_;
+};
+
+class TerminalGraphics : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!picturesWithChafa()) GTEST_SKIP() << "built without libchafa: graphics screens are drawn in half blocks";
+  }
+  void TearDown() override {
+    if (frontend_) frontend_->shutdown();
+  }
+
+  void open(TerminalEnvironment environment = {}, std::string type = "xterm-256color") {
+    ASSERT_TRUE(pty_.pty().ok());
+    TerminalOptions options;
+    options.inputFd = options.outputFd = pty_.pty().terminalFd();
+    options.terminalType = std::move(type);
+    options.ownProcess = false;
+    options.environment = std::move(environment);
+    options.replyWaitMs = 100;
+    std::string error;
+    frontend_ = openTerminalFrontend(options, error);
+    ASSERT_TRUE(frontend_) << error;
+    opening_ = pty_.take(50);
+    for (auto& cell : machine_.cells) cell = Cell{' ', 0x07};
+  }
+
+  // A text screen with a title.
+  void showText(std::string_view title) {
+    machine_.mode = VideoMode::text;
+    for (std::size_t i = 0; i < title.size(); ++i) {
+      machine_.cells[10 + i] = Cell{static_cast<std::uint8_t>(title[i]), 0x1E};
+    }
+    ++machine_.displayGeneration;
+  }
+
+  // A graphics screen of 16 upright colour bars, shifted by shift bars.
+  void showBars(int shift = 0) {
+    machine_.mode = VideoMode::graphics;
+    VideoMemory& v = machine_.video;
+    static constexpr std::uint8_t ega[16][3] = {{0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {0, 42, 42},
+                                                {42, 0, 0},   {42, 0, 42},  {42, 21, 0},  {42, 42, 42},
+                                                {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63},
+                                                {63, 21, 21}, {63, 21, 63}, {63, 63, 21}, {63, 63, 63}};
+    for (int c = 0; c < 16; ++c) {
+      v.palette[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c);
+      for (int k = 0; k < 3; ++k) v.colourRegisters[static_cast<std::size_t>(c)][static_cast<std::size_t>(k)] = ega[c][k];
+    }
+    for (int row = 0; row < VideoMemory::height; ++row) {
+      for (int byte = 0; byte < VideoMemory::bytesPerRow; ++byte) {
+        const int colour = (byte / 5 + shift) % 16;
+        for (int plane = 0; plane < 4; ++plane) {
+          v.planes[static_cast<std::size_t>(plane)][static_cast<std::size_t>(row * VideoMemory::bytesPerRow + byte)] =
+              (colour >> plane) & 1 ? 0xFF : 0x00;
+        }
+      }
+    }
+    ++machine_.displayGeneration;
+  }
+
+  // The frontend sends a large picture while the program waits, as it does
+  // after every screen.
+  std::string presentAndTake() {
+    frontend_->present(machine_);
+    frontend_->delay(machine_, 200);
+    return pty_.take();
+  }
+
+  DrainingPty pty_;
+  std::unique_ptr<Frontend> frontend_;
+  Machine machine_;
+  std::string opening_;  // what the frontend sent when it took the terminal over
+};
+
+TEST_F(TerminalGraphics, SymbolsWhereTheTerminalDrawsNoImages) {
+  open();
+  EXPECT_NE(opening_.find("\033[c"), std::string::npos) << "the terminal is asked for its device attributes";
+  showBars();
+  const std::string out = presentAndTake();  // nobody answers: symbols after the wait
+  EXPECT_EQ(out.find("\033P"), std::string::npos) << "sixels sent to a terminal without them";
+  EXPECT_EQ(out.find("\033_G"), std::string::npos) << "kitty graphics sent to a terminal without them";
+  EXPECT_GE(blockSymbols(out), 25u * 60u) << "the picture is not drawn in block symbols: " << readable(out);
+  EXPECT_GE(colourNumbers(out).size(), 12u) << "the 16 bars need their colours: " << readable(out);
+
+  frontend_->present(machine_);
+  EXPECT_EQ(pty_.take(), "") << "an unchanged picture is sent again";
+  showBars(1);
+  // Every bar moves: every row changes, but only the rows are sent, not a cleared screen.
+  std::string moved = presentAndTake();
+  frontend_->waitForKey(machine_, 100);
+  moved += pty_.take();
+  EXPECT_GE(blockSymbols(moved), 25u * 60u);
+  EXPECT_EQ(moved.find("\033[2J"), std::string::npos) << "a changed picture clears the screen";
+}
+
+TEST_F(TerminalGraphics, SixelsWhenTheDeviceAttributesListThem) {
+  open();
+  // The terminal answers the questions of the start-up, and a key follows.
+  pty_.pty().type("\033[6;20;10t\033[?62;4;22cx");
+  showBars();
+  const std::string out = presentAndTake();
+  const std::size_t dcs = out.find("\033P");
+  ASSERT_NE(dcs, std::string::npos) << "no sixel data: " << readable(out);
+  const std::size_t q = out.find('q', dcs);
+  ASSERT_NE(q, std::string::npos);
+  EXPECT_LT(q - dcs, 12u) << "ESC P parameters q";
+  EXPECT_NE(out.find("\033\\", q), std::string::npos) << "the sixel data are not ended";
+  EXPECT_EQ(blockSymbols(out), 0u);
+  // Raster attributes "1;1;width;height: with cells of 10x20 pixels and a
+  // terminal of 25 rows, the image keeps off the bottom row (it would scroll).
+  const std::size_t raster = out.find('"', q);
+  ASSERT_NE(raster, std::string::npos);
+  int aspectY = 0, aspectX = 0, width = 0, height = 0;
+  ASSERT_EQ(std::sscanf(out.c_str() + raster, "\"%d;%d;%d;%d", &aspectY, &aspectX, &width, &height), 4);
+  EXPECT_LE(height, 24 * 20);
+  EXPECT_GE(height, 23 * 20);
+  EXPECT_LE(width, 80 * 10);
+  EXPECT_NEAR(static_cast<double>(width) / height, 4.0 / 3.0, 0.05);
+  // The answers are not keys; the key behind them is.
+  ASSERT_TRUE(frontend_->waitForKey(machine_, 500));
+  ASSERT_EQ(machine_.keys.size(), 1u);
+  EXPECT_EQ(machine_.keys.front().ch, 'x');
+}
+
+TEST_F(TerminalGraphics, LateAnswerStillSwitchesToSixels) {
+  open();
+  showBars();
+  const std::string first = presentAndTake();
+  EXPECT_GT(blockSymbols(first), 0u) << "symbols while no answer came";
+  pty_.pty().type("\033[?64;1;2;4;6c");
+  EXPECT_FALSE(frontend_->waitForKey(machine_, 200)) << "the answer came out as a key";
+  EXPECT_TRUE(machine_.keys.empty());
+  EXPECT_NE(pty_.take().find("\033P"), std::string::npos) << "the picture is not drawn again in sixels";
+}
+
+TEST_F(TerminalGraphics, KittyGraphicsInKitty) {
+  TerminalEnvironment kitty;
+  kitty.kittyWindowId = "1";
+  open(kitty);
+  EXPECT_EQ(opening_.find("\033[c"), std::string::npos) << "kitty is known without asking";
+  showBars();
+  const std::string out = presentAndTake();
+  // The control keys of the image's transmission, up to its first data.
+  const std::size_t transmit = out.find("a=T");
+  ASSERT_NE(transmit, std::string::npos) << readable(out);
+  const std::size_t apc = out.rfind("\033_G", transmit);
+  ASSERT_NE(apc, std::string::npos);
+  const std::string control = out.substr(apc, out.find(';', apc) - apc);
+  EXPECT_NE(control.find("f=32"), std::string::npos) << control;
+  EXPECT_NE(control.find("q=2"), std::string::npos) << "the terminal's answers would arrive as keys: " << control;
+  EXPECT_NE(control.find("C=1"), std::string::npos) << "the cursor would move below the image: " << control;
+  EXPECT_EQ(out.find("\033P"), std::string::npos);
+  EXPECT_EQ(blockSymbols(out), 0u);
+
+  showText("HAUPTAUSWAHL");
+  const std::string text = presentAndTake();
+  EXPECT_NE(text.find("\033_Ga=d"), std::string::npos) << "the image stays on the text screen";
+  EXPECT_NE(text.find("HAUPTAUSWAHL"), std::string::npos);
+}
+
+TEST_F(TerminalGraphics, InsideTmuxSymbolsEvenFromKitty) {
+  TerminalEnvironment tmux;
+  tmux.kittyWindowId = "1";
+  tmux.tmux = "/tmp/tmux-0/default,1,0";
+  open(tmux, "tmux-256color");
+  pty_.pty().type("\033[?1;2c");  // tmux's own answer
+  showBars();
+  const std::string out = presentAndTake();
+  EXPECT_EQ(out.find("\033_G"), std::string::npos);
+  EXPECT_EQ(out.find("\033P"), std::string::npos);
+  EXPECT_GE(blockSymbols(out), 25u * 60u);
+}
+
+// ncurses knows nothing of the picture: the text screen after it must be
+// drawn completely, even where it equals the one before the picture.
+TEST_F(TerminalGraphics, TheTextScreenIsDrawnAgainAfterThePicture) {
+  struct Mode {
+    const char* name;
+    std::string answer;
+  };
+  for (const Mode& mode : {Mode{"symbols", "\033[?62;22c"}, Mode{"sixel", "\033[6;16;8t\033[?62;4c"}}) {
+    SCOPED_TRACE(mode.name);
+    TearDown();
+    machine_ = Machine{};
+    open();
+    pty_.pty().type(mode.answer);
+    showText("HAUPTAUSWAHL");
+    ASSERT_NE(presentAndTake().find("HAUPTAUSWAHL"), std::string::npos);
+    showBars();
+    const std::string picture = presentAndTake();
+    EXPECT_NE(picture.find(std::string(mode.name) == "sixel" ? "\033P" : "\xE2\x96"), std::string::npos)
+        << readable(picture);
+    showText("HAUPTAUSWAHL");
+    const std::string text = presentAndTake();
+    EXPECT_NE(text.find("HAUPTAUSWAHL"), std::string::npos) << "the text screen is not drawn again: " << readable(text);
+    EXPECT_NE(text.find("\033[2J"), std::string::npos) << "the picture is not cleared away";
+    EXPECT_EQ(blockSymbols(text), 0u);
+    EXPECT_EQ(text.find("\033P"), std::string::npos);
+    // And from then on only changes, as before.
+    frontend_->present(machine_);
+    EXPECT_EQ(pty_.take(), "");
+    frontend_->shutdown();
+    frontend_.reset();
+  }
+}
+
+// A rolling picture changes at every retrace; redraws come no faster than
+// the terminal can take them, the program does not wait for them, and the
+// last change is shown while the program waits for a key.
+TEST_F(TerminalGraphics, FastChangesAreSkippedButTheLastIsShown) {
+  open();
+  pty_.pty().type("\033[?62;22c");
+  showBars();
+  presentAndTake();
+  // Each drawing of a moved picture sends its first row.
+  auto drawings = [](const std::string& out) {
+    std::size_t count = 0;
+    for (std::size_t at = 0; (at = out.find("\033[1;1H", at)) != std::string::npos; ++at) ++count;
+    return count;
+  };
+  showBars(3);
+  const auto start = std::chrono::steady_clock::now();
+  frontend_->present(machine_);
+  showBars(5);
+  frontend_->present(machine_);
+  const auto spent = std::chrono::steady_clock::now() - start;
+  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(spent).count(), 100)
+      << "the program was held up by the pacing";
+  EXPECT_LE(drawings(pty_.take(50)), 1u) << "two changes in a row were both drawn at once";
+  EXPECT_FALSE(frontend_->waitForKey(machine_, 300));
+  const std::string later = pty_.take();
+  EXPECT_EQ(drawings(later), 1u) << "the last change was not drawn while waiting: " << readable(later);
+  frontend_->present(machine_);
+  EXPECT_EQ(pty_.take(), "") << "the last change is drawn twice";
+}
+
+TEST_F(TerminalGraphics, ASlowTerminalHoldsUpPicturesNotTheProgram) {
+  TerminalEnvironment kitty;
+  kitty.kittyWindowId = "1";
+  open(kitty);
+  // Megabytes of image that the terminal does not take for a while.
+  pty_.pause(true);
+  std::thread resume([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    pty_.pause(false);
+  });
+  const auto start = std::chrono::steady_clock::now();
+  showBars();
+  frontend_->present(machine_);
+  showBars(4);
+  frontend_->present(machine_);
+  const auto spent = std::chrono::steady_clock::now() - start;
+  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(spent).count(), 1000)
+      << "the program waited for the terminal";
+  resume.join();
+  // The terminal takes the first picture while the program waits, then the last change.
+  EXPECT_FALSE(frontend_->waitForKey(machine_, 1000));
+  const std::string out = pty_.take();
+  std::size_t images = 0;
+  for (std::size_t at = 0; (at = out.find("a=T", at)) != std::string::npos; ++at) ++images;
+  EXPECT_EQ(images, 2u);
+  // Nothing of the text screen goes into the middle of a picture.
+  showText("HAUPTAUSWAHL");
+  const std::string text = presentAndTake();
+  EXPECT_NE(text.find("HAUPTAUSWAHL"), std::string::npos);
+  EXPECT_EQ(text.find("_Gm="), std::string::npos);
+}
+
+}  // namespace
+}  // namespace platform::terminal
