@@ -59,7 +59,9 @@ tmx pipe-pane -t e2e -o "cat >> '$work/output.log'"
 touch "$work/go"
 
 # The delivered configuration may show the presentation and the title
-# picture first (graphics, drawn in half blocks); a key goes on from each.
+# picture first (graphics, drawn in block symbols: a screen with more than a
+# thousand of them); a key goes on from each.
+block_symbols() { perl -CSD -ne '$n += () = /[\x{2580}-\x{259F}\x{1FB00}-\x{1FB3B}]/g; END { print $n + 0 }'; }
 picture_wanted=$(od -An -tu2 -N4 "$work/config.dat" | awk '{print ($1 == 1 || $2 == 1) ? 1 : 0}')
 picture_seen=0
 at_menu=0
@@ -69,7 +71,7 @@ for tick in $(seq 1 300); do
     at_menu=1
     break
   fi
-  if grep -qF "▀▀▀▀" <<<"$screen"; then picture_seen=1; fi
+  if [ "$(block_symbols <<<"$screen")" -gt 1000 ]; then picture_seen=1; fi
   if [ $((tick % 15)) -eq 0 ]; then tmx send-keys -t e2e Space; fi
   sleep 0.1
 done

@@ -50,6 +50,9 @@ ChafaPicture::ChafaPicture(PictureProtocol protocol, SymbolColours colours)
     : protocol_(protocol), colours_(colours), library_(std::make_unique<Library>()) {
   // The sequences of a modern xterm-like terminal: SGR colours, sixels and
   // the kitty protocol; which of them are used is the canvas's choice.
+  // One thread: the program is single-threaded, and worker threads would
+  // keep their memory after the picture has gone.
+  chafa_set_n_threads(1);
   library_->termInfo = chafa_term_db_get_fallback_info(chafa_term_db_get_default());
   library_->symbols = chafa_symbol_map_new();
   // Blocks, quadrants and sextants draw a cell as 2x3 or finer patches of

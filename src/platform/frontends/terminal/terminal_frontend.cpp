@@ -3,6 +3,7 @@
 #define NCURSES_NOMACROS
 #include <fcntl.h>
 #include <langinfo.h>
+#include <malloc.h>
 #include <ncursesw/curses.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -577,6 +578,14 @@ void TerminalFrontend::releaseRawScreen() {
   finishPicture();
   rawScreen_ = false;
   pacer_.reset();
+  // The picture's buffers are of no use on a text screen.
+#ifdef LINGUATRIX_HAVE_CHAFA
+  picture_.reset();
+  shownRows_ = {};
+#endif
+  frame_ = {};
+  backlog_ = {};
+  malloc_trim(0);  // and back to the system, so the text screens stay small
   if (protocol_ != PictureProtocol::symbols) {
     // Images go with the cleared screen; kitty's are deleted as well.
     writeAll(options_.outputFd, std::string(protocol_ == PictureProtocol::kitty ? kittyDeleteAll : "") +
