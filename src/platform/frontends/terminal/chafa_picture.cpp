@@ -58,13 +58,13 @@ ChafaPicture::ChafaPicture(PictureProtocol protocol, SymbolColours colours)
   // Blocks, quadrants and sextants draw a cell as 2x3 or finer patches of
   // two colours; a solid block rather than a blank, so that every cell of
   // the picture carries its colour in the foreground as well.
-  chafa_symbol_map_add_by_tags(library_->symbols,
-                               static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_QUAD |
-                                                            CHAFA_SYMBOL_TAG_SEXTANT | CHAFA_SYMBOL_TAG_HALF |
-                                                            CHAFA_SYMBOL_TAG_SOLID));
-  chafa_symbol_map_remove_by_tags(library_->symbols,
-                                  static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_BAD | CHAFA_SYMBOL_TAG_WIDE |
-                                                               CHAFA_SYMBOL_TAG_SPACE));
+  chafa_symbol_map_add_by_tags(
+      library_->symbols,
+      static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_QUAD | CHAFA_SYMBOL_TAG_SEXTANT |
+                                   CHAFA_SYMBOL_TAG_HALF | CHAFA_SYMBOL_TAG_SOLID));
+  chafa_symbol_map_remove_by_tags(
+      library_->symbols,
+      static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_BAD | CHAFA_SYMBOL_TAG_WIDE | CHAFA_SYMBOL_TAG_SPACE));
 }
 
 ChafaPicture::~ChafaPicture() = default;

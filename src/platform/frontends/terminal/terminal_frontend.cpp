@@ -155,8 +155,10 @@ class TerminalFrontend final : public Frontend {
   void readCellSize();
   // Asks the terminal about its graphics; the answer is taken from the input.
   void askTerminal();
+#ifdef LINGUATRIX_HAVE_CHAFA
   // Waits, until the time for it is over, for the answer to askTerminal.
   void awaitTerminalAnswer();
+#endif
   // Takes the terminal's answers out of the input bytes, leaving the keys.
   void takeReplies(bool noMoreBytes);
   void noteReply(const TerminalReply& reply);
@@ -195,8 +197,10 @@ class TerminalFrontend final : public Frontend {
 
   TerminalTraits traits_;
   PictureProtocol protocol_ = PictureProtocol::symbols;
+#ifdef LINGUATRIX_HAVE_CHAFA
   bool asked_ = false;  // the question about graphics is out
   std::int64_t answerDeadlineMs_ = 0;
+#endif
   int cellWidthPx_ = 0;  // 0: unknown
   int cellHeightPx_ = 0;
   bool cellSizeFromWindow_ = false;  // the kernel's window size has the pixels
@@ -291,8 +295,8 @@ void TerminalFrontend::restoreTerminal(bool showFinalScreen) {
     // No picture stays behind on the terminal.
     finishPicture();
     rawScreen_ = false;
-    writeAll(options_.outputFd, std::string(protocol_ == PictureProtocol::kitty ? kittyDeleteAll : "") +
-                                    "\033[0m\033[H\033[2J");
+    writeAll(options_.outputFd,
+             std::string(protocol_ == PictureProtocol::kitty ? kittyDeleteAll : "") + "\033[0m\033[H\033[2J");
   }
   const bool alternateScreen = !capability("rmcup").empty();
   endwin();
@@ -588,8 +592,8 @@ void TerminalFrontend::releaseRawScreen() {
   malloc_trim(0);  // and back to the system, so the text screens stay small
   if (protocol_ != PictureProtocol::symbols) {
     // Images go with the cleared screen; kitty's are deleted as well.
-    writeAll(options_.outputFd, std::string(protocol_ == PictureProtocol::kitty ? kittyDeleteAll : "") +
-                                    "\033[0m\033[H\033[2J");
+    writeAll(options_.outputFd,
+             std::string(protocol_ == PictureProtocol::kitty ? kittyDeleteAll : "") + "\033[0m\033[H\033[2J");
   }
   clearok(stdscr, TRUE);
   touchwin(stdscr);
@@ -627,6 +631,7 @@ void TerminalFrontend::askTerminal() {
 #endif
 }
 
+#ifdef LINGUATRIX_HAVE_CHAFA
 void TerminalFrontend::awaitTerminalAnswer() {
   while (asked_ && !traits_.deviceAttributes && !inputClosed_) {
     // After the time is over, still whatever has arrived unread.
@@ -647,6 +652,7 @@ void TerminalFrontend::awaitTerminalAnswer() {
     }
   }
 }
+#endif
 
 void TerminalFrontend::takeReplies(bool noMoreBytes) {
   std::size_t at = 0;

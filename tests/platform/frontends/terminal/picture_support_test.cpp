@@ -209,9 +209,8 @@ TEST(PictureLayout, KeepsTheAspectAndCentres) {
   };
   for (const Case& c : cases) {
     const PictureArea got = fitPicture(c.columns, c.rows, c.cellWidthPx, c.cellHeightPx);
-    EXPECT_EQ(got, c.expected) << c.columns << "x" << c.rows << " cells of " << c.cellWidthPx << "x"
-                               << c.cellHeightPx << ": got " << got.column << "," << got.row << " " << got.columns
-                               << "x" << got.rows;
+    EXPECT_EQ(got, c.expected) << c.columns << "x" << c.rows << " cells of " << c.cellWidthPx << "x" << c.cellHeightPx
+                               << ": got " << got.column << "," << got.row << " " << got.columns << "x" << got.rows;
     // Inside the area.
     EXPECT_LE(got.column + got.columns, c.columns);
     EXPECT_LE(got.row + got.rows, c.rows);

@@ -153,13 +153,13 @@ class TerminalGraphics : public ::testing::Test {
   void showBars(int shift = 0) {
     machine_.mode = VideoMode::graphics;
     VideoMemory& v = machine_.video;
-    static constexpr std::uint8_t ega[16][3] = {{0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {0, 42, 42},
-                                                {42, 0, 0},   {42, 0, 42},  {42, 21, 0},  {42, 42, 42},
-                                                {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63},
-                                                {63, 21, 21}, {63, 21, 63}, {63, 63, 21}, {63, 63, 63}};
+    static constexpr std::uint8_t ega[16][3] = {
+        {0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {0, 42, 42},  {42, 0, 0},   {42, 0, 42},  {42, 21, 0},  {42, 42, 42},
+        {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63}, {63, 21, 21}, {63, 21, 63}, {63, 63, 21}, {63, 63, 63}};
     for (int c = 0; c < 16; ++c) {
       v.palette[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(c);
-      for (int k = 0; k < 3; ++k) v.colourRegisters[static_cast<std::size_t>(c)][static_cast<std::size_t>(k)] = ega[c][k];
+      for (int k = 0; k < 3; ++k)
+        v.colourRegisters[static_cast<std::size_t>(c)][static_cast<std::size_t>(k)] = ega[c][k];
     }
     for (int row = 0; row < VideoMemory::height; ++row) {
       for (int byte = 0; byte < VideoMemory::bytesPerRow; ++byte) {
