@@ -11,6 +11,8 @@
 #include "ui/rolling_screen.h"
 #include "ui/startup_screens.h"
 
+using namespace platform::literals;
+
 namespace {
 
 using namespace platform;
@@ -105,15 +107,15 @@ TEST_F(GraphicsScreensTest, TheFontSizesLetTheTablesChartsAndMessagesFit) {
   };
   expectLaidOut(conjugation);
   const std::vector<GraphicsText> message = {
-      {cp(" Ich könnte das Wörterbuch nicht finden,"), 14, Font::sansSerif, 4, H, L, M, 0, 100},
+      {" Ich könnte das Wörterbuch nicht finden,"_cp, 14, Font::sansSerif, 4, H, L, M, 0, 100},
       {" Sie haben wahrscheinlich einen falschen", 14, Font::sansSerif, 4, H, L, M, 0, 200},
-      {cp(" Namen eingebenen oder Daten gelöscht!"), 14, Font::sansSerif, 4, H, L, M, 0, 300},
+      {" Namen eingebenen oder Daten gelöscht!"_cp, 14, Font::sansSerif, 4, H, L, M, 0, 300},
   };
   expectLaidOut(message);
   const std::vector<GraphicsText> chart = {
-      {cp("Statistik für Vokabellernen"), 2, Font::triplex, 2, H, C, M, 319, 30},
+      {"Statistik für Vokabellernen"_cp, 2, Font::triplex, 2, H, C, M, 319, 30},
       {"Legende: Fehler in der 1.Pers.Sg.: 1.Spalte usw.", 2, Font::triplex, 2, H, C, M, 319, 400},
-      {cp("    Sie haben noch gar nicht geübt,"), 14, Font::triplex, 4, H, L, M, 0, 100},
+      {"    Sie haben noch gar nicht geübt,"_cp, 14, Font::triplex, 4, H, L, M, 0, 100},
       {"ergo sind auch KEINE DATEN vorhanden!", 14, Font::triplex, 4, H, L, M, 0, 200},
   };
   expectLaidOut(chart);
