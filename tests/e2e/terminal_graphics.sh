@@ -61,7 +61,13 @@ fi
 
 # A key every two seconds goes on from the presentation; the title picture is
 # the screen full of block symbols in many colours (the presentation, light
-# text on black, has some 20, the title picture's scene over 40).
+# text on black, has some 20, the title picture's scene over 40). A build
+# without libchafa draws half blocks in the 16 text colours.
+min_colours=30
+if ! grep -q '^CHAFA_FOUND:INTERNAL=1' "$build/CMakeCache.txt" 2>/dev/null; then
+  echo "built without libchafa: the picture comes in half blocks"
+  min_colours=12
+fi
 title_seen=0
 best_colours=0
 for tick in $(seq 1 250); do
@@ -71,7 +77,7 @@ for tick in $(seq 1 250); do
   rows=$(rows_of_blocks <<<"$pane")
   count=$(colours <<<"$pane")
   [ "$count" -gt "$best_colours" ] && best_colours=$count
-  if [ "$symbols" -ge 1500 ] && [ "$rows" -ge 24 ] && [ "$count" -ge 30 ]; then
+  if [ "$symbols" -ge 1500 ] && [ "$rows" -ge 24 ] && [ "$count" -ge "$min_colours" ]; then
     # Wait for the roll to end: the same picture twice in a row.
     sleep 0.5
     again=$(tmx capture-pane -e -p -t e2e 2>/dev/null)

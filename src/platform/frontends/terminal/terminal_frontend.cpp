@@ -211,6 +211,9 @@ class TerminalFrontend final : public Frontend {
   // the next picture, not the program.
   std::string backlog_;
   std::size_t backlogSent_ = 0;
+  // The terminal opened once more, for writing without blocking; the flags
+  // of the descriptors shared with the shell stay as they are. -1: none.
+  int pictureFd_ = -1;
   std::vector<std::uint32_t> frame_;
 #ifdef LINGUATRIX_HAVE_CHAFA
   std::unique_ptr<ChafaPicture> picture_;
@@ -261,6 +264,11 @@ void TerminalFrontend::setUp() {
   readCellSize();
   chooseProtocol();
   askTerminal();
+#ifdef LINGUATRIX_HAVE_CHAFA
+  if (const char* name = ::ttyname(options_.outputFd)) {
+    pictureFd_ = ::open(name, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  }
+#endif
 
   if (options_.ownProcess) {
     std::string reset = capability("sgr0") + capability("cnorm") + capability("rmcup");
@@ -325,6 +333,8 @@ void TerminalFrontend::restoreTerminal(bool showFinalScreen) {
   }
   std::fflush(out_);
   delscreen(screen_);
+  if (pictureFd_ >= 0) ::close(pictureFd_);
+  pictureFd_ = -1;
   std::fclose(in_);
   std::fclose(out_);
   if (processFrontend == this) processFrontend = nullptr;
@@ -548,8 +558,10 @@ void TerminalFrontend::presentPicture(const Machine& state) {
 
 bool TerminalFrontend::sendBacklog() {
   if (!hasBacklog()) return true;
-  const int fd = options_.outputFd;
-  const int flags = ::fcntl(fd, F_GETFL);
+  // Without a descriptor of its own, the shared one is made non-blocking
+  // for the moment.
+  const int fd = pictureFd_ >= 0 ? pictureFd_ : options_.outputFd;
+  const int flags = pictureFd_ >= 0 ? -1 : ::fcntl(fd, F_GETFL);
   if (flags >= 0 && !(flags & O_NONBLOCK)) ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
   while (hasBacklog()) {
     const ssize_t n = ::write(fd, backlog_.data() + backlogSent_, backlog_.size() - backlogSent_);
