@@ -9,22 +9,12 @@ namespace {
 
 using testing_support::attr;
 
-// config.dat with the start-up screens off and the usual colours.
-std::string quietConfig() {
-  const int entries[20] = {0, 0, 10, 0, 0, 14, 2, 4, 15, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
-  std::string bytes;
-  for (int e : entries) {
-    bytes += static_cast<char>(e & 0xFF);
-    bytes += static_cast<char>((e >> 8) & 0xFF);
-  }
-  return bytes;
-}
 
 class PracticePathTest : public conjugation_testing::ConjugationTest {
  protected:
   void SetUp() override {
     ConjugationTest::SetUp();
-    writeFile("config.dat", quietConfig());
+    writeFile("config.dat", testing_support::quietConfig());
   }
 };
 

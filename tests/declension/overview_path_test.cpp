@@ -9,21 +9,11 @@ namespace {
 
 using namespace declension_testing;
 
-// The colours of the delivered config.dat, the start-up screens switched off.
-std::string quietConfig() {
-  const int entries[20] = {0, 0, 10, 0, 0, 14, 2, 4, 15, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
-  std::string bytes;
-  for (int e : entries) {
-    bytes += static_cast<char>(e & 0xFF);
-    bytes += static_cast<char>((e >> 8) & 0xFF);
-  }
-  return bytes;
-}
 
 class OverviewPathTest : public DeclensionTest {};
 
 TEST_F(OverviewPathTest, MainMenuOneNounsODeclensionDominusTenFormsAndBack) {
-  writeFile("config.dat", quietConfig());
+  writeFile("config.dat", testing_support::quietConfig());
   const std::size_t mainMenu = keepScreen();
   key("1");
   const std::size_t declensionMenu = keepScreen();

@@ -142,6 +142,16 @@ std::string ProgramTest::readFile(std::string_view name) const {
   return content.str();
 }
 
+std::string quietConfig() {
+  const int entries[20] = {0, 0, 10, 0, 0, 14, 2, 4, 15, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+  std::string bytes;
+  for (int e : entries) {
+    bytes += static_cast<char>(e & 0xFF);
+    bytes += static_cast<char>((e >> 8) & 0xFF);
+  }
+  return bytes;
+}
+
 std::string scrambled(std::string_view line) {
   std::string out(line);
   for (char& c : out) c = static_cast<char>(static_cast<std::uint8_t>(c) ^ ui::scrambleKey);

@@ -57,6 +57,10 @@ class ProgramTest : public ::testing::Test {
   std::filesystem::path workDir_;
 };
 
+// config.dat with the colours of the delivered one and the start-up screens
+// (presentation, title picture) switched off.
+std::string quietConfig();
+
 // Attribute of text colour fg (with blink bit) on background bg.
 constexpr std::uint8_t attr(int fg, int bg) { return static_cast<std::uint8_t>((bg << 4) | fg); }
 

@@ -106,8 +106,8 @@ Glyph sharpS(int copies) {
   return glyph;
 }
 
-std::optional<std::array<Glyph, 256>> strokeFont(const FontSpec& spec) {
-  const auto font = hershey::readFont(spec.path);
+std::optional<std::array<Glyph, 256>> strokeFont(const FontSpec& face) {
+  const auto font = hershey::readFont(face.path);
   if (font.empty()) return std::nullopt;
   std::array<Glyph, 256> glyphs{};
   const Glyph& blank = ascii(font, ' ');
@@ -119,11 +119,11 @@ std::optional<std::array<Glyph, 256>> strokeFont(const FontSpec& spec) {
   glyphs[0x8E] = withDiaeresis(font, 'A', true);
   glyphs[0x99] = withDiaeresis(font, 'O', true);
   glyphs[0x9A] = withDiaeresis(font, 'U', true);
-  glyphs[0xE1] = sharpS(spec.strokeCopies);
+  glyphs[0xE1] = sharpS(face.strokeCopies);
   return glyphs;
 }
 
-void writeStrokeFont(std::ostream& out, const FontSpec& spec, const std::array<Glyph, 256>& glyphs) {
+void writeStrokeFont(std::ostream& out, const FontSpec& face, const std::array<Glyph, 256>& glyphs) {
   std::vector<int> vertices;
   std::vector<std::array<int, 4>> entries;
   int ascent = 0, descent = 0;
@@ -145,15 +145,15 @@ void writeStrokeFont(std::ostream& out, const FontSpec& spec, const std::array<G
     }
     entries.push_back({g.left, g.right, first, static_cast<int>(vertices.size() / 2) - first});
   }
-  out << "namespace {\nconst std::int8_t " << spec.name << "Vertices[] = {";
+  out << "namespace {\nconst std::int8_t " << face.name << "Vertices[] = {";
   for (std::size_t i = 0; i < vertices.size(); ++i) out << (i % 24 == 0 ? "\n    " : " ") << vertices[i] << ',';
-  out << "\n};\nconst StrokeGlyph " << spec.name << "Glyphs[256] = {";
+  out << "\n};\nconst StrokeGlyph " << face.name << "Glyphs[256] = {";
   for (std::size_t i = 0; i < entries.size(); ++i) {
     out << (i % 4 == 0 ? "\n    " : " ") << '{' << entries[i][0] << ", " << entries[i][1] << ", " << entries[i][2]
         << ", " << entries[i][3] << "},";
   }
   out << "\n};\n}  // namespace\n";
-  out << "const StrokeFont " << spec.name << " = {" << spec.name << "Glyphs, " << spec.name << "Vertices, " << ascent
+  out << "const StrokeFont " << face.name << " = {" << face.name << "Glyphs, " << face.name << "Vertices, " << ascent
       << ", " << descent << "};\n\n";
 }
 
@@ -207,18 +207,18 @@ int main(int argc, char** argv) {
     std::cerr << "usage: latein-fontembed <output.cpp> <triplex.jhf> <small.jhf> <sans.jhf> <gothic.jhf> <psf>...\n";
     return 2;
   }
-  const std::vector<FontSpec> specs = {
+  const std::vector<FontSpec> faces = {
       {"triplexFont", argv[2], 3}, {"smallFont", argv[3], 1}, {"sansSerifFont", argv[4], 2}, {"gothicFont", argv[5], 2}};
   std::ostringstream out;
   out << "// Generated at build time by latein-fontembed; not to be edited.\n"
          "#include \"platform/font_data.h\"\n\nnamespace platform::fontdata {\n\n";
-  for (const auto& spec : specs) {
-    const auto glyphs = strokeFont(spec);
+  for (const auto& face : faces) {
+    const auto glyphs = strokeFont(face);
     if (!glyphs) {
-      std::cerr << spec.path << ": not a readable Hershey font\n";
+      std::cerr << face.path << ": not a readable Hershey font\n";
       return 1;
     }
-    writeStrokeFont(out, spec, *glyphs);
+    writeStrokeFont(out, face, *glyphs);
   }
   std::vector<std::map<char32_t, std::array<std::uint8_t, 8>>> consoleFonts;
   for (int i = 6; i < argc; ++i) consoleFonts.push_back(consoleFont(argv[i]));
