@@ -24,7 +24,7 @@ enum class PrinterTarget {
 };
 void setPrinterTarget(PrinterTarget target);
 // For the recorder: everything sent so far, and a refusal from the given
-// line on (counted from 1; 0 accepts all).
+// write on (lines and form feeds counted from 1; 0 accepts all).
 const std::string& recordedPrintout();
 void refusePrinterLinesFrom(int lineNumber);
 void resetPrinterRecorder();
