@@ -8,37 +8,8 @@
 # in a terminal to look at it. Argument: the build folder.
 set -u
 
-build=${1:?usage: terminal_graphics.sh BUILD_DIR}
-if ! command -v tmux >/dev/null 2>&1; then
-  echo "tmux is not installed: test skipped"
-  exit 77
-fi
-build=$(cd "$build" && pwd)
-latein=$build/latein
-if [ ! -x "$latein" ]; then
-  echo "FAIL: $latein is missing"
-  exit 1
-fi
+source "$(dirname "$0")/lib/tmux_session.bash"
 
-work=$(mktemp -d)
-socket="linguatrix-e2e-gfx-$$"
-tmx() { tmux -L "$socket" -f /dev/null "$@"; }
-cleanup() {
-  tmx kill-server >/dev/null 2>&1
-  rm -rf "$work"
-}
-trap cleanup EXIT
-cp "$build"/data/* "$work"/
-
-fail() {
-  echo "FAIL: $*"
-  echo "---- screen ----"
-  tmx capture-pane -p -t e2e 2>/dev/null
-  exit 1
-}
-
-# Block, quadrant and sextant symbols on a captured screen.
-block_symbols() { perl -CSD -ne '$n += () = /[\x{2580}-\x{259F}\x{1FB00}-\x{1FB3B}]/g; END { print $n + 0 }'; }
 # Rows of the screen with at least 40 of them.
 rows_of_blocks() { perl -CSD -ne '$r++ if (() = /[\x{2580}-\x{259F}\x{1FB00}-\x{1FB3B}]/g) >= 40; END { print $r + 0 }'; }
 # Distinct colours set on a captured screen (tmux capture-pane -e).

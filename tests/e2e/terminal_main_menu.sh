@@ -5,45 +5,7 @@
 # at the main menu. Argument: the build folder.
 set -u
 
-build=${1:?usage: terminal_main_menu.sh BUILD_DIR}
-if ! command -v tmux >/dev/null 2>&1; then
-  echo "tmux is not installed: test skipped"
-  exit 77
-fi
-latein=$(cd "$build" && pwd)/latein
-if [ ! -x "$latein" ]; then
-  echo "FAIL: $latein is missing"
-  exit 1
-fi
-
-work=$(mktemp -d)
-socket="linguatrix-e2e-$$"
-tmx() { tmux -L "$socket" -f /dev/null "$@"; }
-cleanup() {
-  tmx kill-server >/dev/null 2>&1
-  rm -rf "$work"
-}
-trap cleanup EXIT
-cp "$build"/data/* "$work"/
-
-fail() {
-  echo "FAIL: $*"
-  echo "---- screen ----"
-  tmx capture-pane -p -t e2e 2>/dev/null
-  exit 1
-}
-
-# Waits until the screen shows a text; false after the time limit.
-wait_for() {
-  local text=$1 limit=${2:-20}
-  local tries=$((limit * 10))
-  while [ $tries -gt 0 ]; do
-    if tmx capture-pane -p -t e2e 2>/dev/null | grep -qF -- "$text"; then return 0; fi
-    sleep 0.1
-    tries=$((tries - 1))
-  done
-  return 1
-}
+source "$(dirname "$0")/lib/tmux_session.bash"
 
 # The pane waits for the go file, so that the log of everything sent to the
 # terminal is running before the program starts: the data check is replaced
@@ -61,7 +23,6 @@ touch "$work/go"
 # The delivered configuration may show the presentation and the title
 # picture first (graphics, drawn in block symbols: a screen with more than a
 # thousand of them); a key goes on from each.
-block_symbols() { perl -CSD -ne '$n += () = /[\x{2580}-\x{259F}\x{1FB00}-\x{1FB3B}]/g; END { print $n + 0 }'; }
 picture_wanted=$(od -An -tu2 -N4 "$work/config.dat" | awk '{print ($1 == 1 || $2 == 1) ? 1 : 0}')
 picture_seen=0
 at_menu=0
