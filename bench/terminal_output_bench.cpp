@@ -4,11 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include "app/main_menu.h"
+#include "bench_folder.h"
 #include "platform/frontends/headless/headless_frontend.h"
 #include "platform/frontends/terminal/pty_pair.h"
 #include "platform/frontends/terminal/terminal_frontend.h"
@@ -26,15 +26,7 @@ constexpr std::size_t redrawLimit = 64;
 const platform::Machine& mainMenuState() {
   static const platform::Machine state = [] {
     const fs::path previous = fs::current_path();
-    const fs::path dir = fs::temp_directory_path() / "linguatrix-bench-terminal";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    for (const auto& entry : fs::directory_iterator(LINGUATRIX_DATA_DIR)) {
-      fs::copy_file(entry.path(), dir / entry.path().filename());
-    }
-    // Start-up screens off, so the run stops at the main menu.
-    const unsigned char quiet[40] = {0, 0, 0, 0, 10, 0, 0, 0, 0, 0, 14, 0, 2, 0, 4, 0, 15, 0, 1, 0};
-    std::ofstream(dir / "config.dat", std::ios::binary).write(reinterpret_cast<const char*>(quiet), sizeof quiet);
+    const fs::path dir = bench_support::quietWorkFolder("linguatrix-bench-terminal");
     fs::current_path(dir);
     platform::installFrontend(std::make_unique<platform::headless::HeadlessFrontend>());
     try {
