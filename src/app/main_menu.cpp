@@ -9,9 +9,9 @@
 #include "platform/console.h"
 #include "stats/statistics_menu.h"
 #include "sysinfo/system_info.h"
-#include "ui/help_viewer.h"
 #include "ui/kit.h"
 #include "ui/manual.h"
+#include "ui/menu_page.h"
 #include "vocabulary/vocabulary_menu.h"
 
 using namespace platform::literals;
@@ -22,32 +22,40 @@ namespace {
 
 constexpr int itemColumn = 27;
 
-struct MainMenuItem {
-  char key;  // as typed, upper case for the exit item
+struct MainMenuAction {
   char label;
-  int row;
-  std::string_view text;
-  void (*action)();
+  void (*action)();  // none for the exit item
 };
 
-const MainMenuItem items[] = {
-    {'1', '1', 3, " Deklinationen üben    "_cp, declension::declensionMenu},
-    {'2', '2', 5, " Konjugationen üben    "_cp, conjugation::conjugationMenu},
-    {'3', '3', 7, " Formenbildung lernen  "_cp, formtables::formTablesMenu},
-    {'4', '4', 9, " Vokabeln lernen       "_cp, vocabulary::vocabularyMenu},
-    {'5', '5', 11, " Anleitung             "_cp, ui::manualMenu},
-    {'7', '7', 13, " Extras                "_cp, extras::extrasMenu},
-    {'8', '8', 15, " Systeminfo            "_cp, sysinfo::systemInfoScreens},
-    {'9', '9', 17, " Statistik             "_cp, stats::statisticsMenu},
-    {'0', '0', 19, " Konfigurieren         "_cp, config::configMenu},
-    {'E', 'e', 21, " Ende                  "_cp, nullptr},
+constexpr ui::MenuItem items[] = {
+    {'1', 3, " Deklinationen üben    "_cp},  {'2', 5, " Konjugationen üben    "_cp},
+    {'3', 7, " Formenbildung lernen  "_cp},  {'4', 9, " Vokabeln lernen       "_cp},
+    {'5', 11, " Anleitung             "_cp}, {'7', 13, " Extras                "_cp},
+    {'8', 15, " Systeminfo            "_cp}, {'9', 17, " Statistik             "_cp},
+    {'0', 19, " Konfigurieren         "_cp}, {'e', 21, " Ende                  "_cp},
 };
 
-void drawMainMenu() {
-  ui::writeMenuTitle(34, " HAUPTAUSWAHL ");
-  for (const MainMenuItem& item : items) ui::writeMenuItem(itemColumn, item.row, item.label, item.text);
-  ui::menuPrompt(itemColumn, 25);
-}
+constexpr MainMenuAction actions[] = {
+    {'1', declension::declensionMenu},
+    {'2', conjugation::conjugationMenu},
+    {'3', formtables::formTablesMenu},
+    {'4', vocabulary::vocabularyMenu},
+    {'5', ui::manualMenu},
+    {'7', extras::extrasMenu},
+    {'8', sysinfo::systemInfoScreens},
+    {'9', stats::statisticsMenu},
+    {'0', config::configMenu},
+};
+
+// S draws the menu anew on a cleared screen.
+constexpr ui::MenuPage mainMenuPage{.title = " HAUPTAUSWAHL ",
+                                    .titleColumn = 34,
+                                    .itemColumn = itemColumn,
+                                    .items = items,
+                                    .promptColumn = itemColumn,
+                                    .promptRow = 25,
+                                    .helpTopic = "haupt.hlp",
+                                    .clearingKeys = "S"};
 
 // The question whether to end, over the prompt; true on J.
 bool confirmExit() {
@@ -72,27 +80,15 @@ void mainMenu() {
   bool keepScreen = false;
   for (;;) {
     if (!keepScreen) ui::clearScreen();
-    ui::flushKeyboard();
     keepScreen = false;
-    ui::KeyCode key = 0;
-    const MainMenuItem* chosen = nullptr;
-    for (;;) {
-      drawMainMenu();
-      ui::flushKeyboard();
-      key = ui::upperAscii(ui::readKey());
-      if (key == ui::keyF1 || key == 'S') break;
-      for (const MainMenuItem& item : items) {
-        if (item.key == key) chosen = &item;
-      }
-      if (chosen) break;
-    }
-    if (key == ui::keyF1) {
-      ui::showHelp("haupt.hlp");
-    } else if (chosen && chosen->action) {
-      chosen->action();
-    } else if (chosen) {
+    const ui::KeyCode key = ui::chooseMenuItem(mainMenuPage);
+    if (key == 'E') {
       if (confirmExit()) return;
       keepScreen = true;
+      continue;
+    }
+    for (const MainMenuAction& entry : actions) {
+      if (entry.label == key) entry.action();
     }
   }
 }

@@ -1,14 +1,15 @@
 #include "conjugation/conjugation_menu.h"
 
+#include <algorithm>
 #include <string_view>
 
-#include "conjugation/help_on_black.h"
 #include "conjugation/own_verbs.h"
 #include "conjugation/stem_forms.h"
 #include "conjugation/tense_mode_voice.h"
 #include "conjugation/verb_menus.h"
 #include "platform/console.h"
 #include "ui/kit.h"
+#include "ui/menu_page.h"
 
 using namespace platform::literals;
 
@@ -20,53 +21,52 @@ constexpr int labelColumn = 23;
 
 enum class Action { practiseGroup, practiseOwnVerb, addOwnVerb, stemFormQuiz, stemFormLookup, leave };
 
-struct ConjugationMenuItem {
+struct ItemAction {
   ui::KeyCode key;  // upper case as compared
-  char label;       // as shown
-  int row;
-  std::string_view text;  // 31 characters
   Action action;
   VerbGroup group;  // for practiseGroup
 };
 
-constexpr ConjugationMenuItem items[] = {
-    {'1', '1', 3, " a-Konjugation                 ", Action::practiseGroup, VerbGroup::aConjugation},
-    {'2', '2', 5, " e-Konjugation                 ", Action::practiseGroup, VerbGroup::eConjugation},
-    {'3', '3', 7, " i-Konjugation (langvokalisch) ", Action::practiseGroup, VerbGroup::longIConjugation},
-    {'4', '4', 9, " i-Konjugation (kurzvokalisch) ", Action::practiseGroup, VerbGroup::shortIConjugation},
-    {'5', '5', 12, " konsontische Konjugation      ", Action::practiseGroup, VerbGroup::consonantConjugation},
-    {'6', '6', 14, " eigene Verben üben            "_cp, Action::practiseOwnVerb, {}},
-    {'7', '7', 16, " eigene Verben eingeben        ", Action::addOwnVerb, {}},
-    {'8', '8', 18, " Verben mit besonderer Konjug. ", Action::practiseGroup, VerbGroup::irregular},
-    {'9', '9', 20, " Stammformen üben              "_cp, Action::stemFormQuiz, {}},
-    {'0', '0', 22, " Stammformen anzeigen          ", Action::stemFormLookup, {}},
-    {'E', 'e', 24, " Konjugieren beenden           ", Action::leave, {}},
+// Item texts are 31 characters.
+constexpr ui::MenuItem items[] = {
+    {'1', 3, " a-Konjugation                 "},     {'2', 5, " e-Konjugation                 "},
+    {'3', 7, " i-Konjugation (langvokalisch) "},     {'4', 9, " i-Konjugation (kurzvokalisch) "},
+    {'5', 12, " konsontische Konjugation      "},    {'6', 14, " eigene Verben üben            "_cp},
+    {'7', 16, " eigene Verben eingeben        "},    {'8', 18, " Verben mit besonderer Konjug. "},
+    {'9', 20, " Stammformen üben              "_cp}, {'0', 22, " Stammformen anzeigen          "},
+    {'e', 24, " Konjugieren beenden           "},
 };
 
-void drawConjugationMenu() {
-  ui::writeMenuTitle(31, "Konjugations-Auswahl");
-  for (const ConjugationMenuItem& item : items) {
-    ui::writeMenuItem(labelColumn, item.row, item.label, item.text);
-    if (item.key == '4') {
-      platform::gotoXY(labelColumn + 5, 10);
-      platform::writeLine(" (auch gemischte Konjugation)  ");
-    }
-  }
-  ui::menuPrompt(27, 25);
-}
+constexpr ItemAction actions[] = {
+    {'1', Action::practiseGroup, VerbGroup::aConjugation},
+    {'2', Action::practiseGroup, VerbGroup::eConjugation},
+    {'3', Action::practiseGroup, VerbGroup::longIConjugation},
+    {'4', Action::practiseGroup, VerbGroup::shortIConjugation},
+    {'5', Action::practiseGroup, VerbGroup::consonantConjugation},
+    {'6', Action::practiseOwnVerb, {}},
+    {'7', Action::addOwnVerb, {}},
+    {'8', Action::practiseGroup, VerbGroup::irregular},
+    {'9', Action::stemFormQuiz, {}},
+    {'0', Action::stemFormLookup, {}},
+    {'E', Action::leave, {}},
+};
+
+constexpr ui::MenuText secondLineOfItem4[] = {{labelColumn + 5, 10, " (auch gemischte Konjugation)  "}};
+
+constexpr ui::MenuPage conjugationMenuPage{.title = "Konjugations-Auswahl",
+                                           .titleColumn = 31,
+                                           .itemColumn = labelColumn,
+                                           .items = items,
+                                           .promptColumn = 27,
+                                           .promptRow = 25,
+                                           .helpTopic = "konju1.hlp",
+                                           .itemLines = secondLineOfItem4,
+                                           .helpClearing = ui::HelpClearing::black};
 
 // Reads keys until one of the menu's items is chosen; F1 shows the help.
-const ConjugationMenuItem& chooseItem() {
-  for (;;) {
-    ui::flushKeyboard();
-    drawConjugationMenu();
-    ui::flushKeyboard();
-    const ui::KeyCode key = ui::upperAscii(ui::readKey());
-    if (key == ui::keyF1) showHelpOnBlack("konju1.hlp");
-    for (const ConjugationMenuItem& item : items) {
-      if (item.key == key) return item;
-    }
-  }
+const ItemAction& chooseItem() {
+  const ui::KeyCode key = ui::chooseMenuItem(conjugationMenuPage);
+  return *std::ranges::find(actions, key, &ItemAction::key);
 }
 
 }  // namespace
@@ -78,7 +78,7 @@ void conjugationMenu() {
     // clearing: they leave the screen cleared themselves.
     bool redrawOnly = true;
     while (redrawOnly) {
-      const ConjugationMenuItem& item = chooseItem();
+      const ItemAction& item = chooseItem();
       redrawOnly = false;
       switch (item.action) {
         case Action::practiseGroup:

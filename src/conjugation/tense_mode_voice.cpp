@@ -3,15 +3,16 @@
 #include <array>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "conjugation/conjugation_exercise.h"
-#include "conjugation/help_on_black.h"
 #include "conjugation/refusals.h"
 #include "conjugation/verb_choice.h"
 #include "conjugation/verb_record.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "ui/kit.h"
+#include "ui/menu_page.h"
 #include "ui/search_key.h"
 
 using namespace platform::literals;
@@ -22,16 +23,18 @@ namespace {
 
 constexpr int promptColumn = 27;
 
+// Items 1, 2, ... at rows 5, 7, ...; the question in the title's colours at
+// row 3; no exit item.
 struct SelectionScreen {
   int titleColumn;
   std::string_view title;
   int questionColumn;
   std::string_view question;
   int itemColumn;
-  std::span<const std::string_view> items;  // keys 1, 2, ... at rows 5, 7, ...
+  std::span<const std::string_view> items;
   int promptRow;
   std::string_view helpTopic;
-  bool hideCursorAfterPrompt;  // the voice screen hides it only after writing
+  ui::CursorHiding cursorHiding;  // the voice screen hides it only after writing
 };
 
 constexpr std::array<std::string_view, 6> tenseItems = {
@@ -41,48 +44,50 @@ constexpr std::array<std::string_view, 6> tenseItems = {
 constexpr std::array<std::string_view, 2> modeItems = {" Indikativ     ", " Konjunktiv    "};
 constexpr std::array<std::string_view, 2> voiceItems = {" Aktiv   ", " Passiv  "};
 
-const SelectionScreen tenseScreen{34,   "Tempus-Auswahl", 16, "In welchem Tempus wollen Sie das Konjugieren üben?"_cp,
-                                  29,   tenseItems,       17, "konju3.hlp",
-                                  false};
-const SelectionScreen modeScreen{34, "Modus-Auswahl", 23,   "In welchem Modus soll geübt werden?"_cp, 31, modeItems,
-                                 9,  "konju4.hlp",    false};
-const SelectionScreen voiceScreen{34, "Genus-Auswahl", 23,  "In welchem Genus soll geübt werden?"_cp, 34, voiceItems,
-                                  9,  "konju5.hlp",    true};
-
-void drawSelectionScreen(const SelectionScreen& s) {
-  ui::useYellowText();
-  ui::useTitleBackground();
-  platform::gotoXY(s.titleColumn, 1);
-  platform::writeLine(s.title);
-  platform::gotoXY(s.questionColumn, 3);
-  platform::writeLine(s.question);
-  for (std::size_t i = 0; i < s.items.size(); ++i) {
-    ui::writeMenuItem(s.itemColumn, 5 + 2 * static_cast<int>(i), static_cast<char>('1' + i), s.items[i]);
-  }
-  platform::gotoXY(promptColumn, s.promptRow);
-  ui::useBlueBackground();
-  ui::useBlinkingYellowText();
-  if (!s.hideCursorAfterPrompt) ui::hideCursor();
-  platform::write(ui::standardPrompt);
-  if (s.hideCursorAfterPrompt) ui::hideCursor();
-  ui::useWhiteText();
-  ui::useBlackBackground();
-}
+const SelectionScreen tenseScreen{34,
+                                  "Tempus-Auswahl",
+                                  16,
+                                  "In welchem Tempus wollen Sie das Konjugieren üben?"_cp,
+                                  29,
+                                  tenseItems,
+                                  17,
+                                  "konju3.hlp",
+                                  ui::CursorHiding::atPrompt};
+const SelectionScreen modeScreen{
+    34,           "Modus-Auswahl",           23, "In welchem Modus soll geübt werden?"_cp, 31, modeItems, 9,
+    "konju4.hlp", ui::CursorHiding::atPrompt};
+const SelectionScreen voiceScreen{34,
+                                  "Genus-Auswahl",
+                                  23,
+                                  "In welchem Genus soll geübt werden?"_cp,
+                                  34,
+                                  voiceItems,
+                                  9,
+                                  "konju5.hlp",
+                                  ui::CursorHiding::afterPrompt};
 
 // Clears the screen and reads keys until one of the screen's digits is
-// pressed; every key read is stored in the choice variable first. F1 shows
-// the help, other keys redraw the screen over the old picture.
+// pressed; every key read is stored in the choice variable first. F1 shows the help, other
+// keys redraw the screen over the old picture.
 char readOfferedDigit(const SelectionScreen& s, char& choice) {
-  ui::clearScreen();
-  for (;;) {
-    ui::flushKeyboard();
-    drawSelectionScreen(s);
-    ui::flushKeyboard();
-    const ui::KeyCode key = ui::upperAscii(ui::readKey());
-    choice = static_cast<char>(key);
-    if (key >= '1' && key < '1' + s.items.size()) return static_cast<char>(key);
-    if (key == ui::keyF1) showHelpOnBlack(s.helpTopic);
+  std::vector<ui::MenuItem> items;
+  for (std::size_t i = 0; i < s.items.size(); ++i) {
+    items.push_back({static_cast<char>('1' + i), 5 + 2 * static_cast<int>(i), s.items[i]});
   }
+  const ui::MenuText question[] = {{s.questionColumn, 3, s.question}};
+  const ui::MenuPage page{.title = s.title,
+                          .titleColumn = s.titleColumn,
+                          .itemColumn = s.itemColumn,
+                          .items = items,
+                          .promptColumn = promptColumn,
+                          .promptRow = s.promptRow,
+                          .helpTopic = s.helpTopic,
+                          .headingLines = question,
+                          .helpClearing = ui::HelpClearing::black,
+                          .cursorHiding = s.cursorHiding,
+                          .keyRead = &choice};
+  ui::clearScreen();
+  return static_cast<char>(ui::chooseMenuItem(page));
 }
 
 void drawSummary() {
@@ -165,18 +170,18 @@ void showTenseRefused(int firstRow, int secondRow) {
 }
 
 void confirmChoice() {
+  // The summary asks its own question; J and N answer it.
+  constexpr ui::MenuPage summaryPage{.prompt = {},
+                                     .helpTopic = "konju6.hlp",
+                                     .drawContents = drawSummary,
+                                     .answerKeys = "JN",
+                                     .helpClearing = ui::HelpClearing::black};
   for (;;) {
     ui::flushKeyboard();
     ui::useWhiteText();
     ui::useBlackBackground();
     ui::clearScreen();
-    ui::KeyCode key = 0;
-    do {
-      drawSummary();
-      ui::flushKeyboard();
-      key = ui::upperAscii(ui::readKey());
-      if (key == ui::keyF1) showHelpOnBlack("konju6.hlp");
-    } while (key != 'J' && key != 'N');
+    const ui::KeyCode key = ui::chooseMenuItem(summaryPage);
     ui::useWhiteText();
     ui::useBlackBackground();
     if (key == 'J') {

@@ -1,11 +1,11 @@
 #include "conjugation/verb_menus.h"
 
-#include <array>
 #include <span>
 #include <string_view>
+#include <vector>
 
-#include "conjugation/help_on_black.h"
 #include "ui/kit.h"
+#include "ui/menu_page.h"
 #include "ui/search_key.h"
 
 namespace conjugation {
@@ -44,33 +44,25 @@ const VerbMenuPage& pageOf(VerbGroup group) {
   return pages[static_cast<int>(group)];
 }
 
-void drawVerbMenu(const VerbMenuPage& page) {
-  ui::useYellowText();
-  ui::useTitleBackground();
-  ui::writeVerbMenuHeading();
-  for (std::size_t k = 1; k <= page.verbs.size(); ++k) {
-    ui::writeMenuItem(itemColumn, 2 + 2 * static_cast<int>(k), static_cast<char>('0' + k), page.verbs[k - 1].itemText);
-  }
-  ui::menuPrompt(promptColumn, page.promptRow);
-}
-
 }  // namespace
 
 void verbMenu(VerbGroup group) {
-  const VerbMenuPage& page = pageOf(group);
-  ui::clearScreen();
-  for (;;) {
-    ui::flushKeyboard();
-    drawVerbMenu(page);
-    ui::flushKeyboard();
-    const ui::KeyCode key = ui::upperAscii(ui::readKey());
-    if (key >= '1' && key < '1' + page.verbs.size()) {
-      ui::searchKey = page.verbs[key - '1'].infinitive;
-      ui::flushKeyboard();
-      return;
-    }
-    if (key == ui::keyF1) showHelpOnBlack(page.helpTopic);
+  const VerbMenuPage& verbs = pageOf(group);
+  std::vector<ui::MenuItem> items;
+  for (std::size_t k = 1; k <= verbs.verbs.size(); ++k) {
+    items.push_back({static_cast<char>('0' + k), 2 + 2 * static_cast<int>(k), verbs.verbs[k - 1].itemText});
   }
+  const ui::MenuPage page{.itemColumn = itemColumn,
+                          .items = items,
+                          .promptColumn = promptColumn,
+                          .promptRow = verbs.promptRow,
+                          .helpTopic = verbs.helpTopic,
+                          .verbHeading = true,
+                          .helpClearing = ui::HelpClearing::black};
+  ui::clearScreen();
+  const ui::KeyCode key = ui::chooseMenuItem(page);
+  ui::searchKey = verbs.verbs[static_cast<std::size_t>(key - '1')].infinitive;
+  ui::flushKeyboard();
 }
 
 }  // namespace conjugation

@@ -113,4 +113,12 @@ void showHelp(std::string_view topic) {
   flushKeyboard();
 }
 
+void showHelpOnBlack(std::string_view topic) {
+  useBlackBackground();
+  platform::clearScreen();
+  showHelp(topic);
+  useBlackBackground();
+  platform::clearScreen();
+}
+
 }  // namespace ui

@@ -12,4 +12,8 @@ inline constexpr std::string_view helpFileName = "latein.hlp";
 // background black and the keyboard flushed; the caller redraws.
 void showHelp(std::string_view topic);
 
+// The help between two clearings in black, as the conjugation trainer's
+// screens show it; the caller then draws its screen over the black one.
+void showHelpOnBlack(std::string_view topic);
+
 }  // namespace ui

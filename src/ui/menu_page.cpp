@@ -9,25 +9,64 @@ namespace ui {
 
 namespace {
 
+void writeLines(std::span<const MenuText> lines) {
+  for (const MenuText& line : lines) {
+    platform::gotoXY(line.column, line.row);
+    platform::writeLine(line.text);
+  }
+}
+
+void drawPrompt(const MenuPage& page) {
+  if (page.prompt.empty()) return;
+  if (page.cursorHiding == CursorHiding::beforePrompt) {
+    ui::menuPrompt(page.promptColumn, page.promptRow, page.prompt);
+    return;
+  }
+  platform::gotoXY(page.promptColumn, page.promptRow);
+  ui::useBlueBackground();
+  ui::useBlinkingYellowText();
+  if (page.cursorHiding == CursorHiding::atPrompt) ui::hideCursor();
+  platform::write(page.prompt);
+  if (page.cursorHiding == CursorHiding::afterPrompt) ui::hideCursor();
+  ui::useWhiteText();
+  ui::useBlackBackground();
+}
+
 void drawMenuPage(const MenuPage& page) {
   ui::useYellowText();
   ui::useTitleBackground();
   if (page.nounHeading) {
     ui::writeNounMenuHeading();
+  } else if (page.verbHeading) {
+    ui::writeVerbMenuHeading();
   } else {
-    platform::gotoXY(page.titleColumn, 1);
-    platform::writeLine(page.title);
+    if (!page.title.empty()) {
+      platform::gotoXY(page.titleColumn, 1);
+      platform::writeLine(page.title);
+    }
     if (!page.titleSecondLine.empty()) {
       platform::gotoXY(page.titleColumn, 2);
       platform::writeLine(page.titleSecondLine);
     }
   }
+  writeLines(page.headingLines);
   for (const MenuItem& item : page.items) ui::writeMenuItem(page.itemColumn, item.row, item.label, item.text);
-  ui::menuPrompt(page.promptColumn, page.promptRow, page.prompt);
+  if (!page.itemLines.empty()) {
+    ui::useWhiteText();
+    ui::useGreenBackground();
+    writeLines(page.itemLines);
+  }
+  if (page.drawContents != nullptr) page.drawContents();
+  drawPrompt(page);
 }
 
-bool namesItem(const MenuPage& page, ui::KeyCode key) {
-  return std::ranges::any_of(page.items, [key](const MenuItem& item) { return ui::upperAscii(item.label) == key; });
+bool listed(std::string_view keys, ui::KeyCode key) {
+  return key != 0 && keys.find(static_cast<char>(key)) != std::string_view::npos;
+}
+
+bool choosesSomething(const MenuPage& page, ui::KeyCode key) {
+  return std::ranges::any_of(page.items, [key](const MenuItem& item) { return ui::upperAscii(item.label) == key; }) ||
+         listed(page.answerKeys, key);
 }
 
 }  // namespace
@@ -38,12 +77,19 @@ ui::KeyCode chooseMenuItem(const MenuPage& page) {
     drawMenuPage(page);
     ui::flushKeyboard();
     const ui::KeyCode key = ui::upperAscii(ui::readKey());
+    if (page.keyRead != nullptr) *page.keyRead = static_cast<char>(key);
     if (key == ui::keyF1) {
-      ui::clearScreen();
-      ui::showHelp(page.helpTopic);
-      ui::clearScreen();
-    } else if (namesItem(page, key)) {
+      if (page.helpClearing == HelpClearing::black) {
+        ui::showHelpOnBlack(page.helpTopic);
+      } else {
+        ui::clearScreen();
+        ui::showHelp(page.helpTopic);
+        ui::clearScreen();
+      }
+    } else if (choosesSomething(page, key)) {
       return key;
+    } else if (listed(page.clearingKeys, key)) {
+      ui::clearScreen();
     }
   }
 }

@@ -1,5 +1,6 @@
-// A menu page as most menus draw it: a title, items every second row, the
-// prompt, and a key read until one of the items is chosen.
+// The one menu engine of the program: a page described by a table (title,
+// items, extra lines, prompt, help topic and the few ways menus differ) and a
+// key read until one of the items or answer keys is chosen.
 #pragma once
 
 #include <span>
@@ -10,30 +11,75 @@
 namespace ui {
 
 struct MenuItem {
-  char label;  // '1' to '9', or 'e' for the exit item
+  char label;  // '1' to '9', '0', or 'e' for the exit item
   int row;
   std::string_view text;
 };
 
+// A line of fixed text at a column and row, written with a line end.
+struct MenuText {
+  int column;
+  int row;
+  std::string_view text;
+};
+
+// How F1 leaves the screen around the help: cleared in the background role
+// (most menus) or in black (the conjugation trainer's screens).
+enum class HelpClearing { backgroundRole, black };
+
+// When the prompt hides the cursor, which decides the position that
+// restoreCursor goes back to: before moving to the prompt (the standard
+// menu prompt), once at the prompt's start, or after the prompt's text.
+enum class CursorHiding { beforePrompt, atPrompt, afterPrompt };
+
 struct MenuPage {
   // Title lines at titleColumn of rows 1 and 2 (the second may be empty);
-  // nounHeading draws the two heading lines of the sample-noun menus instead.
+  // nounHeading or verbHeading draw the two heading lines of the sample-word
+  // menus instead.
   std::string_view title = {};
   std::string_view titleSecondLine = {};
   int titleColumn = 1;
   bool nounHeading = false;
+  // Items, each as a key label and its text; the keys that choose them are
+  // their labels upper-cased. A screen without an 'e' item has no way out
+  // but its digits.
   int itemColumn = 1;
   std::span<const MenuItem> items = {};
+  // The prompt in the blue role, blinking; an empty prompt draws nothing and
+  // leaves the cursor as it is.
   int promptColumn = 27;
   int promptRow = 1;
   std::string_view prompt = standardPrompt;
   std::string_view helpTopic = {};
+
+  bool verbHeading = false;
+  // Further lines in the title's colours, drawn after the title.
+  std::span<const MenuText> headingLines = {};
+  // Further lines in the item texts' colours (white role on green role),
+  // drawn after the items.
+  std::span<const MenuText> itemLines = {};
+  // Draws what a table cannot say (the values of a summary), after the
+  // items and before the prompt.
+  void (*drawContents)() = nullptr;
+  // Keys, upper case, that end the choice like an item (the J and N of a
+  // question).
+  std::string_view answerKeys = {};
+  // Keys, upper case, that clear the screen and draw the page anew; every
+  // other key that chooses nothing draws it again over the old picture.
+  std::string_view clearingKeys = {};
+  HelpClearing helpClearing = HelpClearing::backgroundRole;
+  CursorHiding cursorHiding = CursorHiding::beforePrompt;
+  // Receives every key read, upper-cased, before it is judged (the choice
+  // variables of the tense, mode and voice screens).
+  char* keyRead = nullptr;
 };
 
 // Draws the page over the screen as it is and reads keys until one names an
-// item: F1 shows the help topic between two clearings and draws the page
-// anew, any other key draws it again without clearing. Returns the chosen
-// item's label upper-cased ('1' to '9' or 'E').
+// item or an answer key: before each drawing and before each key the
+// keyboard is flushed; F1 shows the help topic between two clearings and
+// draws the page anew; a clearing key clears and draws anew; any other key
+// draws it again without clearing. Returns the chosen key upper-cased ('1'
+// to '9', '0', 'E' or an answer key).
 KeyCode chooseMenuItem(const MenuPage& page);
 
 }  // namespace ui
