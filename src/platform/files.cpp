@@ -291,12 +291,18 @@ void WordFile::close() {
   if (!writing_) return;
   // Written whole at the close, so a failure leaves the old file intact.
   const std::string temp = name_ + ".neu";
-  TextFile file;
-  file.create(temp);
-  file.write(std::string_view(reinterpret_cast<const char*>(data_.data()), data_.size()));
-  file.sync();
-  file.close();
-  renameFile(temp, name_);
+  try {
+    TextFile file;
+    file.create(temp);
+    file.write(std::string_view(reinterpret_cast<const char*>(data_.data()), data_.size()));
+    file.sync();
+    file.close();
+    renameFile(temp, name_);
+  } catch (const ProgramEnd&) {
+    // The old file stays as it was; no half-written copy is left beside it.
+    tryDeleteFile(temp);
+    throw;
+  }
 }
 
 // ---- directory operations ----

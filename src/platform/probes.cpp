@@ -1,5 +1,7 @@
 #include "platform/probes.h"
 
+#include <sys/stat.h>
+
 namespace platform {
 
 namespace {
@@ -12,5 +14,11 @@ std::uint8_t diskMotorStatus() { return 0; }
 // frontend reads them as keys. The flag is kept for the system information.
 void setBreakCheck(bool enabled) { breakCheck = enabled; }
 bool breakCheckEnabled() { return breakCheck; }
+
+std::int64_t programFileSize() {
+  struct stat info {};
+  if (::stat("/proc/self/exe", &info) != 0) return -1;
+  return static_cast<std::int64_t>(info.st_size);
+}
 
 }  // namespace platform

@@ -12,4 +12,7 @@ std::uint8_t diskMotorStatus();
 void setBreakCheck(bool enabled);
 bool breakCheckEnabled();
 
+// Size in bytes of the running program's file, -1 when it cannot be found.
+std::int64_t programFileSize();
+
 }  // namespace platform
