@@ -12,7 +12,10 @@ namespace conjugation {
 bool tenseRefused(std::string_view verb, char tenseKey);
 // Konjunktiv ('2') in Futur 1 or Futur 2.
 bool modeRefused(char tense, char modeKey);
-// Passiv ('2') of esse, posse, ire, velle, nolle and malle.
-bool voiceRefused(std::string_view verb, char voiceKey);
+// Passiv ('2') of esse, posse, ire, velle, nolle and malle, and of venire,
+// which has only the impersonal passive (venitur, ventum est); in Perfekt,
+// Plusquamperfekt and Futur 2 (tense '3', '4', '6') also of metuere, which
+// has no perfect passive participle (metuo, metui, -).
+bool voiceRefused(std::string_view verb, char tense, char voiceKey);
 
 }  // namespace conjugation

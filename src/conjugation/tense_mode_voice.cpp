@@ -141,7 +141,7 @@ void chooseMode() {
 void chooseVoice() {
   for (;;) {
     const char key = readOfferedDigit(voiceScreen, voiceChoice);
-    if (!voiceRefused(ui::searchKey, key)) return;
+    if (!voiceRefused(ui::searchKey, tenseChoice, key)) return;
     showTenseRefused(11, 13);
   }
 }

@@ -22,6 +22,7 @@ class OwnVerbsTest : public ConjugationTest {
   void SetUp() override {
     ConjugationTest::SetUp();
     original_ = readFile("verben.lat");
+    deliveredLines_ = fileLines("verben.lat").size();
   }
   // The keys of one addOwnVerb: infinitive, choice, six forms, J.
   void ownVerb(const std::string& infinitive, const std::vector<std::string>& forms, char tense = '1', char mode = '1',
@@ -35,7 +36,7 @@ class OwnVerbsTest : public ConjugationTest {
   // The lines added to verben.lat, as UTF-8.
   std::vector<std::string> addedLines() const {
     const std::vector<std::string> all = fileLines("verben.lat");
-    return {all.begin() + 2200, all.end()};
+    return {all.begin() + static_cast<std::ptrdiff_t>(deliveredLines_), all.end()};
   }
   // From the conjugation menu: item 6 with a typed key, Präsens Indikativ
   // Aktiv, answers, and e.
@@ -46,6 +47,7 @@ class OwnVerbsTest : public ConjugationTest {
     for (const std::string& answer : answers) line(answer);
   }
   std::string original_;
+  std::size_t deliveredLines_ = 0;
 };
 
 TEST_F(OwnVerbsTest, AmareInPraesensIndikativAktivAddsExactlyTenLines) {

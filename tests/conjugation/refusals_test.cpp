@@ -13,7 +13,7 @@ using conjugation::voiceRefused;
 // Every verb of the menus, and keys that only look like them.
 const char* const allVerbs[] = {"laudare", "dubitare", "videre", "monere", "audire", "venire", "capere", "mittere",
                                 "metuere", "esse",     "posse",  "velle",  "nolle",  "malle",  "ire",    "Posse",
-                                "POSSE",   "posse ",   " esse",  "Ire",    "",       "amare"};
+                                "POSSE",   "posse ",   " esse",  "Ire",    "",       "amare",  "Venire", "metuere "};
 
 bool isOneOf(const std::string& verb, std::initializer_list<const char*> verbs) {
   for (const char* v : verbs) {
@@ -39,11 +39,15 @@ TEST(Refusals, KonjunktivOnlyInTheTwoFutures) {
   }
 }
 
-TEST(Refusals, PassivForTheSixIrregularVerbs) {
+TEST(Refusals, PassivForTheSixIrregularVerbsAndVenireInEveryTenseForMetuereInThePerfectTenses) {
   for (const char* verb : allVerbs) {
-    const bool irregular = isOneOf(verb, {"esse", "posse", "ire", "velle", "nolle", "malle"});
-    EXPECT_FALSE(voiceRefused(verb, '1')) << verb;
-    EXPECT_EQ(voiceRefused(verb, '2'), irregular) << "verb \"" << verb << "\"";
+    const bool noPassive = isOneOf(verb, {"esse", "posse", "ire", "velle", "nolle", "malle", "venire"});
+    for (char tense = '1'; tense <= '6'; ++tense) {
+      const bool perfect = tense == '3' || tense == '4' || tense == '6';
+      const bool expected = noPassive || (perfect && std::string(verb) == "metuere");
+      EXPECT_FALSE(voiceRefused(verb, tense, '1')) << verb << " " << tense;
+      EXPECT_EQ(voiceRefused(verb, tense, '2'), expected) << "verb \"" << verb << "\" tense " << tense;
+    }
   }
 }
 

@@ -177,13 +177,16 @@ struct RefusalCase {
 
 TEST_F(TenseModeVoiceTest, RefusedChoicesShowTheMessageAndTheScreenStartsAgain) {
   const RefusalCase cases[] = {
-      {"posse", "tense", '1', "3", "1", 19},  {"posse", "tense", '1', "4", "2", 19},
-      {"posse", "tense", '1', "6", "5", 19},  {"velle", "tense", '1', "3", "5", 19},
-      {"nolle", "tense", '1', "4", "1", 19},  {"malle", "tense", '1', "6", "2", 19},
-      {"laudare", "mode", '5', "2", "1", 11}, {"laudare", "mode", '6', "2", "1", 11},
-      {"esse", "voice", '1', "2", "1", 11},   {"posse", "voice", '1', "2", "1", 11},
-      {"ire", "voice", '1', "2", "1", 11},    {"velle", "voice", '1', "2", "1", 11},
-      {"nolle", "voice", '1', "2", "1", 11},  {"malle", "voice", '1', "2", "1", 11},
+      {"posse", "tense", '1', "3", "1", 19},   {"posse", "tense", '1', "4", "2", 19},
+      {"posse", "tense", '1', "6", "5", 19},   {"velle", "tense", '1', "3", "5", 19},
+      {"nolle", "tense", '1', "4", "1", 19},   {"malle", "tense", '1', "6", "2", 19},
+      {"laudare", "mode", '5', "2", "1", 11},  {"laudare", "mode", '6', "2", "1", 11},
+      {"esse", "voice", '1', "2", "1", 11},    {"posse", "voice", '1', "2", "1", 11},
+      {"ire", "voice", '1', "2", "1", 11},     {"velle", "voice", '1', "2", "1", 11},
+      {"nolle", "voice", '1', "2", "1", 11},   {"malle", "voice", '1', "2", "1", 11},
+      {"venire", "voice", '1', "2", "1", 11},  {"venire", "voice", '3', "2", "1", 11},
+      {"venire", "voice", '5', "2", "1", 11},  {"metuere", "voice", '3', "2", "1", 11},
+      {"metuere", "voice", '4', "2", "1", 11}, {"metuere", "voice", '6', "2", "1", 11},
   };
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(std::string(c.verb) + " " + c.screen + " " + c.refused);
@@ -217,11 +220,17 @@ TEST_F(TenseModeVoiceTest, RefusedChoicesShowTheMessageAndTheScreenStartsAgain) 
 
 TEST_F(TenseModeVoiceTest, ChoicesThatAreNotRefusedAreTakenAtOnce) {
   const RefusalCase cases[] = {
-      {"posse", "tense", '1', "1", "", 0}, {"posse", "tense", '1', "2", "", 0},  {"posse", "tense", '1', "5", "", 0},
-      {"Posse", "tense", '1', "3", "", 0}, {"POSSE", "tense", '1', "6", "", 0},  {"laudare", "tense", '1', "6", "", 0},
-      {"esse", "tense", '1', "4", "", 0},  {"ire", "tense", '1', "6", "", 0},    {"laudare", "mode", '4', "2", "", 0},
-      {"posse", "mode", '2', "2", "", 0},  {"laudare", "mode", '5', "1", "", 0}, {"laudare", "voice", '1', "2", "", 0},
-      {"Esse", "voice", '1', "2", "", 0},  {"capere", "voice", '6', "2", "", 0},
+      {"posse", "tense", '1', "1", "", 0},   {"posse", "tense", '1', "2", "", 0},
+      {"posse", "tense", '1', "5", "", 0},   {"Posse", "tense", '1', "3", "", 0},
+      {"POSSE", "tense", '1', "6", "", 0},   {"laudare", "tense", '1', "6", "", 0},
+      {"esse", "tense", '1', "4", "", 0},    {"ire", "tense", '1', "6", "", 0},
+      {"laudare", "mode", '4', "2", "", 0},  {"posse", "mode", '2', "2", "", 0},
+      {"laudare", "mode", '5', "1", "", 0},  {"laudare", "voice", '1', "2", "", 0},
+      {"Esse", "voice", '1', "2", "", 0},    {"capere", "voice", '6', "2", "", 0},
+      {"venire", "voice", '3', "1", "", 0},  {"Venire", "voice", '1', "2", "", 0},
+      {"metuere", "voice", '1', "2", "", 0}, {"metuere", "voice", '2', "2", "", 0},
+      {"metuere", "voice", '5', "2", "", 0}, {"metuere", "voice", '3', "1", "", 0},
+      {"mittere", "voice", '3', "2", "", 0},
   };
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(std::string(c.verb) + " " + c.screen + " " + c.refused);

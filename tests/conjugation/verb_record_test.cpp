@@ -50,7 +50,7 @@ TEST_F(VerbRecordTest, TheDeliveredFileHasEveryChoosableCombinationOfEveryMenuVe
       for (char mode = '1'; mode <= '2'; ++mode) {
         if (conjugation::modeRefused(tense, mode)) continue;
         for (char voice = '1'; voice <= '2'; ++voice) {
-          if (conjugation::voiceRefused(verb, voice)) continue;
+          if (conjugation::voiceRefused(verb, tense, voice)) continue;
           SCOPED_TRACE(std::string(verb) + " " + tense + mode + voice);
           ++combinations;
           ASSERT_TRUE(load(verb, tense, mode, voice));
@@ -63,7 +63,7 @@ TEST_F(VerbRecordTest, TheDeliveredFileHasEveryChoosableCombinationOfEveryMenuVe
       }
     }
   }
-  EXPECT_EQ(combinations, 220);
+  EXPECT_EQ(combinations, 205);
 }
 
 TEST_F(VerbRecordTest, FormsOfTheDeliveredFileInPersonOrder) {

@@ -45,7 +45,11 @@ const std::vector<VerbMenu> kVerbMenus = {
 const std::vector<std::string_view> kVerbsWithoutPerfectTenses = {"posse", "velle", "nolle", "malle"};
 const std::vector<std::string_view> kPerfectTenses = {"Perfekt", "Plusquamperfekt", "Futur 2"};
 const std::vector<std::string_view> kTensesWithoutSubjunctive = {"Futur 1", "Futur 2"};
-const std::vector<std::string_view> kVerbsWithoutPassive = {"esse", "posse", "ire", "velle", "nolle", "malle"};
+// venire has only the impersonal passive (venitur), metuere no perfect passive
+// participle (metuo, metui, -).
+const std::vector<std::string_view> kVerbsWithoutPassive = {"esse",  "posse", "ire",   "velle",
+                                                            "nolle", "malle", "venire"};
+const std::vector<std::string_view> kVerbsWithoutPerfectPassive = {"metuere"};
 
 constexpr std::size_t kMaxLineLength = 255;  // the program keeps no more of a line
 
@@ -72,6 +76,9 @@ bool canBeChosen(std::string_view infinitive, std::string_view tense, std::strin
   }
   if (mode == "Konjunktiv" && contains(kTensesWithoutSubjunctive, tense)) return false;
   if (voice == "Passiv" && contains(kVerbsWithoutPassive, infinitive)) return false;
+  if (voice == "Passiv" && contains(kVerbsWithoutPerfectPassive, infinitive) && contains(kPerfectTenses, tense)) {
+    return false;
+  }
   return true;
 }
 
