@@ -6,7 +6,8 @@ set -eu
 packages="cmake g++ make pkg-config python3
 libncurses-dev libsdl2-dev libcups2-dev libchafa-dev libpng-dev
 libgtest-dev libbenchmark-dev
-hershey-fonts-data console-data console-setup-linux whitakers-words
+hershey-fonts-data console-data console-setup-linux whitakers-words collatinus
+hunspell hunspell-de-de
 tmux xvfb x11-utils xdotool imagemagick"
 
 missing=""
