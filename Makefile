@@ -4,7 +4,7 @@ ASAN_DIR ?= build-asan
 WORK_DIR ?= $(HOME)/Linguatrix
 JOBS ?= $(shell nproc)
 
-.PHONY: all build deps run test clean
+.PHONY: all build deps run test package clean
 
 all: build
 
@@ -24,6 +24,10 @@ test: deps build
 	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DLINGUATRIX_SANITIZE=ON -DLINGUATRIX_BENCH=OFF
 	cmake --build $(ASAN_DIR) -j$(JOBS)
 	cd $(ASAN_DIR) && ctest --output-on-failure -j$(JOBS) -E '^data\.'
+
+# The Debian package, in build/ (linguatrix_1.0_<arch>.deb).
+package: deps build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR)

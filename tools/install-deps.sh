@@ -8,7 +8,8 @@ libncurses-dev libsdl2-dev libcups2-dev libchafa-dev libpng-dev
 libgtest-dev libbenchmark-dev
 hershey-fonts-data console-data console-setup-linux whitakers-words collatinus
 hunspell hunspell-de-de
-tmux xvfb x11-utils xdotool imagemagick"
+tmux xvfb x11-utils xdotool imagemagick
+lintian desktop-file-utils appstream dpkg-dev"
 
 missing=""
 for p in $packages; do

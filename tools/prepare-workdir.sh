@@ -1,12 +1,18 @@
 #!/bin/sh
-# prepare-workdir.sh <delivered data folder> <working folder>
+# prepare-workdir.sh [-q] <delivered data folder> <working folder>
 #
 # Copies the delivered data files into the working folder. A file the pupil
 # has changed there (own nouns, own verbs, dictionaries, settings) is kept: a
 # file is replaced only when it is missing or still exactly the copy that was
-# delivered last time (its checksum is noted in .geliefert).
+# delivered last time (its checksum is noted in .geliefert). -q keeps quiet
+# about the files that were kept.
 set -eu
 
+quiet=false
+if [ "${1:-}" = "-q" ]; then
+  quiet=true
+  shift
+fi
 from=$1
 to=$2
 mkdir -p "$to"
@@ -22,7 +28,7 @@ for source in "$from"/*; do
     [ "$current" = "$new" ] && continue
     delivered=$(grep " $name\$" "$notes" | cut -d' ' -f1 || true)
     if [ "$current" != "$delivered" ]; then
-      echo "$name: im Arbeitsordner geändert, bleibt erhalten."
+      $quiet || echo "$name: im Arbeitsordner geändert, bleibt erhalten."
       continue
     fi
   fi

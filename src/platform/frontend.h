@@ -48,7 +48,9 @@ Frontend& frontend();
 bool hasFrontend();
 
 // The frontend for a real run: the window when a display is reachable and the
-// program was built with it, the terminal otherwise.
-std::unique_ptr<Frontend> createFrontend();
+// program was built with it, the terminal otherwise. "--terminal" on the
+// command line takes the terminal at once, "--window" asks for the window as
+// by default; any other argument is refused with a message and nullptr.
+std::unique_ptr<Frontend> createFrontend(int argc, const char* const* argv);
 
 }  // namespace platform

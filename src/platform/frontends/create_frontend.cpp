@@ -1,4 +1,7 @@
 // The one place that chooses the frontend of a real run.
+#include <cstdio>
+#include <string_view>
+
 #include "platform/frontend.h"
 #include "platform/frontends/terminal/terminal_frontend.h"
 
@@ -8,9 +11,23 @@
 
 namespace platform {
 
-std::unique_ptr<Frontend> createFrontend() {
+std::unique_ptr<Frontend> createFrontend(int argc, const char* const* argv) {
+  bool terminalOnly = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--terminal") {
+      terminalOnly = true;
+    } else if (argument == "--window") {
+      terminalOnly = false;
+    } else {
+      std::fprintf(stderr, "linguatrix: unbekannte Angabe \"%s\" (erlaubt sind --window und --terminal)\n", argv[i]);
+      return nullptr;
+    }
+  }
 #ifdef LINGUATRIX_HAVE_WINDOW
-  if (auto window = window::createWindowFrontend()) return window;
+  if (!terminalOnly) {
+    if (auto window = window::createWindowFrontend()) return window;
+  }
 #endif
   return terminal::createTerminalFrontend();
 }
