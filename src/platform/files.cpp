@@ -10,6 +10,7 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/cp437.h"
 #include "platform/program.h"
 
 namespace platform {
@@ -41,14 +42,28 @@ bool plainName(std::string_view name) {
   return !name.empty() && name.find('/') == std::string_view::npos && name.find('\0') == std::string_view::npos;
 }
 
+// The name in the file system: names are code page 437 inside the program
+// and UTF-8 on the disk (plain ASCII names are the same in both).
+std::string hostName(std::string_view name) { return cp437::toUtf8(name); }
+
 int openFile(std::string_view name, int flags, FileError& error) {
   if (!plainName(name)) {
     error = FileError::pathNotFound;
     return -1;
   }
-  const std::string path(name);
+  const std::string path = hostName(name);
   const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
-  if (fd < 0) error = openError(errno);
+  if (fd < 0) {
+    error = openError(errno);
+    return -1;
+  }
+  // Only regular files are data files: a folder of that name is none.
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    error = FileError::accessDenied;
+    return -1;
+  }
   return fd;
 }
 
@@ -327,19 +342,19 @@ std::int64_t fileSize(std::string_view name) {
 
 bool tryDeleteFile(std::string_view name) {
   if (!plainName(name)) return false;
-  return ::unlink(std::string(name).c_str()) == 0;
+  return ::unlink(hostName(name).c_str()) == 0;
 }
 
 void deleteFile(std::string_view name) {
   if (!plainName(name)) runtimeError(static_cast<int>(FileError::pathNotFound), name);
-  if (::unlink(std::string(name).c_str()) != 0) runtimeError(static_cast<int>(openError(errno)), name);
+  if (::unlink(hostName(name).c_str()) != 0) runtimeError(static_cast<int>(openError(errno)), name);
 }
 
 void renameFile(std::string_view from, std::string_view to) {
   if (!plainName(from) || !plainName(to)) runtimeError(static_cast<int>(FileError::pathNotFound), from);
   const FileFaults* f = faultsFor(from);
   if (f && f->crashBeforeRename) throw SimulatedCrash{};
-  if (::rename(std::string(from).c_str(), std::string(to).c_str()) != 0) {
+  if (::rename(hostName(from).c_str(), hostName(to).c_str()) != 0) {
     runtimeError(static_cast<int>(openError(errno)), from);
   }
 }
@@ -379,6 +394,139 @@ void appendLinesSafely(std::string_view fileName, std::string_view tempName, con
     tryDeleteFile(tempName);
     throw;
   }
+}
+
+// ---- TextFileRewrite ----
+
+TextFileRewrite::~TextFileRewrite() { abandon(); }
+
+bool TextFileRewrite::failWith(FileError error) {
+  error_ = error;
+  abandon();
+  return false;
+}
+
+bool TextFileRewrite::writeBytes(std::string_view bytes) {
+  const FileFaults* f = faultsFor(tempName_);
+  std::size_t allowed = bytes.size();
+  if (f && f->failWriteAfterBytes >= 0) {
+    const std::int64_t room = f->failWriteAfterBytes - written_;
+    allowed = room <= 0 ? 0 : std::min<std::size_t>(allowed, static_cast<std::size_t>(room));
+  }
+  const bool ok = writeAll(fd_, bytes.data(), allowed);
+  written_ += static_cast<std::int64_t>(allowed);
+  return ok && allowed == bytes.size();
+}
+
+bool TextFileRewrite::begin(std::string_view fileName, std::string_view tempName) {
+  abandon();
+  fileName_ = fileName;
+  tempName_ = tempName;
+  error_ = FileError::none;
+  sourceUnreadable_ = false;
+  written_ = 0;
+  if (!plainName(fileName) || !plainName(tempName) || fileName == tempName) {
+    sourceUnreadable_ = true;
+    error_ = FileError::pathNotFound;
+    return false;
+  }
+  std::string content;
+  mode_t mode = 0644;
+  {
+    FileError error = FileError::none;
+    const int source = openFile(fileName, O_RDONLY, error);
+    if (source < 0) {
+      sourceUnreadable_ = true;
+      error_ = error;
+      return false;
+    }
+    struct stat info {};
+    if (::fstat(source, &info) == 0) mode = info.st_mode & 0777;
+    std::string chunk(bufferSize, '\0');
+    for (;;) {
+      const ssize_t n = ::read(source, chunk.data(), chunk.size());
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        ::close(source);
+        sourceUnreadable_ = true;
+        error_ = FileError::diskRead;
+        return false;
+      }
+      if (n == 0) break;
+      content.append(chunk.data(), static_cast<std::size_t>(n));
+    }
+    ::close(source);
+  }
+  // A closing Ctrl+Z would hide the new lines from every reader, and a last
+  // line without its end would swallow the first new one.
+  while (!content.empty() && content.back() == ctrlZ) content.pop_back();
+  if (!content.empty() && content.back() != '\n') content += "\r\n";
+
+  const FileFaults* f = faultsFor(tempName);
+  if (f && f->failCreate) return failWith(FileError::accessDenied);
+  const std::string temp = hostName(tempName);
+  ::unlink(temp.c_str());  // a copy left over by an earlier run
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    error_ = openError(errno);
+    return false;
+  }
+  fd_ = fd;
+  if (::fchmod(fd_, mode) != 0) return failWith(FileError::accessDenied);
+  if (!writeBytes(content) || ::fsync(fd_) != 0 || (f && f->failSync)) return failWith(FileError::diskWrite);
+  return true;
+}
+
+bool TextFileRewrite::appendLines(const std::vector<std::string>& lines) {
+  if (fd_ < 0) return failWith(FileError::fileNotOpen);
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  const FileFaults* f = faultsFor(tempName_);
+  if (!writeBytes(bytes) || ::fsync(fd_) != 0 || (f && f->failSync)) return failWith(FileError::diskWrite);
+  return true;
+}
+
+bool TextFileRewrite::commit() {
+  if (fd_ < 0) return failWith(FileError::fileNotOpen);
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) {
+    fd_ = -1;
+    ::unlink(hostName(tempName_).c_str());
+    error_ = FileError::diskWrite;
+    return false;
+  }
+  const FileFaults* f = faultsFor(tempName_);
+  if (f && f->crashBeforeRename) throw SimulatedCrash{};
+  if (::rename(hostName(tempName_).c_str(), hostName(fileName_).c_str()) != 0) {
+    error_ = openError(errno);
+    ::unlink(hostName(tempName_).c_str());
+    return false;
+  }
+  return true;
+}
+
+void TextFileRewrite::abandon() {
+  if (fd_ < 0) return;
+  ::close(fd_);
+  fd_ = -1;
+  ::unlink(hostName(tempName_).c_str());
+}
+
+bool tryCreateEmptyFile(std::string_view name, std::string_view tempName) {
+  if (!plainName(name) || !plainName(tempName) || name == tempName) return false;
+  const FileFaults* f = faultsFor(tempName);
+  if (f && f->failCreate) return false;
+  const std::string temp = hostName(tempName);
+  ::unlink(temp.c_str());
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0 && !(f && f->failSync);
+  if (::close(fd) != 0 || !synced || ::rename(temp.c_str(), hostName(name).c_str()) != 0) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  return true;
 }
 
 void injectFileFaults(const FileFaults& f) { faults = f; }

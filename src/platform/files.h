@@ -91,7 +91,8 @@ class WordFile {
   bool open_ = false;
 };
 
-// Present when opening it for reading succeeds.
+// Present when opening it for reading succeeds (regular files only: a
+// folder or a device is no data file).
 bool fileExists(std::string_view name);
 // Size in bytes, -1 when it cannot be opened.
 std::int64_t fileSize(std::string_view name);
@@ -106,6 +107,48 @@ void renameFile(std::string_view from, std::string_view to);
 // program with the run-time error report and leaves the file unchanged; the
 // temporary file does not remain.
 void appendLinesSafely(std::string_view fileName, std::string_view tempName, const std::vector<std::string>& lines);
+
+// A text file rewritten under a temporary name of its own, for an editing
+// screen that appends while the pupil types: begin copies the file byte for
+// byte, appendLines adds lines and flushes them to the disk, and only commit
+// puts the copy in the file's place. Nothing here ends the program: on every
+// failure the file stays as it was, the copy is removed and error() names
+// the cause.
+class TextFileRewrite {
+ public:
+  TextFileRewrite() = default;
+  TextFileRewrite(const TextFileRewrite&) = delete;
+  TextFileRewrite& operator=(const TextFileRewrite&) = delete;
+  ~TextFileRewrite();  // abandons a copy not committed
+
+  // False when the file cannot be read (sourceUnreadable()) or the copy not
+  // written. A copy left over from an earlier run is removed first; the new
+  // one is created new, never through an existing name or link, with the
+  // file's permissions.
+  bool begin(std::string_view fileName, std::string_view tempName);
+  bool appendLines(const std::vector<std::string>& lines);  // each with CR LF
+  bool commit();
+  void abandon();
+
+  FileError error() const { return error_; }
+  bool sourceUnreadable() const { return sourceUnreadable_; }
+
+ private:
+  bool writeBytes(std::string_view bytes);
+  bool failWith(FileError error);
+
+  std::string fileName_;
+  std::string tempName_;
+  int fd_ = -1;
+  std::int64_t written_ = 0;
+  FileError error_ = FileError::none;
+  bool sourceUnreadable_ = false;
+};
+
+// Makes name an empty file (a new one, or an existing one emptied), through
+// tempName renamed over it; false when it cannot be done, and then an
+// existing file is unchanged.
+bool tryCreateEmptyFile(std::string_view name, std::string_view tempName);
 
 // Faults injected into the file layer by tests (root ignores permissions, so
 // a full disk or an unwritable folder cannot be made for real there).

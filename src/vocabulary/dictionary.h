@@ -1,0 +1,62 @@
+// Dictionary files: plain text files name.vok of the current folder, five
+// lines an entry (Latin, two translations, remark, lesson), and the
+// dictionary the vocabulary trainer works on.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "platform/files.h"
+
+namespace vocabulary {
+
+struct VocabEntry {
+  std::string latin;
+  std::string translation1;
+  std::string translation2;  // "-" when there is none
+  std::string remark;
+  std::string lesson;
+};
+
+inline constexpr std::string_view standardDictionary = "verba";
+inline constexpr std::string_view dictionaryExtension = ".vok";
+
+// The dictionary name without extension (code page 437); "verba" whenever
+// the vocabulary menu is entered.
+extern std::string currentDictionary;
+
+// The texts one after the other (code page 437 pieces of one message).
+std::string joined(std::initializer_list<std::string_view> parts);
+
+// name + ".vok".
+std::string dictionaryFileName(std::string_view name);
+std::string currentDictionaryFile();
+
+// Whether a typed name can name a dictionary: letters (umlauts and ß
+// included), digits, "-" and "_" only, so that it names a .vok file of the
+// current folder and nothing else.
+bool isDictionaryName(std::string_view name);
+
+// The entries of the current dictionary: its lines div 5 (at most 65535
+// lines are counted, as the format allows). Empty when the dictionary cannot
+// be opened.
+struct EntryCount {
+  bool opened = false;
+  std::uint16_t entries = 0;
+};
+EntryCount countEntries();
+
+// The next five lines of an open dictionary; at the end of the file the
+// missing fields are empty.
+VocabEntry readEntry(platform::TextFile& file);
+
+// An orderly message that a dictionary cannot be read or written (deleted,
+// made unreadable, disk full): two lines, the second may be empty, shown
+// until a key is pressed; the screen is left cleared.
+void reportDictionaryProblem(std::string_view firstLine, std::string_view secondLine = {});
+// "Das Wörterbuch name.vok lässt sich nicht öffnen ..." for the current one.
+void reportDictionaryUnreadable();
+
+}  // namespace vocabulary

@@ -1,0 +1,192 @@
+#include "vocabulary/lookup.h"
+
+#include <string>
+
+#include "platform/console.h"
+#include "platform/files.h"
+#include "platform/printer.h"
+#include "platform/video.h"
+#include "ui/kit.h"
+
+using namespace platform::literals;
+
+namespace vocabulary {
+
+namespace {
+
+struct ModeTexts {
+  std::string_view title;
+  std::string_view prompt;
+  std::string_view notFound;  // before the search text
+};
+
+ModeTexts textsFor(LookupMode mode) {
+  switch (mode) {
+    case LookupMode::latinWord:
+      return {"Übersetzung im Wörterbuch suchen"_cp,
+              "Bitte geben Sie das lateinische Wort ein: ", "Lateinische Vokabel "};
+    case LookupMode::germanWord:
+      return {"Übersetzung im Wörterbuch suchen"_cp, "Bitte geben Sie das deutsche Wort ein: ", "Deutsches Wort "};
+    case LookupMode::lesson:
+      return {"Alle Wörter einer Lektion anzeigen"_cp, "Bitte geben Sie die Lektionsnummer ein: ", "Lektion "};
+    case LookupMode::remark:
+      return {"Ergänzung im Wörterbuch suchen"_cp, "Bitte geben Sie die Ergänzung ein: "_cp, "Ergänzung "_cp};
+  }
+  return {};
+}
+
+bool contains(const std::string& field, const std::string& upperSearch) {
+  return !upperSearch.empty() && ui::upperGerman(field).find(upperSearch) != std::string::npos;
+}
+
+bool matchesUpper(LookupMode mode, const VocabEntry& entry, const std::string& upperSearch) {
+  switch (mode) {
+    case LookupMode::latinWord: return contains(entry.latin, upperSearch);
+    case LookupMode::germanWord:
+      return contains(entry.translation1, upperSearch) || contains(entry.translation2, upperSearch);
+    case LookupMode::remark: return contains(entry.remark, upperSearch);
+    case LookupMode::lesson: return ui::upperGerman(entry.lesson) == upperSearch;
+  }
+  return false;
+}
+
+constexpr int entriesPerPage = 9;
+constexpr int firstListRow = 7;
+
+struct Search {
+  LookupMode mode;
+  ModeTexts texts;
+  std::string text;
+  std::string upperText;
+  std::string_view printToggle = "AUS";
+};
+
+void drawHeader(const Search& search) {
+  ui::useYellowText();
+  ui::useTitleBackground();
+  platform::gotoXY(1, 1);
+  platform::writeLine(search.texts.title);
+  ui::useWhiteText();
+  ui::useGreenBackground();
+  platform::gotoXY(1, 3);
+  platform::writeLine(std::string(search.texts.prompt) + search.text);
+  ui::writeAt(2, 5, "Vokabel        ");
+  ui::writeAt(19, 5, "Übersetzung    "_cp);
+  ui::writeAt(36, 5, "Übersetzung 2  "_cp);
+  ui::writeAt(53, 5, "ergänzende Hinweise "_cp);
+  ui::writeAt(75, 5, "Unit#");
+}
+
+std::string rightAligned(const std::string& text, std::size_t width) {
+  if (text.size() >= width) return text;
+  return std::string(width - text.size(), ' ') + text;
+}
+
+void showEntry(const VocabEntry& entry, int row) {
+  ui::useYellowText();
+  ui::useRedBackground();
+  ui::writeAt(2, row, rightAligned(entry.latin, 15));
+  ui::writeAt(19, row, rightAligned(entry.translation1, 15));
+  ui::writeAt(36, row, rightAligned(entry.translation2, 15));
+  ui::writeAt(53, row, rightAligned(entry.remark, 20));
+  ui::writeAt(75, row, rightAligned(entry.lesson, 5));
+}
+
+// The prompt on row 25; blanks is 4 at a page break and 5 after the last
+// entry. D switches the printout and shows the prompt again.
+void printPrompt(Search& search, int blanks, bool discardTypedAhead) {
+  for (;;) {
+    ui::useWhiteText();
+    ui::useBlackBackground();
+    ui::writeAt(1, 25, "  ");
+    ui::useGreenBackground();
+    platform::write("Fortsetzung mit Return...");
+    ui::useBlackBackground();
+    platform::write(std::string(static_cast<std::size_t>(blanks), ' '));
+    ui::useGreenBackground();
+    platform::write("Gefundene Vokabeln am Ende drucken (mit D): ");
+    platform::write(search.printToggle);
+    ui::useBlackBackground();
+    if (discardTypedAhead) ui::flushKeyboard();
+    if (ui::upperAscii(ui::readKey()) != 'D') return;
+    search.printToggle = search.printToggle == "AUS" ? "EIN" : "AUS";
+  }
+}
+
+// Every found entry as five lines and an empty one, then a form feed; the
+// first line the printer refuses ends the printout.
+void printFound(const Search& search) {
+  platform::TextFile dictionary;
+  dictionary.openRead(currentDictionaryFile());
+  do {
+    const VocabEntry entry = readEntry(dictionary);
+    if (!matchesUpper(search.mode, entry, search.upperText)) continue;
+    const std::string lines[] = {
+        std::string("Vokabel      : ") + entry.latin,           std::string("Übersetzung 1: "_cp) + entry.translation1,
+        std::string("Übersetzung 2: "_cp) + entry.translation2, std::string("Ergänzung    : "_cp) + entry.remark,
+        std::string("Lektion      : ") + entry.lesson,          std::string(),
+    };
+    for (const std::string& line : lines) {
+      if (!platform::writePrinterLine(line)) return;
+    }
+  } while (!dictionary.eof());
+  if (platform::writeFormFeed()) platform::writePrinterLine("");
+}
+
+}  // namespace
+
+bool entryMatches(LookupMode mode, const VocabEntry& entry, std::string_view searchText) {
+  return matchesUpper(mode, entry, ui::upperGerman(searchText));
+}
+
+void lookupDictionary(LookupMode mode) {
+  Search search{.mode = mode, .texts = textsFor(mode), .text = {}, .upperText = {}};
+  ui::flushKeyboard();
+  ui::clearScreen();
+  ui::useYellowText();
+  ui::useTitleBackground();
+  platform::gotoXY(1, 1);
+  platform::writeLine(search.texts.title);
+  ui::useWhiteText();
+  ui::useGreenBackground();
+  platform::gotoXY(1, 3);
+  platform::write(search.texts.prompt);
+  search.text = platform::readLine();
+  search.upperText = ui::upperGerman(search.text);
+
+  platform::TextFile dictionary;
+  dictionary.openRead(currentDictionaryFile());
+  drawHeader(search);
+  int onPage = 0;
+  bool found = false;
+  do {
+    const VocabEntry entry = readEntry(dictionary);
+    if (!matchesUpper(mode, entry, search.upperText)) continue;
+    if (onPage == entriesPerPage) {
+      printPrompt(search, 4, true);
+      ui::clearScreen();
+      drawHeader(search);
+      onPage = 0;
+    }
+    found = true;
+    showEntry(entry, firstListRow + 2 * onPage);
+    ++onPage;
+  } while (!dictionary.eof());
+
+  if (found) {
+    printPrompt(search, 5, false);
+  } else {
+    ui::useYellowText();
+    ui::useRedBackground();
+    platform::gotoXY(1, 7);
+    platform::writeLine(std::string(search.texts.notFound) + search.text + " wurde nicht gefunden");
+    ui::flushKeyboard();
+    platform::waitForKeyPress();
+  }
+  dictionary.close();
+  if (search.printToggle == "EIN") printFound(search);
+  ui::useBlackBackground();
+  ui::flushKeyboard();
+}
+
+}  // namespace vocabulary
