@@ -1,0 +1,254 @@
+// Extending the current dictionary and creating new ones, safely.
+#include "vocabulary/dictionary_editing.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/files.h"
+#include "vocabulary/dictionary.h"
+#include "vocabulary/vocabulary_fixture.h"
+
+namespace {
+
+using namespace testing_support::roles;
+using testing_support::cp;
+
+const std::string oldDictionary =
+    "via\r\nWeg\r\nStra\xE1"
+    "e\r\nf.\r\n3\r\n" +
+    std::string(300, 'x') + "\r\nlang\r\n-\r\n-\r\n9\r\n";
+
+class DictionaryEditingTest : public vocabulary_testing::VocabularyTest {
+ protected:
+  void SetUp() override {
+    VocabularyTest::SetUp();
+    writeFile("eigen.vok", oldDictionary);
+    vocabulary::currentDictionary = "eigen";
+  }
+  platform::ProgramEnd extend() {
+    return run([] { vocabulary::extendDictionaryScreen(); });
+  }
+  platform::ProgramEnd create() {
+    return run([] { vocabulary::newDictionaryScreen(); });
+  }
+  void typeEntry(const std::vector<std::string>& fields) {
+    for (const std::string& f : fields) line(f);
+  }
+};
+
+TEST_F(DictionaryEditingTest, TheEntryFormWithItsLabelsAndQuestion) {
+  const std::size_t form = keepScreen();
+  typeEntry({"porta", "Tor", "Pforte", "f.", "2"});
+  const std::size_t question = keepScreen();
+  key("J");
+  typeEntry({""});
+  typeEntry({"", "", "", ""});
+  extend();
+  EXPECT_EQ(keptText(form, 31, 1, 20), "Wörterbuch erweitern");
+  EXPECT_EQ(keptAttr(form, 31, 1), yellowOnTitle);
+  EXPECT_EQ(keptRow(form, 3), std::string(17, ' ') + "Geben Sie bitte die Vokabeln und Zusätze ein!");
+  EXPECT_EQ(keptRow(form, 5), std::string(23, ' ') + "(Beenden durch min. eine Leerzeile! )");
+  EXPECT_EQ(keptAttr(form, 24, 5), whiteOnGreen);
+  const char* labels[] = {
+      " lateinische Vokabel  :       ", " erste Übersetzung    :       ", " zweite Übersetzung   :       ",
+      " ergänzender Hinweis  :       ", " Lektionsnummer       :       "};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(keptText(form, 10, 7 + 2 * i, 30), labels[i]);
+    EXPECT_EQ(keptAttr(form, 10, 7 + 2 * i), whiteOnGreen);
+  }
+  EXPECT_EQ(keptText(question, 40, 7, 5), "porta");
+  EXPECT_EQ(keptAttr(question, 40, 7), yellowOnRed);
+  EXPECT_EQ(keptText(question, 40, 15, 1), "2");
+  EXPECT_EQ(keptText(question, 20, 18, 32), "Ist dies alles so richtig? (J/N)");
+  EXPECT_EQ(keptAttr(question, 20, 18), yellowOnRed);
+}
+
+TEST_F(DictionaryEditingTest, OldLinesStayByteForByteAndTheConfirmedEntriesFollow) {
+  typeEntry({"porta", "Tor", "Pforte", "f.", "2"});
+  key("n");  // typed again
+  const std::size_t again = keepScreen();
+  typeEntry({"porta", "Tor", "-", "f.", "2"});
+  key("j");
+  typeEntry({"vita", "Leben", "-", "f.", "3"});
+  key("J");
+  typeEntry({"amicus", "", "x", "y", "z"});  // an empty field ends it; this entry is dropped
+  const auto end = extend();
+  EXPECT_FALSE(end.inputExhausted);
+  EXPECT_EQ(readFile("eigen.vok"), oldDictionary + "porta\r\nTor\r\n-\r\nf.\r\n2\r\nvita\r\nLeben\r\n-\r\nf.\r\n3\r\n");
+  // After N the same entry is asked with empty input columns.
+  EXPECT_EQ(keptText(again, 40, 7, 10), std::string(10, ' '));
+  EXPECT_EQ(backgroundOf(keptAttr(again, 40, 7)), backgroundRole);
+  EXPECT_EQ(keptText(again, 20, 18, 10), std::string(10, ' '));
+  EXPECT_TRUE(
+      std::ranges::none_of(folderFiles(), [](const std::string& f) { return f.find(".neu") != std::string::npos; }));
+}
+
+TEST_F(DictionaryEditingTest, AnEmptyFirstFieldChangesNothing) {
+  typeEntry({"", "Tor", "-", "f.", "2"});
+  const auto end = extend();
+  EXPECT_FALSE(end.inputExhausted);
+  EXPECT_EQ(readFile("eigen.vok"), oldDictionary);
+}
+
+TEST_F(DictionaryEditingTest, UntilTheEndTheOldDictionaryIsCompleteAndNoOtherDictionaryIsTouched) {
+  writeFile("eigen2.vok", "anders\r\n");
+  typeEntry({"porta", "Tor", "-", "f.", "2"});
+  std::string duringTyping;
+  script().addAction([&] { duringTyping = readFile("eigen.vok"); });
+  key("J");
+  typeEntry({""});
+  typeEntry({"", "", "", ""});
+  extend();
+  EXPECT_EQ(duringTyping, oldDictionary);
+  EXPECT_EQ(readFile("eigen2.vok"), "anders\r\n");
+  EXPECT_EQ(readFile("eigen.vok"), oldDictionary + "porta\r\nTor\r\n-\r\nf.\r\n2\r\n");
+}
+
+TEST_F(DictionaryEditingTest, AFailedWriteLeavesTheOldDictionaryAndNoTemporaryFile) {
+  struct Case {
+    const char* name;
+    platform::FileFaults faults;
+    bool atStart;  // before the first entry can be typed
+  };
+  const std::string temp = vocabulary::extensionTempFile("eigen");
+  const auto oldSize = static_cast<std::int64_t>(oldDictionary.size());
+  const Case cases[] = {
+      {"disk full while copying", {.fileName = temp, .failWriteAfterBytes = 10}, true},
+      {"disk full at the new entry", {.fileName = temp, .failWriteAfterBytes = oldSize + 5}, false},
+      {"folder not writable", {.fileName = temp, .failCreate = true}, true},
+      {"flush fails", {.fileName = temp, .failSync = true}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    platform::injectFileFaults(c.faults);
+    if (!c.atStart) {
+      typeEntry({"porta", "Tor", "-", "f.", "2"});
+      key("J");
+    }
+    const std::size_t message = keepScreen();
+    key("Space");
+    const auto end = extend();
+    EXPECT_FALSE(end.inputExhausted);
+    EXPECT_EQ(end.report, "");
+    EXPECT_EQ(readFile("eigen.vok"), oldDictionary);
+    EXPECT_FALSE(std::filesystem::exists(workDir() / temp));
+    EXPECT_EQ(keptRow(message, 3), "Das Wörterbuch eigen.vok kann nicht geschrieben werden (Datenträger voll?).");
+    EXPECT_TRUE(keptRow(message, 4).starts_with("Es ist unverändert geblieben")) << keptRow(message, 4);
+  }
+}
+
+TEST_F(DictionaryEditingTest, ADictionaryThatDisappearedCannotBeExtended) {
+  removeFile("eigen.vok");
+  const std::size_t message = keepScreen();
+  key("Space");
+  const auto end = extend();
+  EXPECT_FALSE(end.inputExhausted);
+  EXPECT_EQ(keptRow(message, 3), "Das Wörterbuch eigen.vok lässt sich nicht öffnen.");
+  EXPECT_FALSE(std::filesystem::exists(workDir() / "eigen.vok"));
+  EXPECT_FALSE(std::filesystem::exists(workDir() / vocabulary::extensionTempFile("eigen")));
+}
+
+TEST_F(DictionaryEditingTest, AStaleTemporaryFileOrALinkInItsPlaceIsReplacedNotFollowed) {
+  writeFile("ziel.txt", "bleibt\r\n");
+  std::filesystem::create_symlink(workDir() / "ziel.txt", workDir() / vocabulary::extensionTempFile("eigen"));
+  typeEntry({"porta", "Tor", "-", "f.", "2"});
+  key("J");
+  typeEntry({""});
+  typeEntry({"", "", "", ""});
+  extend();
+  EXPECT_EQ(readFile("ziel.txt"), "bleibt\r\n");
+  EXPECT_EQ(readFile("eigen.vok"), oldDictionary + "porta\r\nTor\r\n-\r\nf.\r\n2\r\n");
+}
+
+TEST_F(DictionaryEditingTest, TheNewDictionaryScreen) {
+  const std::size_t shot = keepScreen();
+  line("neu");
+  const auto end = create();
+  EXPECT_FALSE(end.inputExhausted);
+  EXPECT_EQ(keptRow(shot, 1), "Neues Wörterbuch erstellen");
+  EXPECT_EQ(keptAttr(shot, 1, 1), yellowOnTitle);
+  EXPECT_EQ(keptRow(shot, 3), "Die Endung und das Verzeichnis werden automatisch angefügt!");
+  EXPECT_EQ(keptAttr(shot, 1, 3), whiteOnGreen);
+  EXPECT_EQ(keptRow(shot, 4), "Bitte nur den maximal 8 Zeichen langen Namen eingeben...");
+  EXPECT_EQ(keptRow(shot, 6), "Name:");
+  EXPECT_EQ(keptAttr(shot, 1, 6), whiteOnGreen);
+  EXPECT_EQ(backgroundOf(keptAttr(shot, 1, 10)), 0);  // cleared in black
+  EXPECT_EQ(readFile("neu.vok"), "");
+  EXPECT_EQ(vocabulary::currentDictionary, "eigen");
+}
+
+// Names typed for a new dictionary: the first eight characters count; an
+// empty name or one that breaks the rule sounds the tone and asks again.
+TEST_F(DictionaryEditingTest, TypedNamesOfANewDictionary) {
+  struct Case {
+    std::vector<std::string> typed;
+    const char* created;  // UTF-8
+    std::size_t tones;
+  };
+  const Case cases[] = {
+      {{"neu"}, "neu.vok", 0},
+      {{"Klasse7b"}, "Klasse7b.vok", 0},
+      {{"abcdefghijk"}, "abcdefgh.vok", 0},
+      {{"Wörter"}, "Wörter.vok", 0},
+      {{"", "neu"}, "neu.vok", 1},
+      {{"../neu", ".neu", "a/b", "neu.vok", "a b", "neu"}, "neu.vok", 5},
+      {{"kurz/lang/name"}, "", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed.front());
+    TearDown();
+    SetUp();
+    const auto before = folderFiles();
+    for (const std::string& t : c.typed) line(t);
+    const auto end = create();
+    auto after = folderFiles();
+    std::erase_if(after, [&](const std::string& f) { return std::ranges::find(before, f) != before.end(); });
+    if (*c.created) {
+      EXPECT_FALSE(end.inputExhausted);
+      EXPECT_EQ(after, std::vector<std::string>{c.created});
+      EXPECT_EQ(readFile(c.created), "");
+    } else {
+      EXPECT_TRUE(end.inputExhausted);  // still asking
+      EXPECT_TRUE(after.empty());
+    }
+    EXPECT_EQ(script().tones().size(), c.tones);
+    for (const auto& tone : script().tones()) {
+      EXPECT_EQ(tone.frequencyHz, 100);
+      EXPECT_EQ(tone.durationMs, 200);
+    }
+  }
+}
+
+TEST_F(DictionaryEditingTest, CreatingOverAnExistingDictionaryAsksFirst) {
+  for (const char* answer : {"N", "x", "Enter", "j"}) {
+    SCOPED_TRACE(answer);
+    TearDown();
+    SetUp();
+    line("eigen");
+    const std::size_t question = keepScreen();
+    key(answer);
+    const auto end = create();
+    EXPECT_FALSE(end.inputExhausted);
+    EXPECT_EQ(keptRow(question, 8), "Das Wörterbuch eigen.vok gibt es schon. Überschreiben? (J/N)");
+    EXPECT_EQ(keptAttr(question, 1, 8), yellowOnRed);
+    EXPECT_EQ(readFile("eigen.vok"), std::string(answer) == "j" ? "" : oldDictionary);
+  }
+}
+
+TEST_F(DictionaryEditingTest, ACreationThatCannotBeWrittenGivesAMessage) {
+  platform::injectFileFaults({.fileName = vocabulary::extensionTempFile("neu"), .failCreate = true});
+  line("neu");
+  const std::size_t message = keepScreen();
+  key("Space");
+  const auto end = create();
+  EXPECT_FALSE(end.inputExhausted);
+  EXPECT_EQ(end.report, "");
+  EXPECT_TRUE(keptRow(message, 3).starts_with("Das Wörterbuch neu.vok kann nicht geschrieben werden"));
+  EXPECT_FALSE(std::filesystem::exists(workDir() / "neu.vok"));
+}
+
+}  // namespace
