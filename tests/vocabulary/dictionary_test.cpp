@@ -10,7 +10,7 @@ namespace {
 
 using testing_support::cp;
 
-class DictionaryTest : public vocabulary_testing::VocabularyTest {
+class DictionaryFileTest : public vocabulary_testing::VocabularyTest {
  protected:
   void writeLines(std::string_view name, int lines) {
     std::string bytes;
@@ -19,7 +19,7 @@ class DictionaryTest : public vocabulary_testing::VocabularyTest {
   }
 };
 
-TEST_F(DictionaryTest, CountEntriesIsTheLinesDivFive) {
+TEST_F(DictionaryFileTest, CountEntriesIsTheLinesDivFive) {
   struct Case {
     int lines;
     std::uint16_t entries;
@@ -36,7 +36,7 @@ TEST_F(DictionaryTest, CountEntriesIsTheLinesDivFive) {
   EXPECT_FALSE(vocabulary::countEntries().opened);
 }
 
-TEST_F(DictionaryTest, AnEntryCutOffAtTheEndOfTheFileHasEmptyFields) {
+TEST_F(DictionaryFileTest, AnEntryCutOffAtTheEndOfTheFileHasEmptyFields) {
   writeFile("kurz.vok", "via\r\nWeg\r\nStraße\r\nf.\r\n3\r\nporta\nTor");  // LF alone and no last line end
   platform::TextFile file;
   file.openRead("kurz.vok");
@@ -53,7 +53,7 @@ TEST_F(DictionaryTest, AnEntryCutOffAtTheEndOfTheFileHasEmptyFields) {
   EXPECT_EQ(beyond.latin, "");
 }
 
-TEST_F(DictionaryTest, LinesOverTheLimitKeepTheirFirst255Characters) {
+TEST_F(DictionaryFileTest, LinesOverTheLimitKeepTheirFirst255Characters) {
   writeFile("lang.vok", std::string(300, 'a') + "\r\nb\r\nc\r\nd\r\ne\r\n");
   platform::TextFile file;
   file.openRead("lang.vok");
