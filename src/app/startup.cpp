@@ -106,7 +106,7 @@ void startUp() {
   platform::initGraph();
   platform::closeGraph();
   stats::resetPracticeStats();
-  config::loadConfig();
+  ui::loadConfigOrEnd();
   if (config::settings.presentationAtStart() == 1) ui::showPresentation();
   if (config::settings.titlePictureAtStart() == 1) ui::showTitlePicture();
   ui::flushKeyboard();

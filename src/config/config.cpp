@@ -1,54 +1,31 @@
 #include "config/config.h"
 
-#include "platform/console.h"
 #include "platform/files.h"
-#include "platform/program.h"
-#include "platform/timing.h"
-#include "ui/kit.h"
-
-using namespace platform::literals;
+#include "platform/keyboard.h"
 
 namespace config {
 
 Config settings;
 
-namespace {
-
-void reportMissingConfig() {
-  platform::sound(200);
-  platform::delayMs(200);
-  platform::noSound();
-  platform::setTextBackground(0);
-  platform::clearScreen();
-  platform::setTextColor(15);
-  platform::writeLine("Die Konfigurationsdatei wurde nicht gefunden."_cp);
-  platform::writeLine("Falls sie unwiederbringlich gelöscht wurde,neu installieren!"_cp);
-  platform::writeLine();
-  ui::showUnderlineCursor();
-  ui::flushKeyboard();
-  platform::endProgram(0);
-}
-
-}  // namespace
-
-void loadConfig() {
-  ui::flushKeyboard();
+bool loadConfig() {
+  platform::flushKeys();
   platform::WordFile file;
-  if (!file.tryOpenRead(configFileName)) reportMissingConfig();
+  if (!file.tryOpenRead(configFileName)) return false;
   while (!file.eof()) {
     for (auto& entry : settings.entries) entry = file.read();
   }
   file.close();
-  ui::flushKeyboard();
+  platform::flushKeys();
+  return true;
 }
 
 void saveConfig() {
-  ui::flushKeyboard();
+  platform::flushKeys();
   platform::WordFile file;
   file.create(configFileName);
   for (const auto entry : settings.entries) file.write(entry);
   file.close();
-  ui::flushKeyboard();
+  platform::flushKeys();
 }
 
 std::string_view printerModelName(int model) {

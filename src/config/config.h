@@ -34,8 +34,9 @@ inline constexpr int titleBackgroundRoleEntry = 12;
 // The settings of this run; all zero until loadConfig.
 extern Config settings;
 
-// Reads config.dat; a missing file ends the program with its message.
-void loadConfig();
+// Reads config.dat; false when it cannot be opened (the caller tells the
+// pupil). A read error ends the program with the run-time error report.
+[[nodiscard]] bool loadConfig();
 // Writes config.dat whole.
 void saveConfig();
 

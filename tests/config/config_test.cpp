@@ -5,6 +5,7 @@
 #include "platform/console.h"
 #include "platform/files.h"
 #include "support/program_fixture.h"
+#include "ui/startup_screens.h"
 
 namespace {
 
@@ -28,33 +29,33 @@ class ConfigTest : public testing_support::ProgramTest {};
 
 TEST_F(ConfigTest, FortyBytesAreReadOnceEightyTwice) {
   writeFile("config.dat", group(1));
-  run(config::loadConfig);
+  run([] { EXPECT_TRUE(config::loadConfig()); });
   EXPECT_EQ(config::settings.entry(1), 101);
   EXPECT_EQ(config::settings.entry(20), 120);
 
   writeFile("config.dat", group(1) + group(2));
-  run(config::loadConfig);
+  run([] { EXPECT_TRUE(config::loadConfig()); });
   EXPECT_EQ(config::settings.entry(1), 201);
   EXPECT_EQ(config::settings.entry(20), 220);
 }
 
 TEST_F(ConfigTest, AnEmptyFileLeavesEverythingAsItWas) {
   writeFile("config.dat", "");
-  const auto end = run(config::loadConfig);
+  const auto end = run([] { EXPECT_TRUE(config::loadConfig()); });
   EXPECT_EQ(end.exitCode, 0);
   EXPECT_EQ(config::settings.entries, config::Config{}.entries);
 }
 
 TEST_F(ConfigTest, TwentyBytesEndInsideAGroupAndAreARuntimeError) {
   writeFile("config.dat", group(1).substr(0, 20));
-  const auto end = run(config::loadConfig);
+  const auto end = run([] { (void)config::loadConfig(); });
   EXPECT_EQ(end.exitCode, 100);
   EXPECT_NE(end.report.find("config.dat"), std::string::npos);
 }
 
 TEST_F(ConfigTest, NegativeValuesAreSigned) {
   writeFile("config.dat", words({-1, 2, -32768, 32767, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-  run(config::loadConfig);
+  run([] { EXPECT_TRUE(config::loadConfig()); });
   EXPECT_EQ(config::settings.entry(1), -1);
   EXPECT_EQ(config::settings.entry(3), -32768);
   EXPECT_EQ(config::settings.entry(4), 32767);
@@ -63,7 +64,7 @@ TEST_F(ConfigTest, NegativeValuesAreSigned) {
 TEST_F(ConfigTest, SavingWritesFortyBytesWithTheUnusedEntriesUnchanged) {
   writeFile("config.dat", group(3));
   run([] {
-    config::loadConfig();
+    ASSERT_TRUE(config::loadConfig());
     config::settings.entry(6) = 12;
     config::saveConfig();
   });
@@ -73,10 +74,13 @@ TEST_F(ConfigTest, SavingWritesFortyBytesWithTheUnusedEntriesUnchanged) {
   EXPECT_FALSE(platform::fileExists("config.dat.neu"));
 }
 
-TEST_F(ConfigTest, AMissingFileEndsTheProgramWithItsMessage) {
+TEST_F(ConfigTest, AMissingFileIsToldByTheLoaderAndEndsTheStartWithItsMessage) {
   removeFile("config.dat");
+  bool loaded = true;
+  run([&loaded] { loaded = config::loadConfig(); });
+  EXPECT_FALSE(loaded);
   platform::setCursorShape({31, 0});
-  const auto end = run(config::loadConfig);
+  const auto end = run(ui::loadConfigOrEnd);
   EXPECT_EQ(end.exitCode, 0);
   EXPECT_TRUE(end.report.empty());
   EXPECT_EQ(rowText(1).substr(0, 45), "Die Konfigurationsdatei wurde nicht gefunden.");
