@@ -50,6 +50,22 @@ void putChar(Machine& m, std::uint8_t ch) {
   }
 }
 
+// Backspace of the line input: the cell before the cursor becomes a blank,
+// at the start of a row the last cell of the row above, where a long answer
+// wrapped.
+void eraseBack(Machine& m) {
+  if (m.cursorColumn > 0) {
+    --m.cursorColumn;
+  } else if (m.cursorRow > 0) {
+    --m.cursorRow;
+    m.cursorColumn = screenColumns - 1;
+  } else {
+    return;
+  }
+  cellAt(m, m.cursorColumn, m.cursorRow) = Cell{' ', m.textAttr};
+  changed(m);
+}
+
 }  // namespace
 
 void setTextColor(int color) {
@@ -120,7 +136,7 @@ std::string readLine() {
     if (ch == 8) {
       if (!line.empty()) {
         line.pop_back();
-        write("\b \b");
+        eraseBack(machine());
       }
       continue;
     }

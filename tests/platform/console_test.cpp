@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/program_fixture.h"
 
 namespace {
@@ -71,6 +73,34 @@ TEST_F(ConsoleTest, ReadLineEchoesEditsAndEndsOnTheNextRow) {
   EXPECT_EQ(attrAt(24, 7), attr(14, 4));
   EXPECT_EQ(platform::whereX(), 1);
   EXPECT_EQ(platform::whereY(), 8);
+}
+
+TEST_F(ConsoleTest, BackspaceOverAWrappedAnswerGoesBackToTheRowAbove) {
+  // 60 letters from column 30 fill row 10 and nine cells of row 11; nine
+  // Backspaces empty row 11, one more takes the last letter of row 10.
+  const std::string typed = std::string(51, 'a') + std::string(9, 'b');
+  for (char c : typed) script().addKeys({{static_cast<std::uint8_t>(c), 0}});
+  for (int i = 0; i < 10; ++i) script().addKeys({{8, 14}});
+  script().addKeys({{'c', 0}, {13, 28}});
+  platform::gotoXY(30, 10);
+  std::string got;
+  run([&] { got = platform::readLine(); });
+  EXPECT_EQ(got, std::string(50, 'a') + "c");
+  EXPECT_EQ(textAt(30, 10, 51), std::string(50, 'a') + "c");
+  EXPECT_EQ(rowText(11), std::string(80, ' '));
+  EXPECT_EQ(platform::whereY(), 12);
+}
+
+TEST_F(ConsoleTest, ShownAndKeptAgreeAfterBackspacesAcrossTheWrap) {
+  for (int i = 0; i < 60; ++i) script().addKeys({{'x', 0}});
+  for (int i = 0; i < 5; ++i) script().addKeys({{8, 14}});
+  script().addKeys({{13, 28}});
+  platform::gotoXY(25, 3);
+  std::string got;
+  run([&] { got = platform::readLine(); });
+  EXPECT_EQ(got.size(), 55u);
+  std::string shown = rowText(3).substr(24) + rowText(4);
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), 'x'), 55);
 }
 
 TEST_F(ConsoleTest, ReadLineKeepsAtMost255Characters) {
