@@ -34,7 +34,8 @@ void wake() {
   }
 }
 
-// Async-signal-safe: write(2) and tcsetattr(3) only.
+// Async-signal-safe: write(2), tcflush(3) and tcsetattr(3) only. Input
+// left unread (a late answer of the terminal) is discarded.
 void emergencyRestore() {
   if (!restoreArmed) return;
   restoreArmed = 0;
@@ -44,7 +45,10 @@ void emergencyRestore() {
     if (n <= 0) break;
     done += static_cast<std::size_t>(n);
   }
-  if (resetTtyFd >= 0) ::tcsetattr(resetTtyFd, TCSANOW, &resetModes);
+  if (resetTtyFd >= 0) {
+    ::tcflush(resetTtyFd, TCIFLUSH);
+    ::tcsetattr(resetTtyFd, TCSANOW, &resetModes);
+  }
 }
 
 void onEndSignal(int signalNumber) {

@@ -6,7 +6,7 @@
 // normally and the terminal is given back by ncurses. A program that does not
 // reach a wait gets a second chance to stop: a second SIGTERM or SIGHUP
 // restores the terminal on the spot with bytes prepared beforehand
-// (write(2) and tcsetattr(3) only, both async-signal-safe) and ends the
+// (write(2), tcflush(3) and tcsetattr(3) only, all async-signal-safe) and ends the
 // process; data files are never left half written even then, since they are
 // rewritten into a temporary file and renamed.
 #pragma once

@@ -84,6 +84,9 @@ void writeAll(int fd, std::string_view bytes) {
 // A cell's size in pixels when the terminal tells none: a VGA text cell.
 constexpr int defaultCellWidthPx = 8;
 constexpr int defaultCellHeightPx = 16;
+// How long after the time for the answer the end of the program still waits
+// for it.
+constexpr std::int64_t answerGraceMs = 300;
 
 // Moves the cursor to a cell (0-based).
 std::string cursorTo(int row, int column) {
@@ -161,6 +164,10 @@ class TerminalFrontend final : public Frontend {
 #endif
   // Takes the terminal's answers out of the input bytes, leaving the keys.
   void takeReplies(bool noMoreBytes);
+  // Before the terminal goes back to the shell: an answer still on its way
+  // is waited for, and whatever input is left is discarded, so that no
+  // answer shows up at the shell's prompt.
+  void takeOutstandingAnswers();
   void noteReply(const TerminalReply& reply);
   void chooseProtocol();
   void putCell(int row, int column, const Cell& cell);
@@ -299,6 +306,8 @@ void TerminalFrontend::restoreTerminal(bool showFinalScreen) {
   active_ = false;
   if (options_.ownProcess) signals::clearEmergencyRestore();
   set_term(screen_);
+  // Still in raw mode, so that a late answer is not echoed.
+  takeOutstandingAnswers();
   if (rawScreen_) {
     // No picture stays behind on the terminal.
     finishPicture();
@@ -665,6 +674,26 @@ void TerminalFrontend::awaitTerminalAnswer() {
   }
 }
 #endif
+
+void TerminalFrontend::takeOutstandingAnswers() {
+#ifdef LINGUATRIX_HAVE_CHAFA
+  // A terminal that has not answered this long after the question will not.
+  const std::int64_t lastChanceMs = answerDeadlineMs_ + answerGraceMs;
+  while (asked_ && !traits_.deviceAttributes && !inputClosed_ && monotonicMs() < lastChanceMs) {
+    pollfd fd{options_.inputFd, POLLIN, 0};
+    if (::poll(&fd, 1, static_cast<int>(lastChanceMs - monotonicMs())) <= 0) break;
+    std::uint8_t buffer[512];
+    const ssize_t n = ::read(options_.inputFd, buffer, sizeof buffer);
+    if (n > 0) {
+      pending_.insert(pending_.end(), buffer, buffer + n);
+      takeReplies(false);
+    } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+      inputClosed_ = true;
+    }
+  }
+#endif
+  if (!inputClosed_) ::tcflush(options_.inputFd, TCIFLUSH);
+}
 
 void TerminalFrontend::takeReplies(bool noMoreBytes) {
   std::size_t at = 0;
