@@ -4,6 +4,7 @@
 #include "platform/console.h"
 #include "ui/kit.h"
 #include "ui/menu_page.h"
+#include "ui/startup_screens.h"
 
 using namespace platform::literals;
 
@@ -57,7 +58,7 @@ std::int16_t cycleStep(std::int16_t value, std::int16_t bottom, std::int16_t top
 
 void configMenu() {
   ui::clearScreen();
-  loadConfig();
+  ui::loadConfigOrEnd();
   const ui::MenuPage page{.title = "Konfigurations-Auswahl",
                           .titleColumn = 30,
                           .itemColumn = itemColumn,
