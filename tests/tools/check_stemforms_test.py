@@ -14,7 +14,10 @@ SOUND = {
     "stammfor.men": ("amare\namo\namavi\namatum\nlieben\n\n"
                      "metuere\nmetuo\nmetui\n-\nfürchten\n\n"
                      "hortari\nhortor\nhortatus sum\n-\nermahnen\n\n"
-                     "fugere\nfugio\nfugi\n-\nfliehen\n\n"),
+                     "fugere\nfugio\nfugi\n-\nfliehen\n\n"
+                     # two verbs of one infinitive, told apart by the present
+                     "iacere\niaceo\niacui\n-\nliegen\n\n"
+                     "iacere\niacio\nieci\niactum\nwerfen\n\n"),
     "verben.lat": ("# === amare (amo, amavi, amatum): a-Konjugation ===\n"
                    "[amare | Präsens | Indikativ | Aktiv]\n  1.Sg.  amo\n"
                    "[amare | Perfekt | Indikativ | Aktiv]\n  1.Sg.  amavi\n"
@@ -49,7 +52,7 @@ class CheckStemForms(unittest.TestCase):
     def test_the_sound_files_pass(self):
         code, out = run(SOUND)
         self.assertEqual(code, 0, out)
-        self.assertIn("4 verbs confirmed", out)
+        self.assertIn("6 verbs confirmed", out)
 
     def test_each_planted_fault_fails_with_its_message(self):
         cases = [
@@ -62,7 +65,7 @@ class CheckStemForms(unittest.TestCase):
             ("an overlong line", planted("stammfor.men", "lieben", "lieben" + ", lieben" * 40),
              "longer than 255 characters"),
             ("a verb twice", planted("stammfor.men", "metuere\nmetuo\nmetui\n-\nfürchten",
-                                     "amare\namo\namavi\namatum\nlieben"), "amare stands twice"),
+                                     "amare\namo\namavi\namatum\nlieben"), "amare (amo) stands twice"),
             ("j for consonantal i", planted("stammfor.men", "fugere\nfugio", "fugere\njugio"), "school spelling"),
             ("a vocabulary verb missing", planted("verba.vok", "hortari\n", "monere\n"),
              "verb monere has no entry"),
