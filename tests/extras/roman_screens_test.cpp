@@ -1,0 +1,117 @@
+#include "extras/roman_screens.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "support/trainer_fixture.h"
+
+namespace {
+
+using namespace testing_support::roles;
+
+class RomanScreensTest : public testing_support::TrainerTest {};
+
+const std::string decimalPrompt = "Bitte geben Sie eine Dezimalzahl ein: ";
+const std::string romanPrompt = "Bitte geben Sie eine römische Zahl ein: ";
+
+TEST_F(RomanScreensTest, DecimalInputOutsideOneTo3999OrNotANumberIsAskedAgain) {
+  std::vector<std::size_t> askedAgain;
+  for (const char* typed : {"0", "4000", "-5", "zwölf", "", "40000"}) {
+    line(typed);
+    askedAgain.push_back(keepScreen());
+  }
+  line("3999");
+  const std::size_t answer = keepScreen();
+  key("n");
+  const auto end = run(extras::decimalToRomanScreen);
+  EXPECT_FALSE(end.inputExhausted);
+
+  // Each refusal writes the prompt again over the typed number, nothing else.
+  for (std::size_t shot : askedAgain) {
+    EXPECT_EQ(keptText(shot, 1, 5, 80), decimalPrompt + std::string(42, ' '));
+    EXPECT_EQ(keptAttr(shot, 1, 5), whiteOnGreen);
+    EXPECT_EQ(backgroundOf(keptAttr(shot, 39, 5)), backgroundRole);
+    EXPECT_EQ(keptRow(shot, 7), "");
+  }
+  EXPECT_EQ(keptRow(answer, 1), "Dezimalzahlen in Römische Zahlen umwandeln");
+  EXPECT_EQ(keptAttr(answer, 1, 1), yellowOnTitle);
+  EXPECT_EQ(keptRow(answer, 2), "");
+  EXPECT_EQ(keptRow(answer, 3), "Nur natürliche Zahlen zwischen 1 und 3999 erlaubt!");
+  EXPECT_EQ(keptAttr(answer, 50, 3), yellowOnTitle);
+  EXPECT_EQ(keptRow(answer, 5), decimalPrompt + "3999");
+  EXPECT_EQ(keptAttr(answer, 39, 5), yellowOnRed);
+  EXPECT_EQ(keptRow(answer, 7), "MMMCMXCIX");
+  EXPECT_EQ(keptAttr(answer, 1, 7), yellowOnRed);
+  EXPECT_EQ(keptRow(answer, 8), "");
+  EXPECT_EQ(keptRow(answer, 10), "Nochmal (J/N) ?");
+  EXPECT_EQ(keptAttr(answer, 1, 10), yellowOnRed);
+}
+
+TEST_F(RomanScreensTest, RomanInputGivesItsValueOrIsNotAValidNumeral) {
+  struct Case {
+    std::string typed;
+    std::string row5;
+    std::uint8_t colour;
+  };
+  // Sixty symbols that would make a numeral if the parser's tables held them.
+  std::string sixty;
+  while (sixty.size() < 60) sixty += "MDCLXVI";
+  sixty.resize(60);
+  const Case cases[] = {
+      {"mcmxciv", "1994", yellowOnRed},
+      {"IM", "999", yellowOnRed},
+      {"IIX", "IIX ist keine gültige Römische Zahl !", yellowOnTitle},
+      {"", " ist keine gültige Römische Zahl !", yellowOnTitle},
+      {sixty, sixty + " ist keine gültige R", yellowOnTitle},
+  };
+  std::vector<std::size_t> shots;
+  for (const Case& c : cases) {
+    line(c.typed);
+    shots.push_back(keepScreen());
+    key(&c == &cases[std::size(cases) - 1] ? "N" : "j");
+  }
+  const auto end = run(extras::romanToDecimalScreen);
+  EXPECT_FALSE(end.inputExhausted);
+  for (std::size_t i = 0; i < shots.size(); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.typed);
+    EXPECT_EQ(keptRow(shots[i], 1), "Römische Zahlen in Dezimalzahlen umwandeln");
+    EXPECT_EQ(keptAttr(shots[i], 1, 1), yellowOnTitle);
+    EXPECT_EQ(keptText(shots[i], 1, 3, 40), romanPrompt);
+    EXPECT_EQ(keptAttr(shots[i], 1, 3), whiteOnGreen);
+    EXPECT_EQ(keptRow(shots[i], 5), c.row5);
+    EXPECT_EQ(keptAttr(shots[i], 1, 5), c.colour);
+    EXPECT_EQ(keptRow(shots[i], 7), "Nochmal (J/N) ?");
+    EXPECT_EQ(backgroundOf(keptAttr(shots[i], 1, 7)), redRole);
+  }
+  // The sixty symbols and the message run on into row 6.
+  EXPECT_EQ(keptRow(shots[4], 6), "ömische Zahl !");
+}
+
+TEST_F(RomanScreensTest, OnlyNEndsEitherScreenAndEveryOtherKeyStartsAgain) {
+  const std::pair<const char*, std::function<void()>> screens[] = {
+      {"Dezimalzahlen in Römische Zahlen umwandeln", extras::decimalToRomanScreen},
+      {"Römische Zahlen in Dezimalzahlen umwandeln", extras::romanToDecimalScreen},
+  };
+  for (const auto& [title, screen] : screens) {
+    SCOPED_TRACE(title);
+    TearDown();
+    SetUp();
+    for (const char* answer : {"Enter", "j", "Esc", "F1", "x"}) {
+      line("12");
+      key(answer);
+    }
+    line("12");
+    markScreen(20);
+    key("n");
+    const auto end = run(screen);
+    EXPECT_FALSE(end.inputExhausted);
+    EXPECT_EQ(script().pendingScriptItems(), 0u);
+    EXPECT_EQ(trimmedRow(1), title);
+    EXPECT_EQ(trimmedRow(20), "MARKE");  // N leaves without clearing: the menu does that
+  }
+}
+
+}  // namespace
