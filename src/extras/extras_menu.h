@@ -1,8 +1,10 @@
-// The Extras menu.
+// The Extras menu: the credits screens, the two Roman-numeral converters and
+// the searches of the proverb and curse-word lexicons.
 #pragma once
 
 namespace extras {
 
+// Main-menu item 7; returns when E is chosen.
 void extrasMenu();
 
 }  // namespace extras
