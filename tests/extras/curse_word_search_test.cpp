@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "extras/lexicons.h"
+#include "platform/printer.h"
+#include "support/trainer_fixture.h"
+
+namespace {
+
+using namespace testing_support::roles;
+using extras::CurseWordSearch;
+using testing_support::cp;
+using testing_support::scrambled;
+
+struct CurseWord {
+  std::string latin, first, second;
+};
+
+// Ten words whose first translation holds "Schuft", between two that do not.
+std::vector<CurseWord> tenScoundrels() {
+  std::vector<CurseWord> words = {{"asinus", "Esel", "Dummkopf"}};
+  const char* latin[] = {"furcifer", "verbero", "mastigia", "scelestus", "sceleste",
+                         "nequam",   "impurus", "improbus", "perfidus",  "flagitium"};
+  for (int i = 0; i < 10; ++i) words.push_back({latin[i], "Schuft " + std::to_string(i + 1), "Lump"});
+  words.push_back({"stultus", "Dummkopf", "Tor"});
+  return words;
+}
+
+std::string lexiconFile(const std::vector<CurseWord>& words) {
+  std::string text;
+  for (const CurseWord& w : words) {
+    for (const std::string* field : {&w.latin, &w.first, &w.second}) text += scrambled(cp(*field)) + "\r\n";
+  }
+  return text;
+}
+
+std::string inColumns(const std::string& a, const std::string& b, const std::string& c) {
+  auto pad = [](const std::string& s) {
+    std::size_t width = 0;  // characters, not the bytes of UTF-8
+    for (unsigned char ch : s) width += (ch & 0xC0) != 0x80;
+    return std::string(24 - width, ' ') + s;
+  };
+  return "  " + pad(a) + "  " + pad(b) + "  " + pad(c);
+}
+
+const std::string pagePrompt = " Fortsetzung mit Return...         Gefundene Worte am Ende drucken (mit D): ";
+
+class CurseWordSearchTest : public testing_support::TrainerTest {
+ protected:
+  void SetUp() override {
+    TrainerTest::SetUp();
+    writeFile("schimpf.lat", lexiconFile(tenScoundrels()));
+  }
+  static void searchGerman() { extras::searchCurseWords(CurseWordSearch::german); }
+  static void searchLatin() { extras::searchCurseWords(CurseWordSearch::latin); }
+};
+
+TEST_F(CurseWordSearchTest, TenMatchesShowNineThenThePagePromptThenTheTenthAloneOnANewPage) {
+  line("schuft");
+  const std::size_t first = keepScreen();
+  key("Enter");
+  const std::size_t second = keepScreen();
+  key("Enter");
+  const auto end = run(searchGerman);
+  EXPECT_FALSE(end.inputExhausted);
+  EXPECT_EQ(script().pendingScriptItems(), 0u);
+
+  const auto words = tenScoundrels();
+  for (std::size_t shot : {first, second}) {
+    SCOPED_TRACE(shot);
+    EXPECT_EQ(keptRow(shot, 1), "Deutsches Schimpfwort im Lexikon suchen");
+    EXPECT_EQ(keptAttr(shot, 1, 1), yellowOnTitle);
+    EXPECT_EQ(keptRow(shot, 3), "Bitte geben Sie das deutsche Wort ein: schuft");
+    EXPECT_EQ(keptAttr(shot, 1, 3), whiteOnGreen);
+    EXPECT_EQ(keptRow(shot, 5), inColumns("Lateinisches Schimpfwort", "Übersetzung", "Übersetzung 2"));
+    EXPECT_EQ(keptAttr(shot, 3, 5), whiteOnGreen);
+    EXPECT_EQ(keptAttr(shot, 29, 5), whiteOnGreen);
+    EXPECT_EQ(keptText(shot, 1, 25, 79), pagePrompt + "AUS");
+    EXPECT_EQ(backgroundOf(keptAttr(shot, 1, 25)), 0);
+    EXPECT_EQ(keptAttr(shot, 2, 25), whiteOnGreen);
+    EXPECT_EQ(backgroundOf(keptAttr(shot, 27, 25)), 0);
+    EXPECT_EQ(keptAttr(shot, 36, 25), whiteOnGreen);
+    EXPECT_EQ(keptAttr(shot, 79, 25), whiteOnGreen);
+  }
+  for (int i = 0; i < 9; ++i) {
+    const int row = 7 + 2 * i;
+    const CurseWord& w = words[static_cast<std::size_t>(i) + 1];
+    EXPECT_EQ(keptRow(first, row), inColumns(w.latin, w.first, w.second)) << row;
+    EXPECT_EQ(keptAttr(first, 3, row), yellowOnRed) << row;
+    EXPECT_EQ(keptAttr(first, 78, row), yellowOnRed) << row;
+    EXPECT_EQ(keptRow(first, row + 1), "") << row;
+  }
+  EXPECT_EQ(keptRow(second, 7), inColumns("flagitium", "Schuft 10", "Lump"));
+  for (int row = 8; row <= 24; ++row) EXPECT_EQ(keptRow(second, row), "") << row;
+  EXPECT_TRUE(platform::recordedPrintout().empty());
+}
+
+TEST_F(CurseWordSearchTest, DSwitchesThePrintoutOfEveryFoundWordAtTheEnd) {
+  line("schuft");
+  const std::size_t on = [&] {
+    key("d");
+    return keepScreen();
+  }();
+  keys({"D", "d", "Enter", "Enter"});
+  run(searchGerman);
+  EXPECT_EQ(keptText(on, 1, 25, 79), pagePrompt + "EIN");
+  std::string expected;
+  for (int i = 0; i < 10; ++i) {
+    const CurseWord& w = tenScoundrels()[static_cast<std::size_t>(i) + 1];
+    expected += "Lateinisches Schimpfwort: " + w.latin + "\r\n1. deutsche Übersetzung : " + w.first +
+                "\r\n2. deutsche Übersetzung : " + w.second + "\r\n\r\n";
+  }
+  EXPECT_EQ(platform::recordedPrintout(), cp(expected) + "\f\r\n");
+}
+
+TEST_F(CurseWordSearchTest, TheSwitchAtTheLastPromptPrintsAndARefusedLineStopsThePrintoutAtOnce) {
+  // Two matches; the printer refuses from the third line on: nothing of the
+  // second record and no form feed follow.
+  platform::refusePrinterLinesFrom(3);
+  line("scelest");
+  keys({"D", "Enter"});
+  const auto end = run(searchLatin);
+  EXPECT_FALSE(end.inputExhausted);
+  EXPECT_EQ(script().pendingScriptItems(), 0u);
+  EXPECT_EQ(platform::recordedPrintout(),
+            cp("Lateinisches Schimpfwort: scelestus\r\n1. deutsche Übersetzung : Schuft 4\r\n"));
+}
+
+TEST_F(CurseWordSearchTest, TheGermanSearchLooksInBothTranslationsTheLatinOnlyInTheLatinWord) {
+  struct Case {
+    CurseWordSearch kind;
+    const char* typed;
+    std::vector<std::string> latin;
+  };
+  const Case cases[] = {
+      {CurseWordSearch::german, "DUMMKOPF", {"asinus", "stultus"}},  // second, then first translation
+      {CurseWordSearch::german,
+       "lump",
+       {"furcifer", "verbero", "mastigia", "scelestus", "sceleste", "nequam", "impurus", "improbus", "perfidus"}},
+      {CurseWordSearch::latin, "SCELEST", {"scelestus", "sceleste"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    TearDown();
+    SetUp();
+    line(c.typed);
+    const std::size_t shot = keepScreen();
+    key("Enter");
+    if (c.latin.size() == 9) key("Enter");
+    run([&c] { extras::searchCurseWords(c.kind); });
+    for (std::size_t i = 0; i < c.latin.size(); ++i) {
+      const std::string row = keptRow(shot, 7 + 2 * static_cast<int>(i));
+      EXPECT_EQ(row.substr(0, 26), std::string(26 - c.latin[i].size(), ' ') + c.latin[i]) << i;
+    }
+    if (c.latin.size() < 9) {
+      EXPECT_EQ(keptRow(shot, 7 + 2 * static_cast<int>(c.latin.size())), "");
+    }
+  }
+}
+
+TEST_F(CurseWordSearchTest, NothingFoundAndAnEmptySearchTextShowTheMessage) {
+  struct Case {
+    CurseWordSearch kind;
+    const char* typed;
+    const char* message;
+  };
+  const Case cases[] = {
+      {CurseWordSearch::latin, "bufo", "Lateinisches Schimpfwort bufo wurde nicht gefunden"},
+      {CurseWordSearch::german, "Kröte", "Deutsches Schimpfwort Kröte wurde nicht gefunden"},
+      {CurseWordSearch::latin, "", "Lateinisches Schimpfwort  wurde nicht gefunden"},
+      {CurseWordSearch::german, "", "Deutsches Schimpfwort  wurde nicht gefunden"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    TearDown();
+    SetUp();
+    line(c.typed);
+    const std::size_t shot = keepScreen();
+    key("d");  // any key leaves; no switch to flip here
+    const auto end = run([&c] { extras::searchCurseWords(c.kind); });
+    EXPECT_FALSE(end.inputExhausted);
+    EXPECT_EQ(keptRow(shot, 7), c.message);
+    EXPECT_EQ(keptAttr(shot, 1, 7), yellowOnRed);
+    EXPECT_EQ(keptRow(shot, 25), "");
+    EXPECT_TRUE(platform::recordedPrintout().empty());
+  }
+}
+
+}  // namespace
