@@ -40,7 +40,7 @@ struct CurseWordSearchState {
   CurseWordSearch kind = CurseWordSearch::latin;
   std::string searchText;
   std::string upperSearch;
-  bool printAtEnd = false;  // the switch shown as "AUS" or "EIN"
+  bool printFoundToggle = false;  // the switch shown as "AUS" or "EIN"
   bool found = false;
   int wordsOnPage = 0;
 };
@@ -89,7 +89,7 @@ void writePagePrompt(const CurseWordSearchState& search) {
   platform::write(std::string(9, ' '));
   ui::useGreenBackground();
   platform::write("Gefundene Worte am Ende drucken (mit D): ");
-  platform::write(search.printAtEnd ? "EIN" : "AUS");
+  platform::write(search.printFoundToggle ? "EIN" : "AUS");
   ui::useBlackBackground();
 }
 
@@ -100,7 +100,7 @@ void pagePrompt(CurseWordSearchState& search, bool flushFirst) {
     if (flushFirst) ui::flushKeyboard();
     flushFirst = true;
     if (ui::upperAscii(ui::readKey()) != 'D') return;
-    search.printAtEnd = !search.printAtEnd;
+    search.printFoundToggle = !search.printFoundToggle;
   }
 }
 
@@ -175,7 +175,7 @@ void searchCurseWords(CurseWordSearch kind) {
   }
   ui::flushKeyboard();
   file.close();
-  if (search.printAtEnd) printFoundWords(search);
+  if (search.printFoundToggle) printFoundWords(search);
   ui::useBlackBackground();
   ui::useBlackText();
   ui::flushKeyboard();

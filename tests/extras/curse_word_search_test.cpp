@@ -99,16 +99,15 @@ TEST_F(CurseWordSearchTest, TenMatchesShowNineThenThePagePromptThenTheTenthAlone
 
 TEST_F(CurseWordSearchTest, DSwitchesThePrintoutOfEveryFoundWordAtTheEnd) {
   line("schuft");
-  const std::size_t on = [&] {
-    key("d");
-    return keepScreen();
-  }();
+  key("d");
+  const std::size_t on = keepScreen();  // after the first D: the switch shows EIN
   keys({"D", "d", "Enter", "Enter"});
   run(searchGerman);
   EXPECT_EQ(keptText(on, 1, 25, 79), pagePrompt + "EIN");
+  const auto words = tenScoundrels();
   std::string expected;
   for (int i = 0; i < 10; ++i) {
-    const CurseWord& w = tenScoundrels()[static_cast<std::size_t>(i) + 1];
+    const CurseWord& w = words[static_cast<std::size_t>(i) + 1];
     expected += "Lateinisches Schimpfwort: " + w.latin + "\r\n1. deutsche Übersetzung : " + w.first +
                 "\r\n2. deutsche Übersetzung : " + w.second + "\r\n\r\n";
   }
