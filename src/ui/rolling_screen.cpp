@@ -31,6 +31,12 @@ constexpr std::array presentation = {
     GraphicsText{"den Linguatrix 1.0", 3, Font::sansSerif, 8, horizontal, centred, middle, maxX / 3 + 30, 405},
 };
 
+// While the credits wait for the key, the roll-in has moved the top of the
+// screen to scan line 270. Written upwards from y 380, the vertical line
+// would reach up to line 260 and lose its last letters there; it starts at
+// y 390, the least that keeps it whole.
+constexpr int verticalLineY = 390;
+
 // The authors' lines name the team that made this program.
 constexpr std::array credits = {
     GraphicsText{"Eine Gemeinschaftsproduktion von", 10, Font::sansSerif, designSize, horizontal, centred, middle,
@@ -41,7 +47,7 @@ constexpr std::array credits = {
     GraphicsText{"Chefprogrammierer . .", 12, Font::triplex, 2, horizontal, left, middle, maxX / 2 - 200, 330},
     GraphicsText{"Systeminfo . . . . . . . ", 12, Font::triplex, 2, horizontal, left, middle, maxX / 2 - 200, 380},
     GraphicsText{"Assembler . . . . . . . .", 12, Font::triplex, 2, horizontal, left, middle, maxX / 2 - 200, 430},
-    GraphicsText{"Orbis-Software-Development", 12, Font::small, 4, vertical, left, middle, maxX / 8, 380},
+    GraphicsText{"Orbis-Software-Development", 12, Font::small, 4, vertical, left, middle, maxX / 8, verticalLineY},
 };
 
 // Thanks to those whose work each reason stands for: Tiro, who edited his

@@ -75,6 +75,34 @@ TEST_F(GraphicsScreensTest, TheTextsOfTheStartAndCreditsScreensFitAndDoNotOverla
   }
 }
 
+// When the roll-in stops and the pupil reads the credits, the screen starts
+// at scan line 270: nothing may be drawn above it. The vertical line of the
+// credits, moved down for it, starts right at that line (no further down
+// than needed); the thanks, unmoved, begin one line below it.
+TEST_F(GraphicsScreensTest, TheCreditsAndThanksAreWholeOnTheScreenWhileTheyWaitForTheKey) {
+  constexpr int firstLine = ui::rollInLastStep * ui::rollStepLines;
+  const std::pair<void (*)(), int> screens[] = {{ui::showCredits, firstLine}, {ui::showThanks, 271}};
+  for (const auto& [screen, topLine] : screens) {
+    TearDown();
+    SetUp();
+    int topLit = -1;
+    std::uint16_t startAtKey = 0;
+    script().addAction([&] {
+      const auto& video = machine().video;
+      startAtKey = video.displayStart;
+      for (int row = 0; row < firstLine + VideoMemory::height && topLit < 0; ++row) {
+        for (int x = 0; x < VideoMemory::width && topLit < 0; ++x) {
+          if (video.pixel(x, row) != 0) topLit = row;
+        }
+      }
+    });
+    key("x");
+    run(screen);
+    EXPECT_EQ(startAtKey, firstLine * VideoMemory::bytesPerRow);
+    EXPECT_EQ(topLit, topLine);
+  }
+}
+
 TEST_F(GraphicsScreensTest, TheFontSizesLetTheTablesChartsAndMessagesFit) {
   // The texts of the form tables, the missing-dictionary message and the
   // charts, with the longest cells of lernen.lat in the tightest columns.
