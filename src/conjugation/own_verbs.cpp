@@ -114,7 +114,7 @@ void addOwnVerb() {
   std::vector<std::string> record = {infinitive, std::string(tenseName(tenseChoice)), std::string(modeName(modeChoice)),
                                      std::string(voiceName(voiceChoice))};
   record.insert(record.end(), forms.begin(), forms.end());
-  platform::appendLinesSafely(verbFileName, verbTempFileName, record);
+  platform::appendLinesSafely(verbFileName, record);
 
   ui::flushKeyboard();
   ui::useBlackBackground();

@@ -9,7 +9,6 @@
 namespace conjugation {
 
 inline constexpr std::string_view verbFileName = "verben.lat";
-inline constexpr std::string_view verbTempFileName = "verben2.lat";
 inline constexpr int verbRecordLines = 10;
 
 struct VerbRecord {

@@ -9,7 +9,6 @@
 namespace declension {
 
 inline constexpr std::string_view nounFileName = "nomen.lat";
-inline constexpr std::string_view nounTempFileName = "nomen2.lat";
 inline constexpr std::size_t nounRecordLines = 11;
 inline constexpr std::size_t formCount = 10;
 

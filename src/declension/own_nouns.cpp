@@ -62,7 +62,7 @@ void addOwnNoun() {
   record.emplace_back();  // the separator line
   // Copied, appended, flushed and renamed over nomen.lat in one step, so that
   // no moment leaves nomen.lat missing or half written.
-  platform::appendLinesSafely(nounFileName, nounTempFileName, record);
+  platform::appendLinesSafely(nounFileName, record);
   ui::flushKeyboard();
   ui::useBlackBackground();
   ui::useBlackText();

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "platform/cp437.h"
+#include "platform/file_io.h"
 #include "platform/program.h"
 
 namespace platform {
@@ -21,11 +22,6 @@ constexpr std::size_t bufferSize = 64 * 1024;
 constexpr char ctrlZ = 26;
 
 std::optional<FileFaults> faults;
-
-const FileFaults* faultsFor(std::string_view name) {
-  if (faults && faults->fileName == name) return &*faults;
-  return nullptr;
-}
 
 FileError openError(int error) {
   switch (error) {
@@ -42,29 +38,43 @@ bool plainName(std::string_view name) {
   return !name.empty() && name.find('/') == std::string_view::npos && name.find('\0') == std::string_view::npos;
 }
 
+}  // namespace
+
 // The name in the file system: names are code page 437 inside the program
 // and UTF-8 on the disk (plain ASCII names are the same in both).
 std::string hostName(std::string_view name) { return cp437::toUtf8(name); }
 
+namespace {
+
+// Opens a regular file of the current folder. Opened without blocking, so a
+// FIFO of that name cannot hang the program; a FIFO, a device or a folder
+// counts as a file that is not there.
 int openFile(std::string_view name, int flags, FileError& error) {
   if (!plainName(name)) {
     error = FileError::pathNotFound;
     return -1;
   }
   const std::string path = hostName(name);
-  const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
+  const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644);
   if (fd < 0) {
-    error = openError(errno);
+    error = openError(errno == ENXIO ? ENOENT : errno);
     return -1;
   }
-  // Only regular files are data files: a folder of that name is none.
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
-    error = FileError::accessDenied;
+    error = FileError::fileNotFound;
     return -1;
   }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return fd;
+}
+
+}  // namespace
+
+const FileFaults* fileFaultsFor(std::string_view name) {
+  if (faults && faults->fileName == name) return &*faults;
+  return nullptr;
 }
 
 bool writeAll(int fd, const char* data, std::size_t size) {
@@ -80,7 +90,18 @@ bool writeAll(int fd, const char* data, std::size_t size) {
   return true;
 }
 
-}  // namespace
+bool readAll(int fd, std::string& content) {
+  char chunk[bufferSize];
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) return true;
+    content.append(chunk, static_cast<std::size_t>(n));
+  }
+}
 
 // ---- TextFile ----
 
@@ -123,7 +144,7 @@ void TextFile::openRead(std::string_view name) {
 void TextFile::create(std::string_view name) {
   if (fd_ >= 0) close();
   name_ = name;
-  const FileFaults* f = faultsFor(name);
+  const FileFaults* f = fileFaultsFor(name);
   if (f && f->failCreate) fail(FileError::accessDenied);
   FileError error = FileError::none;
   const int fd = openFile(name, O_WRONLY | O_CREAT | O_TRUNC, error);
@@ -202,7 +223,7 @@ std::string TextFile::readLine() {
 
 void TextFile::flushBuffer() {
   if (buffer_.empty()) return;
-  const FileFaults* f = faultsFor(name_);
+  const FileFaults* f = fileFaultsFor(name_);
   std::size_t allowed = buffer_.size();
   if (f && f->failWriteAfterBytes >= 0) {
     const std::int64_t room = f->failWriteAfterBytes - written_;
@@ -231,7 +252,7 @@ void TextFile::sync() {
   if (fd_ < 0) fail(FileError::fileNotOpen);
   if (!writing_) return;
   flushBuffer();
-  const FileFaults* f = faultsFor(name_);
+  const FileFaults* f = fileFaultsFor(name_);
   if ((f && f->failSync) || ::fsync(fd_) != 0) fail(FileError::diskWrite);
 }
 
@@ -256,19 +277,11 @@ bool WordFile::tryOpenRead(std::string_view name) {
   FileError error = FileError::none;
   const int fd = openFile(name, O_RDONLY, error);
   if (fd < 0) return false;
-  data_.clear();
-  std::uint8_t chunk[4096];
-  for (;;) {
-    const ssize_t n = ::read(fd, chunk, sizeof chunk);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      runtimeError(static_cast<int>(FileError::diskRead), name_);
-    }
-    if (n == 0) break;
-    data_.insert(data_.end(), chunk, chunk + n);
-  }
+  std::string bytes;
+  const bool ok = readAll(fd, bytes);
   ::close(fd);
+  if (!ok) runtimeError(static_cast<int>(FileError::diskRead), name_);
+  data_.assign(bytes.begin(), bytes.end());
   pos_ = 0;
   writing_ = false;
   open_ = true;
@@ -277,7 +290,7 @@ bool WordFile::tryOpenRead(std::string_view name) {
 
 void WordFile::create(std::string_view name) {
   name_ = name;
-  const FileFaults* f = faultsFor(name);
+  const FileFaults* f = fileFaultsFor(name);
   if (f && f->failCreate) runtimeError(static_cast<int>(FileError::accessDenied), name_);
   data_.clear();
   pos_ = 0;
@@ -305,19 +318,7 @@ void WordFile::close() {
   open_ = false;
   if (!writing_) return;
   // Written whole at the close, so a failure leaves the old file intact.
-  const std::string temp = name_ + ".neu";
-  try {
-    TextFile file;
-    file.create(temp);
-    file.write(std::string_view(reinterpret_cast<const char*>(data_.data()), data_.size()));
-    file.sync();
-    file.close();
-    renameFile(temp, name_);
-  } catch (const ProgramEnd&) {
-    // The old file stays as it was; no half-written copy is left beside it.
-    tryDeleteFile(temp);
-    throw;
-  }
+  replaceFileSafely(name_, std::string_view(reinterpret_cast<const char*>(data_.data()), data_.size()));
 }
 
 // ---- directory operations ----
@@ -352,47 +353,10 @@ void deleteFile(std::string_view name) {
 
 void renameFile(std::string_view from, std::string_view to) {
   if (!plainName(from) || !plainName(to)) runtimeError(static_cast<int>(FileError::pathNotFound), from);
-  const FileFaults* f = faultsFor(from);
+  const FileFaults* f = fileFaultsFor(from);
   if (f && f->crashBeforeRename) throw SimulatedCrash{};
   if (::rename(hostName(from).c_str(), hostName(to).c_str()) != 0) {
     runtimeError(static_cast<int>(openError(errno)), from);
-  }
-}
-
-void appendLinesSafely(std::string_view fileName, std::string_view tempName, const std::vector<std::string>& lines) {
-  try {
-    // Byte for byte, so the records already there stay exactly as they were.
-    std::string content;
-    {
-      FileError error = FileError::none;
-      const int fd = openFile(fileName, O_RDONLY, error);
-      if (fd < 0) runtimeError(static_cast<int>(error), fileName);
-      std::string chunk(bufferSize, '\0');
-      for (;;) {
-        const ssize_t n = ::read(fd, chunk.data(), chunk.size());
-        if (n < 0) {
-          if (errno == EINTR) continue;
-          ::close(fd);
-          runtimeError(static_cast<int>(FileError::diskRead), fileName);
-        }
-        if (n == 0) break;
-        content.append(chunk.data(), static_cast<std::size_t>(n));
-      }
-      ::close(fd);
-    }
-    // A closing Ctrl+Z would hide the new lines from every reader.
-    while (!content.empty() && content.back() == ctrlZ) content.pop_back();
-    if (!content.empty() && content.back() != '\n') content += "\r\n";
-    TextFile copy;
-    copy.create(tempName);
-    copy.write(content);
-    for (const std::string& line : lines) copy.writeLine(line);
-    copy.sync();
-    copy.close();
-    renameFile(tempName, fileName);
-  } catch (const ProgramEnd&) {
-    tryDeleteFile(tempName);
-    throw;
   }
 }
 
@@ -407,7 +371,7 @@ bool TextFileRewrite::failWith(FileError error) {
 }
 
 bool TextFileRewrite::writeBytes(std::string_view bytes) {
-  const FileFaults* f = faultsFor(tempName_);
+  const FileFaults* f = fileFaultsFor(tempName_);
   std::size_t allowed = bytes.size();
   if (f && f->failWriteAfterBytes >= 0) {
     const std::int64_t room = f->failWriteAfterBytes - written_;
@@ -462,7 +426,7 @@ bool TextFileRewrite::begin(std::string_view fileName, std::string_view tempName
   while (!content.empty() && content.back() == ctrlZ) content.pop_back();
   if (!content.empty() && content.back() != '\n') content += "\r\n";
 
-  const FileFaults* f = faultsFor(tempName);
+  const FileFaults* f = fileFaultsFor(tempName);
   if (f && f->failCreate) return failWith(FileError::accessDenied);
   const std::string temp = hostName(tempName);
   ::unlink(temp.c_str());  // a copy left over by an earlier run
@@ -481,7 +445,7 @@ bool TextFileRewrite::appendLines(const std::vector<std::string>& lines) {
   if (fd_ < 0) return failWith(FileError::fileNotOpen);
   std::string bytes;
   for (const std::string& line : lines) bytes += line + "\r\n";
-  const FileFaults* f = faultsFor(tempName_);
+  const FileFaults* f = fileFaultsFor(tempName_);
   if (!writeBytes(bytes) || ::fsync(fd_) != 0 || (f && f->failSync)) return failWith(FileError::diskWrite);
   return true;
 }
@@ -496,7 +460,7 @@ bool TextFileRewrite::commit() {
     error_ = FileError::diskWrite;
     return false;
   }
-  const FileFaults* f = faultsFor(tempName_);
+  const FileFaults* f = fileFaultsFor(tempName_);
   if (f && f->crashBeforeRename) throw SimulatedCrash{};
   if (::rename(hostName(tempName_).c_str(), hostName(fileName_).c_str()) != 0) {
     error_ = openError(errno);
@@ -515,7 +479,7 @@ void TextFileRewrite::abandon() {
 
 bool tryCreateEmptyFile(std::string_view name, std::string_view tempName) {
   if (!plainName(name) || !plainName(tempName) || name == tempName) return false;
-  const FileFaults* f = faultsFor(tempName);
+  const FileFaults* f = fileFaultsFor(tempName);
   if (f && f->failCreate) return false;
   const std::string temp = hostName(tempName);
   ::unlink(temp.c_str());

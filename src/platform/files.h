@@ -24,6 +24,7 @@ enum class FileError : int {
   fileNotOpen = 103,
   notOpenForInput = 104,
   notOpenForOutput = 105,
+  lockViolation = 33,  // another copy of the program is storing into the file
 };
 
 inline constexpr std::size_t maxLineLength = 255;
@@ -91,8 +92,8 @@ class WordFile {
   bool open_ = false;
 };
 
-// Present when opening it for reading succeeds (regular files only: a
-// folder or a device is no data file).
+// Present when it is a regular file that opening for reading succeeds on (a
+// folder, a FIFO or a device of that name counts as missing).
 bool fileExists(std::string_view name);
 // Size in bytes, -1 when it cannot be opened.
 std::int64_t fileSize(std::string_view name);
@@ -102,11 +103,22 @@ bool tryDeleteFile(std::string_view name);
 void renameFile(std::string_view from, std::string_view to);
 
 // Adds lines (each with CR LF) to the end of a data file without ever
-// putting it at risk: the file is copied to tempName, the lines appended, the
-// copy flushed to the disk and then renamed over the file. A failure ends the
-// program with the run-time error report and leaves the file unchanged; the
-// temporary file does not remain.
-void appendLinesSafely(std::string_view fileName, std::string_view tempName, const std::vector<std::string>& lines);
+// putting it at risk. Under an advisory lock on a lock file beside it (so a
+// second copy of the program waits for the first), the file's bytes up to
+// where readers stop (its first Ctrl+Z) are copied into a temporary file of
+// its own, created new beside it, then the lines, then whatever stood from
+// that Ctrl+Z on; the copy is flushed to the disk, given the old file's
+// permissions and renamed over the file (over the link's target where the
+// file is a link). A temporary file left by a store that was killed goes at
+// the next store. The try form reports a failure in error; the other ends the
+// program with the run-time error report. Either way the file is unchanged
+// and no temporary file remains.
+bool tryAppendLinesSafely(std::string_view fileName, const std::vector<std::string>& lines, FileError& error);
+void appendLinesSafely(std::string_view fileName, const std::vector<std::string>& lines);
+// Replaces the whole content of a file in the same way (config.dat); the
+// file may be missing before.
+bool tryReplaceFileSafely(std::string_view fileName, std::string_view content, FileError& error);
+void replaceFileSafely(std::string_view fileName, std::string_view content);
 
 // A text file rewritten under a temporary name of its own, for an editing
 // screen that appends while the pupil types: begin copies the file byte for
@@ -153,7 +165,7 @@ bool tryCreateEmptyFile(std::string_view name, std::string_view tempName);
 // Faults injected into the file layer by tests (root ignores permissions, so
 // a full disk or an unwritable folder cannot be made for real there).
 struct FileFaults {
-  std::string fileName;                   // the file they apply to
+  std::string fileName;                   // the file they apply to; for a safe store, the data file
   bool failCreate = false;                // creating it fails: access denied
   std::int64_t failWriteAfterBytes = -1;  // writing beyond this fails: disk full
   bool failSync = false;

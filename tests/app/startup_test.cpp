@@ -1,6 +1,9 @@
 #include "app/startup.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "platform/console.h"
 #include "support/program_fixture.h"
@@ -51,6 +54,20 @@ TEST_F(StartupTest, TwoMissingFilesEndTheProgramWithTheMessage) {
   EXPECT_EQ(script().tones()[0].frequencyHz, 200);
   EXPECT_TRUE(platform::cursorShape().visible());
   EXPECT_TRUE(script().snapshots().empty());  // the program never waited for a key
+}
+
+// A FIFO or a device in place of a data file would hang the check; it is
+// reported like a missing file.
+TEST_F(StartupTest, AFifoOrADeviceCountsAsMissing) {
+  removeFile("nomen.lat");
+  removeFile("verben.lat");
+  ASSERT_EQ(::mkfifo((workDir() / "nomen.lat").c_str(), 0644), 0);
+  std::filesystem::create_symlink("/dev/zero", workDir() / "verben.lat");
+  const auto end = runWholeProgram();
+  EXPECT_EQ(end.exitCode, 0);
+  EXPECT_EQ(textAt(1, 3, 15), "nomen.lat     X");
+  EXPECT_EQ(textAt(1, 5, 15), "verben.lat    X");
+  EXPECT_EQ(textAt(1, 4, 15), "latein.hlp    ☻");
 }
 
 TEST_F(StartupTest, NoDiskMotorMeansNoLoadingMessage) {

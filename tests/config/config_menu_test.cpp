@@ -137,21 +137,21 @@ TEST_F(ConfigMenuTest, LeavingWritesFortyBytesEvenWhenNothingChanged) {
   EXPECT_EQ(readFile("config.dat"), words(startEntries()));
   EXPECT_GE(std::filesystem::last_write_time(workDir() / "config.dat"), before);
   EXPECT_EQ(config::settings.entry(6), 14);
-  EXPECT_FALSE(platform::fileExists("config.dat.neu"));
+  EXPECT_TRUE(temporaryFiles().empty());
 }
 
 TEST_F(ConfigMenuTest, AFailingSaveKeepsTheOldFileAndSaysSo) {
   const std::string before = readFile("config.dat");
-  for (const platform::FileFaults& faults : {platform::FileFaults{"config.dat.neu", false, 10, false, false},
-                                             platform::FileFaults{"config.dat.neu", true, -1, false, false},
-                                             platform::FileFaults{"config.dat.neu", false, -1, true, false}}) {
+  for (const platform::FileFaults& faults : {platform::FileFaults{"config.dat", false, 10, false, false},
+                                             platform::FileFaults{"config.dat", true, -1, false, false},
+                                             platform::FileFaults{"config.dat", false, -1, true, false}}) {
     platform::injectFileFaults(faults);
     keys({"1", "3", "e"});
     const auto end = run(config::configMenu);
     EXPECT_NE(end.exitCode, 0);
     EXPECT_NE(end.report.find("config.dat"), std::string::npos) << end.report;
     EXPECT_EQ(readFile("config.dat"), before);
-    EXPECT_FALSE(platform::fileExists("config.dat.neu"));
+    EXPECT_TRUE(temporaryFiles().empty());
   }
 }
 

@@ -71,7 +71,7 @@ TEST_F(ConfigTest, SavingWritesFortyBytesWithTheUnusedEntriesUnchanged) {
   std::string expected = group(3);
   expected.replace(10, 2, words({12}));
   EXPECT_EQ(readFile("config.dat"), expected);
-  EXPECT_FALSE(platform::fileExists("config.dat.neu"));
+  EXPECT_TRUE(temporaryFiles().empty());
 }
 
 TEST_F(ConfigTest, AMissingFileIsToldByTheLoaderAndEndsTheStartWithItsMessage) {

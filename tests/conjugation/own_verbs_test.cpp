@@ -61,7 +61,7 @@ TEST_F(OwnVerbsTest, AmareInPraesensIndikativAktivAddsExactlyTenLines) {
   EXPECT_EQ(now.substr(original_.size()),
             "amare\r\nPr\x84sens\r\nIndikativ\r\nAktiv\r\namo\r\namas\r\namat\r\n"
             "amamus\r\namatis\r\namant\r\n");
-  EXPECT_FALSE(std::filesystem::exists(workDir() / "verben2.lat"));
+  EXPECT_TRUE(temporaryFiles().empty());
   EXPECT_EQ(ui::searchKey, "laudare");  // the verb practised last stays
 }
 
@@ -193,9 +193,8 @@ TEST_F(OwnVerbsTest, AnyKeyButJAsksAllSixFormsAgainAndNothingIsWrittenBefore) {
   for (const char* notYes : {"N", "x", "Enter", "F1"}) {
     for (int i = 0; i < 6; ++i) line("falsch");
     key(notYes);
-    script().addAction([this, &unchanged] {
-      unchanged.push_back(readFile("verben.lat") == original_ && !std::filesystem::exists(workDir() / "verben2.lat"));
-    });
+    script().addAction(
+        [this, &unchanged] { unchanged.push_back(readFile("verben.lat") == original_ && temporaryFiles().empty()); });
   }
   for (const std::string& form : amoForms) line(form);
   key("j");
@@ -312,10 +311,10 @@ struct FaultCase {
 
 TEST_F(OwnVerbsTest, AFailedStoreEndsWithARuntimeErrorAndLeavesVerbenLatUnchanged) {
   const FaultCase cases[] = {
-      {"verben2.lat cannot be created", {"verben2.lat", true, -1, false, false}, 5},
-      {"the disk is full at once", {"verben2.lat", false, 0, false, false}, 101},
-      {"the disk is full in the new record", {"verben2.lat", false, 20'000, false, false}, 101},
-      {"flushing fails", {"verben2.lat", false, -1, true, false}, 101},
+      {"the copy cannot be created", {"verben.lat", true, -1, false, false}, 5},
+      {"the disk is full at once", {"verben.lat", false, 0, false, false}, 101},
+      {"the disk is full in the new record", {"verben.lat", false, 20'000, false, false}, 101},
+      {"flushing fails", {"verben.lat", false, -1, true, false}, 101},
   };
   for (const FaultCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -326,14 +325,14 @@ TEST_F(OwnVerbsTest, AFailedStoreEndsWithARuntimeErrorAndLeavesVerbenLatUnchange
     const auto end = addOwnVerb();
     EXPECT_EQ(end.exitCode, c.errorNumber);
     EXPECT_NE(end.report.find("Laufzeitfehler " + std::to_string(c.errorNumber)), std::string::npos);
-    EXPECT_NE(end.report.find("verben2.lat"), std::string::npos);
+    EXPECT_NE(end.report.find("verben.lat"), std::string::npos);
     EXPECT_EQ(readFile("verben.lat"), original_);
-    EXPECT_FALSE(std::filesystem::exists(workDir() / "verben2.lat"));
+    EXPECT_TRUE(temporaryFiles().empty());
   }
 }
 
 TEST_F(OwnVerbsTest, AStoreInterruptedBeforeTheRenameLeavesVerbenLatComplete) {
-  platform::injectFileFaults({"verben2.lat", false, -1, false, true});
+  platform::injectFileFaults({"verben.lat", false, -1, false, true});
   ownVerb("amare", amoForms);
   bool crashed = false;
   try {
@@ -351,7 +350,7 @@ TEST_F(OwnVerbsTest, AStoreInterruptedBeforeTheRenameLeavesVerbenLatComplete) {
   const std::vector<std::string> added = addedLines();
   ASSERT_EQ(added.size(), 10u);
   EXPECT_EQ(added[0], "ornare");
-  EXPECT_FALSE(std::filesystem::exists(workDir() / "verben2.lat"));
+  EXPECT_TRUE(temporaryFiles().empty());
 }
 
 }  // namespace

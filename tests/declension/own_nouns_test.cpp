@@ -23,7 +23,7 @@ class OwnNounsTest : public DeclensionTest {
   platform::ProgramEnd addOwnNoun() {
     return run([] { declension::addOwnNoun(); });
   }
-  bool tempFileExists() const { return std::filesystem::exists(workDir() / "nomen2.lat"); }
+  bool tempFileExists() const { return !temporaryFiles().empty(); }
 };
 
 TEST_F(OwnNounsTest, EntryScreenAsksTheTenFormsBelowEachOtherAndThenTheQuestion) {
@@ -158,7 +158,7 @@ TEST_F(OwnNounsTest, AnEmptyKeyIsStoredAndKeepsTheRecordsAfterItInStep) {
   EXPECT_EQ(stats::practiceStats.declWrong, 0);
 }
 
-// The safe store: a failure while nomen2.lat is made ends the program with
+// The safe store: a failure while the new copy is made ends the program with
 // the run-time error report and leaves nomen.lat exactly as it was, without
 // a temporary file.
 TEST_F(OwnNounsTest, FaultsWhileStoringLeaveNomenLatUnchanged) {
@@ -168,11 +168,11 @@ TEST_F(OwnNounsTest, FaultsWhileStoringLeaveNomenLatUnchanged) {
   };
   const std::int64_t size = static_cast<std::int64_t>(readFile("nomen.lat").size());
   const Case cases[] = {
-      {"nomen2.lat cannot be created", {.fileName = "nomen2.lat", .failCreate = true}},
-      {"disk full at once", {.fileName = "nomen2.lat", .failWriteAfterBytes = 0}},
-      {"disk full in the copy", {.fileName = "nomen2.lat", .failWriteAfterBytes = size / 2}},
-      {"disk full in the new record", {.fileName = "nomen2.lat", .failWriteAfterBytes = size + 8}},
-      {"flush to the disk fails", {.fileName = "nomen2.lat", .failSync = true}},
+      {"the copy cannot be created", {.fileName = "nomen.lat", .failCreate = true}},
+      {"disk full at once", {.fileName = "nomen.lat", .failWriteAfterBytes = 0}},
+      {"disk full in the copy", {.fileName = "nomen.lat", .failWriteAfterBytes = size / 2}},
+      {"disk full in the new record", {.fileName = "nomen.lat", .failWriteAfterBytes = size + 8}},
+      {"flush to the disk fails", {.fileName = "nomen.lat", .failSync = true}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -195,7 +195,7 @@ TEST_F(OwnNounsTest, ACrashBetweenWritingAndRenamingLeavesACompleteNomenLat) {
   const std::string before = readFile("nomen.lat");
   type(lupus);
   key("J");
-  platform::injectFileFaults({.fileName = "nomen2.lat", .crashBeforeRename = true});
+  platform::injectFileFaults({.fileName = "nomen.lat", .crashBeforeRename = true});
   bool crashed = false;
   run([&] {
     try {
@@ -207,7 +207,8 @@ TEST_F(OwnNounsTest, ACrashBetweenWritingAndRenamingLeavesACompleteNomenLat) {
   ASSERT_TRUE(crashed);
   EXPECT_EQ(readFile("nomen.lat"), before);
   // The complete new file is what the crash left beside it.
-  EXPECT_EQ(readFile("nomen2.lat"), before + nounFile({lupus}));
+  ASSERT_EQ(temporaryFiles().size(), 1u);
+  EXPECT_EQ(readFile(temporaryFiles()[0]), before + nounFile({lupus}));
 
   // The next store is not disturbed by the leftover copy.
   platform::clearFileFaults();

@@ -1,7 +1,14 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "support/program_fixture.h"
@@ -142,15 +149,26 @@ class AppendSafelyTest : public testing_support::ProgramTest {};
 
 TEST_F(AppendSafelyTest, AppendsAfterTheExistingBytes) {
   writeFile("daten.lat", "eins\r\nzwei");  // no final line end
-  run([] { platform::appendLinesSafely("daten.lat", "daten2.lat", {"drei", ""}); });
+  run([] { platform::appendLinesSafely("daten.lat", {"drei", ""}); });
   EXPECT_EQ(readFile("daten.lat"), "eins\r\nzwei\r\ndrei\r\n\r\n");
-  EXPECT_FALSE(platform::fileExists("daten2.lat"));
+  EXPECT_TRUE(temporaryFiles().empty());
 }
 
-TEST_F(AppendSafelyTest, ADosEndOfFileMarkIsDropped) {
-  writeFile("daten.lat", "eins\r\n\x1a");
-  run([] { platform::appendLinesSafely("daten.lat", "daten2.lat", {"zwei"}); });
-  EXPECT_EQ(readFile("daten.lat"), "eins\r\nzwei\r\n");
+TEST_F(AppendSafelyTest, NewLinesGoWhereReadersStopAndTheHiddenRestStaysBehindThem) {
+  writeFile("daten.lat",
+            "eins\r\n\x1a"
+            "versteckt\r\n");
+  run([] { platform::appendLinesSafely("daten.lat", {"zwei"}); });
+  EXPECT_EQ(readFile("daten.lat"),
+            "eins\r\nzwei\r\n\x1a"
+            "versteckt\r\n");
+  std::vector<std::string> lines;
+  run([&] {
+    platform::TextFile file;
+    file.openRead("daten.lat");
+    while (!file.eof()) lines.push_back(file.readLine());
+  });
+  EXPECT_EQ(lines, (std::vector<std::string>{"eins", "zwei"}));
 }
 
 struct AppendFault {
@@ -161,29 +179,118 @@ struct AppendFault {
 
 TEST_F(AppendSafelyTest, AFailureLeavesTheFileUnchangedAndNoCopy) {
   const AppendFault cases[] = {
-      {"copy cannot be created", {"daten2.lat", true, -1, false, false}, 5},
-      {"disk full while copying", {"daten2.lat", false, 7, false, false}, 101},
-      {"disk full at the new lines", {"daten2.lat", false, 14, false, false}, 101},
-      {"flush fails", {"daten2.lat", false, -1, true, false}, 101},
+      {"copy cannot be created", {"daten.lat", true, -1, false, false}, 5},
+      {"disk full while copying", {"daten.lat", false, 7, false, false}, 101},
+      {"disk full at the new lines", {"daten.lat", false, 14, false, false}, 101},
+      {"flush fails", {"daten.lat", false, -1, true, false}, 101},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     writeFile("daten.lat", "eins\r\nzwei\r\n");
     platform::injectFileFaults(c.faults);
-    const auto end = run([] { platform::appendLinesSafely("daten.lat", "daten2.lat", {"drei"}); });
+    const auto end = run([] { platform::appendLinesSafely("daten.lat", {"drei"}); });
     EXPECT_EQ(end.exitCode, c.errorNumber);
-    EXPECT_NE(end.report.find("daten2.lat"), std::string::npos);
+    EXPECT_NE(end.report.find("daten.lat"), std::string::npos);
     EXPECT_EQ(readFile("daten.lat"), "eins\r\nzwei\r\n");
-    EXPECT_FALSE(platform::fileExists("daten2.lat"));
+    EXPECT_TRUE(temporaryFiles().empty());
+    platform::clearFileFaults();
   }
+  platform::FileError error = platform::FileError::none;
+  EXPECT_FALSE(platform::tryAppendLinesSafely("fehlt.lat", {"x"}, error));
+  EXPECT_EQ(error, platform::FileError::fileNotFound);
+  EXPECT_FALSE(std::filesystem::exists(workDir() / "fehlt.lat"));
 }
 
-TEST_F(AppendSafelyTest, ACrashBeforeTheRenameLeavesTheOldFileComplete) {
+TEST_F(AppendSafelyTest, ACopyLeftByAKilledStoreGoesAtTheNextStore) {
   writeFile("daten.lat", "eins\r\n");
-  platform::injectFileFaults({"daten2.lat", false, -1, false, true});
-  EXPECT_THROW(platform::appendLinesSafely("daten.lat", "daten2.lat", {"zwei"}), platform::SimulatedCrash);
+  platform::injectFileFaults({"daten.lat", false, -1, false, true});
+  EXPECT_THROW(platform::appendLinesSafely("daten.lat", {"zwei"}), platform::SimulatedCrash);
+  platform::clearFileFaults();
   EXPECT_EQ(readFile("daten.lat"), "eins\r\n");
-  EXPECT_EQ(readFile("daten2.lat"), "eins\r\nzwei\r\n");  // complete, and harmless
+  ASSERT_EQ(temporaryFiles().size(), 1u);
+  run([] { platform::appendLinesSafely("daten.lat", {"drei"}); });
+  EXPECT_EQ(readFile("daten.lat"), "eins\r\ndrei\r\n");
+  EXPECT_TRUE(temporaryFiles().empty());
+}
+
+TEST_F(AppendSafelyTest, ALinkedFileGetsTheLinesInItsTargetAndKeepsItsPermissions) {
+  const auto shared = workDir() / "gemeinsam";
+  std::filesystem::create_directory(shared);
+  { std::ofstream(shared / "daten.lat", std::ios::binary) << "eins\r\n"; }
+  std::filesystem::permissions(shared / "daten.lat", std::filesystem::perms(0640));
+  std::filesystem::create_symlink(shared / "daten.lat", workDir() / "daten.lat");
+  run([] { platform::appendLinesSafely("daten.lat", {"zwei"}); });
+  EXPECT_TRUE(std::filesystem::is_symlink(workDir() / "daten.lat"));
+  std::ifstream in(shared / "daten.lat", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "eins\r\nzwei\r\n");
+  EXPECT_EQ(std::filesystem::status(shared / "daten.lat").permissions(), std::filesystem::perms(0640));
+}
+
+TEST_F(AppendSafelyTest, APlantedLinkAtTheOldTemporaryNamesIsNeverWrittenThrough) {
+  writeFile("daten.lat", "eins\r\n");
+  const auto outside = workDir() / "draussen.txt";
+  writeFile("draussen.txt", "unberuehrt");
+  for (const char* planted : {"daten2.lat", ".daten.lat.lock"}) {
+    std::filesystem::create_symlink(outside, workDir() / planted);
+  }
+  const auto end = run([] { platform::appendLinesSafely("daten.lat", {"zwei"}); });
+  // The lock file that is a link is refused; nothing went through it.
+  EXPECT_EQ(end.exitCode, 5);
+  EXPECT_EQ(readFile("draussen.txt"), "unberuehrt");
+  EXPECT_EQ(readFile("daten.lat"), "eins\r\n");
+  std::filesystem::remove(workDir() / ".daten.lat.lock");
+  run([] { platform::appendLinesSafely("daten.lat", {"zwei"}); });
+  EXPECT_EQ(readFile("daten.lat"), "eins\r\nzwei\r\n");
+  EXPECT_EQ(readFile("draussen.txt"), "unberuehrt");
+}
+
+TEST_F(AppendSafelyTest, TwoStoresAtOnceKeepBothRecords) {
+  writeFile("daten.lat", "");
+  // Another process holds the lock for a moment, as a second copy of the
+  // program in the middle of its store would.
+  const int fd = ::open((workDir() / ".daten.lat.lock").c_str(), O_RDWR | O_CREAT, 0644);
+  ASSERT_GE(fd, 0);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::flock(fd, LOCK_EX);
+    std::ofstream("daten.lat", std::ios::binary | std::ios::app) << "vom anderen\r\n";
+    ::usleep(300'000);
+    ::flock(fd, LOCK_UN);
+    ::_exit(0);
+  }
+  ::usleep(100'000);
+  run([] { platform::appendLinesSafely("daten.lat", {"meins"}); });
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ::close(fd);
+  EXPECT_EQ(readFile("daten.lat"), "vom anderen\r\nmeins\r\n");
+}
+
+TEST_F(AppendSafelyTest, OnlyRegularFilesAreDataFiles) {
+  removeFile("nomen.lat");
+  removeFile("verben.lat");
+  ASSERT_EQ(::mkfifo((workDir() / "nomen.lat").c_str(), 0644), 0);
+  std::filesystem::create_symlink("/dev/zero", workDir() / "verben.lat");
+  EXPECT_FALSE(platform::fileExists("nomen.lat"));
+  EXPECT_FALSE(platform::fileExists("verben.lat"));
+  EXPECT_EQ(platform::fileSize("verben.lat"), -1);
+  platform::FileError error = platform::FileError::none;
+  EXPECT_FALSE(platform::tryAppendLinesSafely("nomen.lat", {"x"}, error));
+  EXPECT_EQ(error, platform::FileError::fileNotFound);
+  const auto end = run([] {
+    platform::TextFile file;
+    file.openRead("nomen.lat");
+  });
+  EXPECT_EQ(end.exitCode, 2);
+}
+
+TEST_F(AppendSafelyTest, ReplacingKeepsNothingOfTheOldContentAndMakesAMissingFile) {
+  writeFile("config.dat", "alt");
+  run([] { platform::replaceFileSafely("config.dat", "neu"); });
+  EXPECT_EQ(readFile("config.dat"), "neu");
+  run([] { platform::replaceFileSafely("frisch.dat", "ganz neu"); });
+  EXPECT_EQ(readFile("frisch.dat"), "ganz neu");
+  EXPECT_TRUE(temporaryFiles().empty());
 }
 
 }  // namespace

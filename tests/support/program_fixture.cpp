@@ -162,4 +162,13 @@ std::string cp(std::string_view utf8) {
   return platform::cp437::fromUtf8(utf8, platform::cp437::ControlMode::asControl).value_or("?");
 }
 
+std::vector<std::string> ProgramTest::temporaryFiles() const {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(workDir_)) {
+    const std::string name = entry.path().filename().string();
+    if (name.ends_with(".neu")) names.push_back(name);
+  }
+  return names;
+}
+
 }  // namespace testing_support

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/frontends/headless/headless_frontend.h"
 #include "platform/machine.h"
@@ -50,6 +51,8 @@ class ProgramTest : public ::testing::Test {
   void removeFile(std::string_view name);
   void writeFile(std::string_view name, std::string_view bytes);
   std::string readFile(std::string_view name) const;
+  // The temporary files of safe stores left in the working folder.
+  std::vector<std::string> temporaryFiles() const;
 
  private:
   platform::headless::HeadlessFrontend* frontend_ = nullptr;
