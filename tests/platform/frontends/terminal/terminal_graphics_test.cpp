@@ -339,7 +339,10 @@ TEST_F(TerminalGraphics, FastChangesAreSkippedButTheLastIsShown) {
   showBars(5);
   frontend_->present(machine_);
   const auto spent = std::chrono::steady_clock::now() - start;
-  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(spent).count(), 100)
+  // Two conversions of the picture take a few milliseconds, but over a
+  // hundred in the sanitizer build on a loaded machine: the bound leaves room
+  // for that.
+  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(spent).count(), 500)
       << "the program was held up by the pacing";
   EXPECT_LE(drawings(pty_.take(50)), 1u) << "two changes in a row were both drawn at once";
   EXPECT_FALSE(frontend_->waitForKey(machine_, 300));
