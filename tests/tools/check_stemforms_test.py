@@ -65,7 +65,7 @@ class CheckStemForms(unittest.TestCase):
             ("an overlong line", planted("stammfor.men", "lieben", "lieben" + ", lieben" * 40),
              "longer than 255 characters"),
             ("a verb twice", planted("stammfor.men", "metuere\nmetuo\nmetui\n-\nfürchten",
-                                     "amare\namo\namavi\namatum\nlieben"), "amare (amo) stands twice"),
+                                     "amare\namo\namavi\namatum\nlieben"), "amare (amo, amavi, amatum) stands twice"),
             ("j for consonantal i", planted("stammfor.men", "fugere\nfugio", "fugere\njugio"), "school spelling"),
             ("a vocabulary verb missing", planted("verba.vok", "hortari\n", "monere\n"),
              "verb monere has no entry"),
