@@ -69,6 +69,8 @@ class CheckStemForms(unittest.TestCase):
             ("j for consonantal i", planted("stammfor.men", "fugere\nfugio", "fugere\njugio"), "school spelling"),
             ("a vocabulary verb missing", planted("verba.vok", "hortari\n", "monere\n"),
              "verb monere has no entry"),
+            ("a short irregular verb missing", planted("verba.vok", "hortari\nermahnen\n-\nhortor, hortatus sum",
+                                                       "ire\ngehen\n-\neo, ii, itum"), "verb ire has no entry"),
             ("vocabulary parts disagreeing", planted("verba.vok", "amo, amavi, amatum", "amo, amavi, amitum"),
              "amare: amo, amavi, amitum but the stems are amo, amavi, amatum"),
             ("a perfect passive without a supine",
