@@ -1,9 +1,343 @@
 #include "conjugation/stem_forms.h"
 
+#include <algorithm>
+#include <cstddef>
+
+#include "platform/console.h"
+#include "platform/files.h"
+#include "platform/printer.h"
+#include "platform/timing.h"
+#include "platform/video.h"
+#include "ui/kit.h"
+#include "ui/scramble_key.h"
+#include "vocabulary/answer_feedback.h"
+
+using namespace platform::literals;
+
 namespace conjugation {
 
-// Not built yet: both return at once to the conjugation menu.
-void runStemFormQuiz() {}
-void showStemForms() {}
+namespace {
+
+constexpr std::size_t verbLine = 0;
+constexpr std::size_t translationLine = 4;
+
+StemFormEntry readStemFormEntry(platform::TextFile& file) {
+  StemFormEntry entry;
+  for (std::string& line : entry) line = ui::readScrambledLine(file, ui::scrambleKey);
+  return entry;
+}
+
+std::string rightAligned(std::string_view text, std::size_t width) {
+  std::string aligned(text);
+  if (aligned.size() < width) aligned.insert(0, width - aligned.size(), ' ');
+  return aligned;
+}
+
+std::string joined(std::initializer_list<std::string_view> parts) {
+  std::string text;
+  for (std::string_view part : parts) text += part;
+  return text;
+}
+
+// ---- the quiz ----
+
+struct StemToAsk {
+  int row;
+  std::string_view label;  // 15 characters
+  std::size_t line;        // of the entry, the expected stem
+};
+constexpr StemToAsk stemsToAsk[] = {
+    {10, " Präsensstamm: "_cp, 1},
+    {12, " Perfektstamm: ", 2},
+    {14, " Supinstamm:   ", 3},
+};
+
+bool hasStemToAsk(const StemFormEntry& entry) {
+  return std::ranges::any_of(stemsToAsk, [&entry](const StemToAsk& stem) { return entry[stem.line] != "-"; });
+}
+
+bool isDada(const std::string& answer) { return ui::upperGerman(answer) == "DADA"; }
+
+// The number of entries, and whether one of them has a stem to ask at all:
+// a file without one would make the quiz draw verbs for ever.
+struct StemFormCount {
+  int entries = 0;
+  bool anyStemToAsk = false;
+};
+
+StemFormCount countStemForms() {
+  platform::TextFile file;
+  file.openRead(stemFormFileName);
+  StemFormCount count;
+  int lines = 0;
+  bool stemInEntry = false;
+  while (!file.eof()) {
+    const std::string line = ui::readScrambledLine(file, ui::scrambleKey);
+    const int lineOfEntry = lines % 6;
+    if (lineOfEntry >= 1 && lineOfEntry <= 3 && line != "-") stemInEntry = true;
+    if (lineOfEntry == 5) {
+      count.anyStemToAsk = count.anyStemToAsk || stemInEntry;
+      stemInEntry = false;
+    }
+    ++lines;
+  }
+  file.close();
+  count.entries = lines / 6;
+  return count;
+}
+
+void drawQuizHead(int entries) {
+  ui::useWhiteText();
+  ui::useBlackBackground();
+  ui::clearScreen();
+  ui::useYellowText();
+  ui::useTitleBackground();
+  platform::gotoXY(32, 1);
+  platform::writeLine("Stammformen abhören"_cp);
+  platform::gotoXY(19, 3);
+  platform::writeLine(
+      joined({"Im Stammformenarchiv befinden sich ", rightAligned(std::to_string(entries), 5), " Einträge."_cp}));
+  ui::useWhiteText();
+  ui::useGreenBackground();
+  platform::gotoXY(24, 5);
+  platform::writeLine("(Beenden mit Eingabe von [dada]!");
+  platform::gotoXY(20, 6);
+  platform::writeLine("Nach drei Fehlversuchen wird aufgelöst!)"_cp);
+}
+
+void clearRestInBlack() {
+  ui::useBlackBackground();
+  platform::clearToLineEnd();
+}
+
+// Asks one stem until it is right, failed three times or answered dada;
+// returns whether the answer was dada.
+bool askStem(const StemToAsk& stem, const std::string& expected) {
+  bool dada = false;
+  bool right = false;
+  while (!right && vocabulary::attemptCount < 3) {
+    for (int row = stem.row + 1; row <= stem.row + 6; ++row) {
+      platform::gotoXY(1, row);
+      clearRestInBlack();
+    }
+    platform::gotoXY(1, stem.row);
+    ui::useWhiteText();
+    ui::useGreenBackground();
+    platform::write(stem.label);
+    clearRestInBlack();
+    ui::useYellowText();
+    ui::useRedBackground();
+    const std::string answer = platform::readLine();
+    if (isDada(answer)) {
+      dada = true;
+      vocabulary::attemptCount = 3;
+    } else if (ui::upperGerman(answer) == ui::upperGerman(expected)) {
+      right = true;
+      vocabulary::showRightFeedback();
+    } else {
+      vocabulary::showWrongFeedbackText(expected);
+    }
+    if (vocabulary::attemptCount == 3) {
+      platform::gotoXY(16, stem.row);
+      clearRestInBlack();
+      ui::useYellowText();
+      ui::useGreenBackground();
+      platform::writeLine(expected);
+    }
+  }
+  return dada;
+}
+
+// Asks the stems of one verb; returns whether the pupil typed dada.
+bool askVerb(const StemFormEntry& entry) {
+  ui::useYellowText();
+  ui::useGreenBackground();
+  platform::gotoXY(1, 8);
+  platform::writeLine(joined(
+      {"Bitte geben Sie nun die Stammformen des Verbs ", entry[verbLine], " (=", entry[translationLine], ") ein: "}));
+  bool dada = false;
+  for (const StemToAsk& stem : stemsToAsk) {
+    if (entry[stem.line] == "-") continue;
+    vocabulary::attemptCount = 0;
+    if (!dada) dada = askStem(stem, entry[stem.line]);
+    ui::flushKeyboard();
+  }
+  return dada;
+}
+
+void leaveQuiz() {
+  ui::useWhiteText();
+  ui::useBlackBackground();
+  ui::clearScreen();
+  vocabulary::attemptCount = 0;
+  ui::flushKeyboard();
+}
+
+// ---- the lookup ----
+
+constexpr std::string_view lookupTitle = "Stammformen eines Verbes anzeigen";
+constexpr std::string_view lookupPrompt = "Bitte geben Sie das Verb (in Deutsch oder in Latein) ein: ";
+constexpr int fieldColumns[] = {2, 18, 34, 50, 66};
+constexpr std::string_view columnHeadings[] = {"Verb          ", "Präsensstamm  "_cp, "Perfektstamm  ",
+                                               "Supinstamm    ", "Übersetzung   "_cp};
+constexpr std::size_t fieldWidth = 14;
+
+void drawLookupHead(const std::string& searchText) {
+  ui::useYellowText();
+  ui::useTitleBackground();
+  platform::gotoXY(1, 1);
+  platform::writeLine(lookupTitle);
+  ui::useWhiteText();
+  ui::useGreenBackground();
+  platform::gotoXY(1, 3);
+  platform::writeLine(joined({lookupPrompt, searchText}));
+  for (std::size_t i = 0; i < 5; ++i) ui::writeAt(fieldColumns[i], 5, columnHeadings[i]);
+}
+
+// The bottom line until a key other than D; D switches the printout.
+void bottomLine(std::string_view& printFlag, bool pageBreak) {
+  for (;;) {
+    ui::useWhiteText();
+    ui::useBlackBackground();
+    ui::writeAt(1, 25, " ");
+    ui::useGreenBackground();
+    platform::write("Fortsetzung mit Return...");
+    ui::useBlackBackground();
+    platform::write(pageBreak ? std::string(8, ' ') : std::string(9, ' '));
+    ui::useGreenBackground();
+    platform::write(pageBreak ? "Gefundene Formen am Ende drucken (mit D): "
+                              : "Gefundene Worte am Ende drucken (mit D): ");
+    platform::write(printFlag);
+    ui::useBlackBackground();
+    if (pageBreak) ui::flushKeyboard();
+    if (ui::upperAscii(ui::readKey()) != 'D') return;
+    printFlag = printFlag == "AUS" ? "EIN" : "AUS";
+  }
+}
+
+void leaveLookup() {
+  ui::useBlackBackground();
+  ui::useBlackText();
+  ui::clearScreen();
+  ui::flushKeyboard();
+}
+
+// Every found entry with its labels and an empty line, then a form feed; a
+// line the printer refuses ends the printout.
+void printStemForms(const std::string& searchText) {
+  constexpr std::string_view labels[] = {"Verb         : ", "Präsensstamm : "_cp,
+                                         "Perfektstamm : ", "Supinstamm   : ", "Übersetzung  : "_cp};
+  platform::TextFile file;
+  file.openRead(stemFormFileName);
+  while (!file.eof()) {
+    const StemFormEntry entry = readStemFormEntry(file);
+    if (!stemFormMatches(entry, searchText)) continue;
+    for (std::size_t i = 0; i < 5; ++i) {
+      if (!platform::writePrinterLine(joined({labels[i], entry[i]}))) return;
+    }
+    if (!platform::writePrinterLine("")) return;
+  }
+  if (platform::writeFormFeed()) platform::writePrinterLine("");
+}
+
+}  // namespace
+
+bool stemFormMatches(const StemFormEntry& entry, std::string_view searchText) {
+  if (searchText.empty()) return false;
+  const std::string upper = ui::upperGerman(searchText);
+  return ui::upperGerman(entry[verbLine]).find(upper) != std::string::npos ||
+         ui::upperGerman(entry[translationLine]).find(upper) != std::string::npos;
+}
+
+void runStemFormQuiz() {
+  ui::flushKeyboard();
+  const StemFormCount count = countStemForms();
+  if (!count.anyStemToAsk) {
+    // Nothing to ask: say so once instead of drawing verbs for ever.
+    drawQuizHead(count.entries);
+    ui::useYellowText();
+    ui::useRedBackground();
+    ui::writeAt(1, 8, "Im Stammformenarchiv steht kein Verb, dessen Stammformen man abfragen kann.");
+    ui::useWhiteText();
+    ui::useGreenBackground();
+    ui::writeAt(1, 10, "Weiter mit einer beliebigen Taste ...");
+    ui::useBlackBackground();
+    ui::flushKeyboard();
+    platform::waitForKeyPress();
+    leaveQuiz();
+    return;
+  }
+  for (;;) {
+    vocabulary::attemptCount = 0;
+    platform::TextFile file;
+    StemFormEntry entry;
+    platform::randomize();
+    // A verb without a stem to ask is passed over by drawing on from the
+    // same seed: a clock that has not moved on would give it again and again.
+    do {
+      const int r = platform::random(count.entries) + 1;
+      file.openRead(stemFormFileName);
+      for (int i = 0; i < r; ++i) entry = readStemFormEntry(file);
+      if (!hasStemToAsk(entry)) file.close();
+    } while (!file.isOpen());
+    drawQuizHead(count.entries);
+    const bool dada = askVerb(entry);
+    file.close();
+    ui::flushKeyboard();
+    if (dada) break;
+  }
+  leaveQuiz();
+}
+
+void showStemForms() {
+  ui::flushKeyboard();
+  ui::clearScreen();
+  ui::useYellowText();
+  ui::useTitleBackground();
+  platform::gotoXY(1, 1);
+  platform::writeLine(lookupTitle);
+  ui::useWhiteText();
+  ui::useGreenBackground();
+  platform::gotoXY(1, 3);
+  platform::write(lookupPrompt);
+  const std::string searchText = platform::readLine();
+
+  platform::TextFile file;
+  file.openRead(stemFormFileName);
+  int rowCounter = 3;
+  bool found = false;
+  std::string_view printFlag = "AUS";
+  while (!file.eof()) {
+    const StemFormEntry entry = readStemFormEntry(file);
+    drawLookupHead(searchText);
+    if (!stemFormMatches(entry, searchText)) continue;
+    if (rowCounter >= 21) {
+      bottomLine(printFlag, true);
+      ui::clearScreen();
+      drawLookupHead(searchText);
+      rowCounter = 3;
+    }
+    found = true;
+    rowCounter += 2;
+    ui::useYellowText();
+    ui::useRedBackground();
+    for (std::size_t i = 0; i < 5; ++i)
+      ui::writeAt(fieldColumns[i], rowCounter + 2, rightAligned(entry[i], fieldWidth));
+  }
+  if (found) {
+    bottomLine(printFlag, false);
+    ui::useBlackBackground();
+  } else {
+    ui::useYellowText();
+    ui::useRedBackground();
+    platform::gotoXY(1, 7);
+    platform::writeLine(joined({"Verb ", searchText, " wurde nicht gefunden"}));
+    ui::flushKeyboard();
+    platform::waitForKeyPress();
+  }
+  file.close();
+  if (printFlag == "EIN") printStemForms(searchText);
+  leaveLookup();
+}
 
 }  // namespace conjugation

@@ -1,6 +1,5 @@
 #include "conjugation/conjugation_fixture.h"
 
-
 #include "platform/cp437.h"
 
 namespace conjugation_testing {

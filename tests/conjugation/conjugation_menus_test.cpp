@@ -160,16 +160,31 @@ TEST_F(ConjugationMenusTest, EAndLowerCaseELeaveOtherKeysRedraw) {
   }
 }
 
-TEST_F(ConjugationMenusTest, StemFormItemsComeBackToTheMenu) {
-  for (const char* item : {"9", "0"}) {
-    key(item);
-    keepScreen();
+TEST_F(ConjugationMenusTest, StemFormItemsOpenTheirScreensAndComeBackToTheMenu) {
+  std::string stemForms;
+  for (const char* lineText : {"amare", "amo", "amavi", "amatum", "lieben", ""}) {
+    stemForms += testing_support::scrambled(lineText) + "\r\n";
   }
+  writeFile("stammfor.men", stemForms);
+  key("9");
+  const std::size_t quiz = keepScreen();
+  line("dada");
+  const std::size_t afterQuiz = keepScreen();
+  key("0");
+  line("amar");
+  const std::size_t lookup = keepScreen();
+  key("Enter");
+  const std::size_t afterLookup = keepScreen();
   key("e");
   const auto end = run(conjugation::conjugationMenu);
   EXPECT_FALSE(end.inputExhausted);
-  EXPECT_EQ(keptText(0, 31, 1, 20), "Konjugations-Auswahl");
-  EXPECT_EQ(keptText(1, 31, 1, 20), "Konjugations-Auswahl");
+  EXPECT_EQ(keptText(quiz, 32, 1, 19), "Stammformen abhören");
+  EXPECT_EQ(keptText(lookup, 1, 1, 33), "Stammformen eines Verbes anzeigen");
+  EXPECT_EQ(keptText(lookup, 11, 7, 5), "amare");
+  for (std::size_t shot : {afterQuiz, afterLookup}) {
+    EXPECT_EQ(keptText(shot, 31, 1, 20), "Konjugations-Auswahl");
+    EXPECT_EQ(keptRow(shot, 8), "");  // nothing of the screens left between the items
+  }
 }
 
 TEST_F(ConjugationMenusTest, F1ShowsTheMenuTopicAndTheMenuComesBackOverBlack) {

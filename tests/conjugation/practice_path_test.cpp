@@ -9,7 +9,6 @@ namespace {
 
 using testing_support::attr;
 
-
 class PracticePathTest : public conjugation_testing::ConjugationTest {
  protected:
   void SetUp() override {

@@ -1,0 +1,277 @@
+// The stem-form quiz and the stem-form lookup on stammfor.men fixtures of
+// their own.
+#include "conjugation/stem_forms.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/printer.h"
+#include "stats/practice_stats.h"
+#include "support/trainer_fixture.h"
+#include "vocabulary/answer_feedback.h"
+
+namespace {
+
+using namespace testing_support::roles;
+using testing_support::attr;
+using testing_support::cp;
+
+// Verb, present, perfect and supine stem, translation (the sixth line is
+// written empty).
+using Verb = std::array<std::string, 5>;
+
+const Verb amare{"amare", "amo", "amavi", "amatum", "lieben"};
+const Verb posse{"posse", "possum", "potui", "-", "können"};
+
+class StemFormsTest : public testing_support::TrainerTest {
+ protected:
+  void writeStemForms(const std::vector<Verb>& verbs, int extraLines = 0) {
+    std::string bytes;
+    for (const Verb& verb : verbs) {
+      for (const std::string& line : verb) bytes += testing_support::scrambled(cp(line)) + "\r\n";
+      bytes += testing_support::scrambled("") + "\r\n";
+    }
+    for (int i = 0; i < extraLines; ++i) bytes += testing_support::scrambled("x") + "\r\n";
+    writeFile("stammfor.men", bytes);
+  }
+  platform::ProgramEnd quiz() {
+    return run([] { conjugation::runStemFormQuiz(); });
+  }
+  platform::ProgramEnd lookup() {
+    return run([] { conjugation::showStemForms(); });
+  }
+  void answer(std::string_view text) {
+    line(text);
+    key("Space");  // leaves the feedback
+  }
+  const stats::PracticeStats& counted() const { return stats::practiceStats; }
+};
+
+TEST_F(StemFormsTest, TheQuizScreenOfOneVerb) {
+  writeStemForms({amare});
+  const std::size_t shot = keepScreen();
+  line("dada");
+  const auto end = quiz();
+  EXPECT_FALSE(end.inputExhausted);
+  EXPECT_EQ(keptText(shot, 32, 1, 19), "Stammformen abhören");
+  EXPECT_EQ(keptAttr(shot, 32, 1), yellowOnTitle);
+  EXPECT_EQ(keptRow(shot, 3), std::string(18, ' ') + "Im Stammformenarchiv befinden sich     1 Einträge.");
+  EXPECT_EQ(keptRow(shot, 5), std::string(23, ' ') + "(Beenden mit Eingabe von [dada]!");
+  EXPECT_EQ(keptAttr(shot, 24, 5), whiteOnGreen);
+  EXPECT_EQ(keptRow(shot, 6), std::string(19, ' ') + "Nach drei Fehlversuchen wird aufgelöst!)");
+  EXPECT_EQ(keptRow(shot, 8), "Bitte geben Sie nun die Stammformen des Verbs amare (=lieben) ein:");
+  EXPECT_EQ(keptAttr(shot, 1, 8), attr(yellowRole, greenRole));
+  EXPECT_EQ(keptRow(shot, 10), " Präsensstamm:");
+  EXPECT_EQ(keptAttr(shot, 1, 10), whiteOnGreen);
+  EXPECT_EQ(keptAttr(shot, 16, 10), attr(whiteRole, 0));
+  // Leaving: the screen cleared in the background role, the counter at 0.
+  EXPECT_EQ(trimmedRow(10), "");
+  EXPECT_EQ(backgroundOf(attrAt(1, 10)), backgroundRole);
+  EXPECT_EQ(vocabulary::attemptCount, 0);
+}
+
+TEST_F(StemFormsTest, DadaAtEachOfTheThreeStemsEndsTheQuizAndShowsThatStem) {
+  struct Case {
+    int stem;  // 0 to 2
+    const char* dada;
+  };
+  for (const Case c : {Case{0, "dada"}, Case{1, "DADA"}, Case{2, "Dada"}}) {
+    SCOPED_TRACE(c.stem);
+    TearDown();
+    SetUp();
+    writeStemForms({amare});
+    const char* rightStems[] = {"amo", "amavi", "amatum"};
+    for (int s = 0; s < c.stem; ++s) answer(rightStems[s]);
+    line(c.dada);
+    const auto end = quiz();
+    EXPECT_FALSE(end.inputExhausted);
+    EXPECT_EQ(counted().vocabRight, c.stem);
+    EXPECT_EQ(counted().vocabWrong, 0);
+    EXPECT_EQ(script().snapshots().size(), static_cast<std::size_t>(2 * c.stem + 1));
+  }
+}
+
+TEST_F(StemFormsTest, RightAndWrongStemsCountAndThreeFailuresShowTheStem) {
+  writeStemForms({amare});
+  answer("AMO");  // right at once
+  answer("amavit");
+  answer("amaui");
+  line("amavisti");
+  const std::size_t third = keepScreen();
+  key("Space");
+  const std::size_t supine = keepScreen();
+  line("dada");
+  quiz();
+  EXPECT_EQ(counted().vocabRight, 1);
+  EXPECT_EQ(counted().vocabWrong, 3);
+  EXPECT_EQ(keptRow(third, 14), "Leider nicht richtig!");
+  EXPECT_EQ(keptRow(third, 15), "Korrekt wäre amavi gewesen!");
+  EXPECT_EQ(keptAttr(third, 14, 15), attr(yellowRole, blueRole));
+  // The perfect stem stays at column 16 of its row; the supine stem is asked
+  // below it with the feedback cleared away.
+  EXPECT_EQ(keptText(supine, 1, 12, 20), " Perfektstamm: amavi");
+  EXPECT_EQ(keptAttr(supine, 16, 12), attr(yellowRole, greenRole));
+  EXPECT_EQ(keptRow(supine, 14), " Supinstamm:");
+  EXPECT_EQ(keptRow(supine, 15), "");
+  EXPECT_EQ(keptRow(supine, 16), "");
+}
+
+TEST_F(StemFormsTest, AStemThatIsADashIsNotAsked) {
+  // A made-up verb without a perfect stem: the present and the supine stem
+  // are asked, on their own rows.
+  writeStemForms({{"verbum", "v1", "-", "v3", "Testverb ohne Perfekt"}});
+  answer("v1");
+  const std::size_t supine = keepScreen();
+  answer("v3");
+  const std::size_t nextVerb = keepScreen();
+  line("dada");
+  quiz();
+  EXPECT_EQ(counted().vocabRight, 2);
+  EXPECT_EQ(keptText(supine, 1, 14, 15), " Supinstamm:   ");
+  EXPECT_EQ(keptRow(supine, 12), "Stimmt!");  // the present stem's feedback, no perfect stem
+  EXPECT_EQ(keptText(nextVerb, 1, 10, 15), " Präsensstamm: ");
+  EXPECT_EQ(keptRow(nextVerb, 12), "");
+  EXPECT_EQ(keptRow(nextVerb, 14), "");
+}
+
+TEST_F(StemFormsTest, AFileWithNothingToAskDoesNotSpin) {
+  const Verb noStems{"esse", "-", "-", "-", "sein"};
+  for (int verbs : {0, 1, 3}) {
+    SCOPED_TRACE(verbs);
+    TearDown();
+    SetUp();
+    writeStemForms(std::vector<Verb>(static_cast<std::size_t>(verbs), noStems), 2);
+    const std::size_t message = keepScreen();
+    key("Space");
+    const auto end = quiz();
+    EXPECT_FALSE(end.inputExhausted);
+    EXPECT_EQ(script().snapshots().size(), 1u);  // one wait, for the key
+    EXPECT_EQ(keptRow(message, 3),
+              std::string(18, ' ') + "Im Stammformenarchiv befinden sich     " + std::to_string(verbs) + " Einträge.");
+    EXPECT_EQ(keptRow(message, 8), "Im Stammformenarchiv steht kein Verb, dessen Stammformen man abfragen kann.");
+    EXPECT_EQ(counted().vocabRight + counted().vocabWrong, 0);
+  }
+}
+
+TEST_F(StemFormsTest, VerbsWithoutStemsAreSkippedWhenOthersHaveThem) {
+  writeStemForms({{"esse", "-", "-", "-", "sein"}, amare});
+  line("dada");
+  const auto end = quiz();
+  EXPECT_FALSE(end.inputExhausted);
+  const auto& snaps = script().snapshots();
+  EXPECT_TRUE(
+      snapshotRow(snaps.size() - 1, 8).starts_with("Bitte geben Sie nun die Stammformen des Verbs amare (=lieben)"));
+}
+
+TEST(StemFormMatching, VerbOrTranslationContainsTheText) {
+  const conjugation::StemFormEntry amareEntry{"amare", "amo", "amavi", "amatum", "lieben", ""};
+  const conjugation::StemFormEntry ferreEntry{"ferre", "fero", "tuli", "latum", cp("tragen, bringen; ertragen"), ""};
+  struct Case {
+    const conjugation::StemFormEntry* entry;
+    const char* search;
+    bool match;
+  };
+  const Case cases[] = {
+      {&amareEntry, "amar", true},  {&amareEntry, "AMARE", true},  {&amareEntry, "LIEB", true},
+      {&amareEntry, "amo", false},  {&amareEntry, "amavi", false}, {&amareEntry, "", false},
+      {&ferreEntry, "Bring", true}, {&ferreEntry, "tuli", false},  {&ferreEntry, " ferre", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.search);
+    EXPECT_EQ(conjugation::stemFormMatches(*c.entry, cp(c.search)), c.match);
+  }
+}
+
+TEST_F(StemFormsTest, TheLookupFindsAmareFromAmar) {
+  writeStemForms({posse, amare});
+  line("amar");
+  const std::size_t shot = keepScreen();
+  key("Enter");
+  const auto end = lookup();
+  EXPECT_FALSE(end.inputExhausted);
+  EXPECT_EQ(keptRow(shot, 1), "Stammformen eines Verbes anzeigen");
+  EXPECT_EQ(keptAttr(shot, 1, 1), yellowOnTitle);
+  EXPECT_EQ(keptRow(shot, 3), "Bitte geben Sie das Verb (in Deutsch oder in Latein) ein: amar");
+  EXPECT_EQ(keptRow(shot, 5), " Verb            Präsensstamm    Perfektstamm    Supinstamm      Übersetzung");
+  EXPECT_EQ(keptAttr(shot, 2, 5), whiteOnGreen);
+  EXPECT_EQ(keptRow(shot, 7), "          amare             amo           amavi          amatum          lieben");
+  EXPECT_EQ(keptAttr(shot, 2, 7), yellowOnRed);
+  EXPECT_EQ(keptRow(shot, 9), "");
+  EXPECT_EQ(keptRow(shot, 25), " Fortsetzung mit Return...         Gefundene Worte am Ende drucken (mit D): AUS");
+  EXPECT_EQ(keptAttr(shot, 2, 25), whiteOnGreen);
+  EXPECT_EQ(keptAttr(shot, 27, 25), attr(whiteRole, 0));
+  EXPECT_EQ(keptAttr(shot, 36, 25), whiteOnGreen);
+  // Back: cleared in the background role.
+  EXPECT_EQ(trimmedRow(7), "");
+  EXPECT_EQ(backgroundOf(attrAt(1, 7)), backgroundRole);
+}
+
+TEST_F(StemFormsTest, TenMatchesOverTwoPages) {
+  std::vector<Verb> verbs;
+  for (int i = 1; i <= 10; ++i) verbs.push_back({"verbum" + std::to_string(i), "v", "v", "v", "Wort"});
+  verbs.insert(verbs.begin() + 4, posse);
+  writeStemForms(verbs);
+  line("wort");
+  const std::size_t first = keepScreen();
+  key("Enter");
+  const std::size_t second = keepScreen();
+  key("Enter");
+  lookup();
+  for (int i = 1; i <= 9; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(keptText(first, 2, 5 + 2 * i, 14), std::string(7, ' ') + "verbum" + std::to_string(i));
+  }
+  EXPECT_EQ(keptRow(first, 25), " Fortsetzung mit Return...        Gefundene Formen am Ende drucken (mit D): AUS");
+  EXPECT_EQ(keptText(second, 2, 7, 14), "      verbum10");
+  EXPECT_EQ(keptRow(second, 9), "");
+  EXPECT_EQ(keptRow(second, 3), "Bitte geben Sie das Verb (in Deutsch oder in Latein) ein: wort");
+  EXPECT_EQ(keptText(second, 2, 5, 4), "Verb");
+  EXPECT_EQ(keptRow(second, 25), " Fortsetzung mit Return...         Gefundene Worte am Ende drucken (mit D): AUS");
+}
+
+TEST_F(StemFormsTest, NothingFoundShowsTheMessageAndWaits) {
+  writeStemForms({posse, amare});
+  line("xyz");
+  const std::size_t shot = keepScreen();
+  key("D");  // any key, also D, leaves the message
+  const auto end = lookup();
+  EXPECT_FALSE(end.inputExhausted);
+  EXPECT_EQ(keptRow(shot, 7), "Verb xyz wurde nicht gefunden");
+  EXPECT_EQ(keptAttr(shot, 1, 7), yellowOnRed);
+  EXPECT_EQ(platform::recordedPrintout(), "");
+}
+
+TEST_F(StemFormsTest, DTwicePrintsNothingDOncePrintsTheFoundEntries) {
+  writeStemForms({posse, amare, {"vocare", "voco", "vocavi", "vocatum", "rufen"}});
+  line("are");
+  keys({"D", "d", "Enter"});
+  lookup();
+  EXPECT_EQ(platform::recordedPrintout(), "");
+
+  line("are");
+  keys({"D", "Enter"});
+  lookup();
+  std::string expected;
+  for (const Verb& v : {amare, Verb{"vocare", "voco", "vocavi", "vocatum", "rufen"}}) {
+    expected += "Verb         : " + v[0] + "\r\n" + cp("Präsensstamm : ") + v[1] + "\r\nPerfektstamm : " + v[2] +
+                "\r\nSupinstamm   : " + v[3] + "\r\n" + cp("Übersetzung  : ") + v[4] + "\r\n\r\n";
+  }
+  expected += "\f\r\n";
+  EXPECT_EQ(platform::recordedPrintout(), expected);
+}
+
+TEST_F(StemFormsTest, APrinterThatRefusesTheThirdLineEndsThePrintout) {
+  writeStemForms({amare});
+  platform::refusePrinterLinesFrom(3);
+  line("amare");
+  keys({"D", "Enter"});
+  const auto end = lookup();
+  EXPECT_FALSE(end.inputExhausted);
+  EXPECT_EQ(platform::recordedPrintout(), "Verb         : amare\r\n" + cp("Präsensstamm : amo\r\n"));
+  EXPECT_EQ(backgroundOf(attrAt(1, 7)), backgroundRole);
+}
+
+}  // namespace
