@@ -61,6 +61,12 @@ VocabEntry readEntry(platform::TextFile& file) {
   return entry;
 }
 
+VocabEntry readEntryAt(platform::TextFile& file, int k) {
+  VocabEntry entry;
+  for (int i = 0; i < k; ++i) entry = readEntry(file);
+  return entry;
+}
+
 void reportDictionaryProblem(std::string_view firstLine, std::string_view secondLine) {
   ui::useWhiteText();
   ui::clearScreen();

@@ -51,6 +51,9 @@ EntryCount countEntries();
 // The next five lines of an open dictionary; at the end of the file the
 // missing fields are empty.
 VocabEntry readEntry(platform::TextFile& file);
+// Reads entries 1 to k of an open dictionary from where it stands; the last
+// is entry k (k from 1).
+VocabEntry readEntryAt(platform::TextFile& file, int k);
 
 // An orderly message that a dictionary cannot be read or written (deleted,
 // made unreadable, disk full): two lines, the second may be empty, shown

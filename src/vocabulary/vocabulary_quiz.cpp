@@ -79,8 +79,7 @@ void runVocabularyQuiz() {
       return;
     }
     platform::randomize();
-    const int k = platform::random(count.entries) + 1;
-    for (int i = 0; i < k; ++i) quizEntry = readEntry(dictionary);
+    quizEntry = readEntryAt(dictionary, platform::random(count.entries) + 1);
     for (;;) {
       drawAttemptScreen(count.entries);
       const std::string answer = ui::upperGerman(platform::readLine());
