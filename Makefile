@@ -1,10 +1,12 @@
 # Linguatrix: make (build), make run (set up and start), make test (all tests).
 BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 5
 WORK_DIR ?= $(HOME)/Linguatrix
 JOBS ?= $(shell nproc)
 
-.PHONY: all build deps run test package clean
+.PHONY: all build deps run test fuzz soak package clean
 
 all: build
 
@@ -24,10 +26,25 @@ test: deps build
 	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DLINGUATRIX_SANITIZE=ON -DLINGUATRIX_BENCH=OFF
 	cmake --build $(ASAN_DIR) -j$(JOBS)
 	cd $(ASAN_DIR) && ctest --output-on-failure -j$(JOBS) -E '^data\.'
+	$(MAKE) fuzz
+
+# The libFuzzer targets, built with clang; each runs FUZZ_SECONDS.
+fuzz: deps
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DLINGUATRIX_FUZZ=ON \
+	  -DLINGUATRIX_TESTS=OFF -DLINGUATRIX_BENCH=OFF -DFUZZ_SECONDS=$(FUZZ_SECONDS)
+	cmake --build $(FUZZ_DIR) -j$(JOBS) --target fuzzers
+	cd $(FUZZ_DIR) && ctest --output-on-failure -j$(JOBS)
+
+# Long runs: a million random keys under the sanitizers, kills during stores,
+# five minutes of each fuzzer.
+soak: test
+	$(ASAN_DIR)/tests/latein-randomkeys $(ASAN_DIR)/data $$(date +%s) 1000000
+	tests/soak/kill_store.sh $(CURDIR)/$(BUILD_DIR) 2000
+	$(MAKE) fuzz FUZZ_SECONDS=300
 
 # The Debian package, in build/ (linguatrix_1.0_<arch>.deb).
 package: deps build
 	cd $(BUILD_DIR) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)

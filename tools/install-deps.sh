@@ -9,7 +9,8 @@ libgtest-dev libbenchmark-dev
 hershey-fonts-data console-data console-setup-linux whitakers-words collatinus
 hunspell hunspell-de-de
 tmux xvfb x11-utils xdotool imagemagick
-lintian desktop-file-utils appstream dpkg-dev"
+lintian desktop-file-utils appstream dpkg-dev
+clang libclang-rt-14-dev"
 
 missing=""
 for p in $packages; do

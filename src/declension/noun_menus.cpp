@@ -73,10 +73,14 @@ constexpr ui::MenuItem nounClassItems[] = {
 
 }  // namespace
 
+// (a namespace constant: clang 14 cannot convert the literal in a direct
+// initialisation inside a function)
+constexpr std::string_view backItemText = " ZURÜCK"_cp;
+
 void sampleNounMenu(NounClass nounClass) {
   const SampleNounPage& nouns = sampleNounPages[static_cast<int>(nounClass)];
   // " ZURÜCK" padded to the width of the other items.
-  std::string exitText(" ZURÜCK"_cp);
+  std::string exitText(backItemText);
   exitText.resize(nouns.nouns.front().itemText.size(), ' ');
   std::vector<ui::MenuItem> items;
   for (std::size_t k = 1; k <= nouns.nouns.size(); ++k) {
