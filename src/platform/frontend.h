@@ -40,6 +40,10 @@ class Frontend {
 
   // Gives the terminal or window back; called once on every way out.
   virtual void shutdown() = 0;
+
+  // The display as the video BIOS names it (its display combination code):
+  // 8 is a VGA with an analog colour monitor, 7 one with a monochrome one.
+  virtual int displayCombinationCode() const { return 8; }
 };
 
 // Installs the frontend the platform calls talk to; the platform owns it.

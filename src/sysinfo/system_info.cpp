@@ -1,8 +1,211 @@
 #include "sysinfo/system_info.h"
 
+#include <string>
+
+#include "platform/console.h"
+#include "platform/system_facts.h"
+#include "platform/timing.h"
+#include "ui/help_viewer.h"
+#include "ui/kit.h"
+
+using namespace platform::literals;
+
 namespace sysinfo {
 
-// Not built yet: returns at once to the menu that called it.
-void systemInfoScreens() {}
+namespace {
+
+constexpr int labelColumn = 16;
+constexpr std::string_view prompt = "Weiter mit Taste! (Hilfe mit F1)";
+
+std::string padded(std::string_view text, std::size_t width) {
+  std::string result(text);
+  if (result.size() < width) result.insert(0, width - result.size(), ' ');
+  return result;
+}
+
+std::string number(std::int64_t value, std::size_t width) { return padded(std::to_string(value), width); }
+
+void drawTitle() {
+  ui::clearScreen();
+  ui::useYellowText();
+  ui::useTitleBackground();
+  platform::gotoXY(35, 1);
+  platform::writeLine("SYSTEMINFO");
+}
+
+// A fact row: the label in the white role on the green role, the value in
+// the white role on the red role.
+void writeLabel(int row, std::string_view label) {
+  platform::gotoXY(labelColumn, row);
+  ui::useWhiteText();
+  ui::useGreenBackground();
+  platform::write(label);
+  ui::useRedBackground();
+}
+
+void writeRow(int row, std::string_view label, std::string_view value) {
+  writeLabel(row, label);
+  platform::writeLine(value);
+}
+
+// A table text right-aligned in 17, or nothing (and no line end) when the
+// table has none.
+void writeNamedRow(int row, std::string_view label, std::string_view name) {
+  writeLabel(row, label);
+  if (!name.empty()) platform::writeLine(padded(name, 17) + "  ");
+}
+
+void writePrompt(int row) {
+  platform::gotoXY(24, row);
+  ui::useBlueBackground();
+  ui::useBlinkingYellowText();
+  platform::write(prompt);
+  ui::useWhiteText();
+  ui::useBlackBackground();
+}
+
+ui::KeyCode readScreenKey() {
+  ui::flushKeyboard();
+  const ui::KeyCode key = ui::upperAscii(ui::readKey());
+  ui::flushKeyboard();
+  return key;
+}
+
+std::string hexPort(int port) {
+  static constexpr char digits[] = "0123456789ABCDEF";
+  std::string text;
+  do {
+    text.insert(text.begin(), digits[port & 0xF]);
+    port >>= 4;
+  } while (port > 0);
+  return "$" + text;
+}
+
+void drawFirstScreen() {
+  drawTitle();
+  const platform::DosSystem dos = platform::detectDosSystem();
+  writeRow(3, "  Von DOS angebenene Version:",
+           "      ?"
+           "?-DOS" +
+               number(dos.reportedMajor, 2) + "." + number(dos.reportedMinor, 2) + "  ");
+  writeRow(4, "  Ihr wirkliches DOS-System :",
+           std::string(dos.drDos ? "      DR-DOS" : "      MS-DOS") + number(dos.realMajor, 2) + "." +
+               number(dos.realMinor, 2) + "  ");
+  writeRow(6, "  Freier Hauptspeicher      :", number(platform::freeMemoryBytes() / 1024, 10) + " KBytes  ");
+  const platform::DateTime time = platform::now();
+  writeRow(
+      8, "  SYSTEMZEIT                :",
+      std::string(9, ' ') + number(time.hour, 2) + ":" + number(time.minute, 2) + ":" + number(time.second, 2) + "  ");
+  writeRow(9, "  SYSTEMDATUM               :",
+           std::string(7, ' ') + number(time.day, 2) + "." + number(time.month, 2) + "." + number(time.year, 4) + "  ");
+  const platform::VideoIdentity video = platform::detectVideo();
+  writeNamedRow(11, "  Grafikkartenart           :", adapterText(video.primaryAdapter));
+  writeNamedRow(12, "  Monitorart                :", monitorText(video.primaryMonitor));
+  writeRow(13, "  Erweiterte Tastatur       :",
+           platform::hasEnhancedKeyboard() ? "        vorhanden  " : "  nicht vorhanden  ");
+  writeRow(15, "  Serielle Ports            :", number(platform::countSerialPorts(), 17) + "  ");
+  writeRow(16, "  Parallele Ports           :", number(platform::countParallelPorts(), 17) + "  ");
+  const int processor = platform::detectProcessor();
+  writeNamedRow(18, "  Prozessortyp              :", processorName(processor));
+  writeNamedRow(19, "  Coprozessortyp            :", coprocessorText(platform::detectCoprocessor(), processor));
+  writeRow(20, "  BIOS Datum                :", padded(platform::readBiosDate(), 17) + "  ");
+  const platform::SoundCard sound = platform::detectSoundCard();
+  writeRow(22, "  Soundausgabegerät         :"_cp, sound.present ? "       Soundkarte  " : "  PC-Lautsprecher  ");
+  writeLabel(23, "  Soundkarten IO-Port       :");
+  if (!sound.present || sound.ioPorts.empty()) {
+    platform::writeLine(" nicht zutreffend  ");
+  } else {
+    // Each port with its own line end: a second one stands on the next row.
+    for (std::size_t i = 0; i < sound.ioPorts.size() && i < 2; ++i) {
+      platform::writeLine(padded(hexPort(sound.ioPorts[i]), 17) + "  ");
+    }
+  }
+  writePrompt(25);
+}
+
+void drawSecondScreen(const platform::DriveSpace& driveC) {
+  drawTitle();
+  const platform::DisketteTypes diskettes = platform::disketteTypes();
+  writeRow(3, "  Diskformat Laufwerk A     :", disketteTypeText(diskettes.driveA));
+  writeRow(5, "  Diskformat Laufwerk B     :", disketteTypeText(diskettes.driveB));
+  if (driveC.sizeBytes == -1) {
+    platform::gotoXY(labelColumn, 7);
+    ui::useWhiteText();
+    ui::useRedBackground();
+    platform::writeLine(" Laufwerk C nicht bereit! ");
+  } else {
+    writeRow(7, "  Kapazität Festplatte C    :"_cp, " " + number(driveC.sizeBytes / 1048576, 9) + " MBytes         ");
+    writeRow(8, "         davon verfügbar    :"_cp, " " + number(driveC.freeBytes / 1048576, 9) + " MBytes         ");
+  }
+  writePrompt(10);
+}
+
+}  // namespace
+
+std::string_view processorName(int index) {
+  static constexpr std::string_view names[] = {"8088",  "8086",  "V20",   "V30",  "80188",
+                                               "80186", "80286", "80386", "80486"};
+  if (index < 0 || index >= static_cast<int>(std::size(names))) return {};
+  return names[index];
+}
+
+std::string_view coprocessorName(int index) {
+  static constexpr std::string_view names[] = {"nicht vorhanden", "8087", "80287", "80387/80487"};
+  if (index < 0 || index >= static_cast<int>(std::size(names))) return {};
+  return names[index];
+}
+
+std::string_view coprocessorText(int coprocessor, int processor) {
+  if (coprocessor != platform::coprocessor387) return coprocessorName(coprocessor);
+  if (processor == platform::processor80486) return "80487";
+  if (processor == platform::processor80386) return "80387";
+  return {};
+}
+
+std::string_view adapterText(int code) {
+  static constexpr std::string_view texts[] = {" VGA", " EGA", " MDA", " Hercules", " CGA"};
+  if (code < 1 || code > 5) return {};
+  return texts[code - 1];
+}
+
+std::string_view monitorText(int code) {
+  static constexpr std::string_view texts[] = {" S/W-Monitor", " Farbmonitor", " HiRes-Monitor", " anlg.S/W-Monitor",
+                                               " anlg.Farbmonitor"};
+  if (code < 1 || code > 5) return {};
+  return texts[code - 1];
+}
+
+std::string_view disketteTypeText(int type) {
+  static constexpr std::string_view texts[] = {
+      " nicht vorhanden!         ", " 5,25 Zoll (320/360 KByte) ", " 5,25 Zoll (1,2 MByte)    ",
+      " 3,5  Zoll (720 KByte)    ", " 3,5  Zoll (1,44 MByte)   ",  " 3,5  Zoll (2,88 MByte)   ",
+  };
+  if (type < 0 || type >= static_cast<int>(std::size(texts))) return " unbekanntes Format       ";
+  return texts[type];
+}
+
+void systemInfoScreens() {
+  ui::useWhiteText();
+  ui::useBlackBackground();
+  // Drive C is asked once a visit; the help does not ask it again.
+  platform::DriveSpace driveC;
+  bool firstDrawing = true;
+  for (;;) {
+    drawFirstScreen();
+    if (firstDrawing) driveC = platform::driveC();
+    firstDrawing = false;
+    if (readScreenKey() != ui::keyF1) break;
+    ui::showHelp("sysinfo.hlp");
+  }
+  for (;;) {
+    drawSecondScreen(driveC);
+    const ui::KeyCode key = readScreenKey();
+    ui::useWhiteText();
+    ui::useBlackBackground();
+    if (key != ui::keyF1) break;
+    ui::showHelp("sysinfo2.hlp");
+  }
+  ui::flushKeyboard();
+}
 
 }  // namespace sysinfo

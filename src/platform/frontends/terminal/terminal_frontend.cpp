@@ -126,6 +126,8 @@ class TerminalFrontend final : public Frontend {
   std::int64_t monotonicMs() override { return clockMs(CLOCK_MONOTONIC); }
   std::int64_t wallClockMs() override { return clockMs(CLOCK_REALTIME); }
   void shutdown() override { restoreTerminal(signals::endSignal() == 0); }
+  // A terminal without colours shows the screen as a monochrome display.
+  int displayCombinationCode() const override { return level_ == ColourLevel::none ? 7 : 8; }
 
   // Gives the terminal back; with showFinalScreen, the last text screen is
   // written to the normal screen afterwards, as the program's farewell stays

@@ -1,0 +1,305 @@
+#include "platform/system_facts.h"
+
+#include <dirent.h>
+#include <sys/statvfs.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "platform/frontend.h"
+
+namespace platform {
+
+namespace {
+
+std::optional<MachineFacts> fake;
+std::string root;
+
+std::string underRoot(const std::string& path) { return root + path; }
+
+// The whole of a small system file, empty when it cannot be read.
+std::string readSystemFile(const std::string& path) {
+  std::ifstream in(underRoot(path), std::ios::binary);
+  if (!in) return {};
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> result;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) result.push_back(line);
+  return result;
+}
+
+std::string trimmed(std::string text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  const auto last = text.find_last_not_of(" \t\r\n");
+  return text.substr(first, last - first + 1);
+}
+
+// The value of a "key : value" line of /proc/cpuinfo or /proc/driver/nvram.
+std::optional<std::string> fieldValue(const std::string& text, const std::string& key) {
+  for (const std::string& line : lines(text)) {
+    const auto colon = line.find(':');
+    if (colon == std::string::npos) continue;
+    if (trimmed(line.substr(0, colon)) == key) return trimmed(line.substr(colon + 1));
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> folderEntries(const std::string& path) {
+  std::vector<std::string> names;
+  DIR* dir = ::opendir(underRoot(path).c_str());
+  if (!dir) return names;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  ::closedir(dir);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+bool startsWith(const std::string& text, std::string_view prefix) { return text.starts_with(prefix); }
+
+// A number at the start of a text, or the fallback.
+long leadingNumber(const std::string& text, long fallback = 0) {
+  std::size_t used = 0;
+  try {
+    const long value = std::stol(text, &used, 0);
+    return used > 0 ? value : fallback;
+  } catch (const std::exception&) {
+    return fallback;
+  }
+}
+
+std::vector<std::string> words(const std::string& text) {
+  std::vector<std::string> result;
+  std::istringstream in(text);
+  for (std::string word; in >> word;) result.push_back(word);
+  return result;
+}
+
+// ---- the Linux readers ----
+
+DosQueries linuxVersion() {
+  DosQueries queries;
+  // "6.1.0-18-amd64": the kernel's version and patch level.
+  const std::string release = trimmed(readSystemFile("/proc/sys/kernel/osrelease"));
+  const auto dot = release.find('.');
+  queries.reportedMajor = static_cast<int>(leadingNumber(release));
+  if (dot != std::string::npos) queries.reportedMinor = static_cast<int>(leadingNumber(release.substr(dot + 1)));
+  return queries;
+}
+
+std::int64_t linuxFreeMemory() {
+  const std::string meminfo = readSystemFile("/proc/meminfo");
+  auto value = fieldValue(meminfo, "MemAvailable");
+  if (!value) value = fieldValue(meminfo, "MemFree");
+  if (!value) return 0;
+  return static_cast<std::int64_t>(leadingNumber(*value)) * 1024;  // given in kB
+}
+
+// Bit n of a bitmap of /proc/bus/input/devices: hexadecimal words of the
+// kernel's long, the highest first.
+bool bitmapBit(const std::vector<std::string>& hexWords, unsigned n) {
+  constexpr unsigned wordBits = 8 * sizeof(long);
+  const std::size_t fromLowest = n / wordBits;
+  if (fromLowest >= hexWords.size()) return false;
+  const unsigned long long word = std::stoull(hexWords[hexWords.size() - 1 - fromLowest], nullptr, 16);
+  return ((word >> (n % wordBits)) & 1) != 0;
+}
+
+// A keyboard among the input devices with the keys F11 and F12 (codes 87
+// and 88) is an enhanced one.
+bool linuxEnhancedKeyboard() {
+  bool keyboard = false;
+  bool f11AndF12 = false;
+  for (const std::string& line : lines(readSystemFile("/proc/bus/input/devices") + "\n")) {
+    if (trimmed(line).empty()) {
+      if (keyboard && f11AndF12) return true;
+      keyboard = f11AndF12 = false;
+    } else if (startsWith(line, "H: Handlers=")) {
+      for (const std::string& handler : words(line.substr(12))) keyboard = keyboard || handler == "kbd";
+    } else if (startsWith(line, "B: KEY=")) {
+      try {
+        const std::vector<std::string> bitmap = words(line.substr(7));
+        f11AndF12 = bitmapBit(bitmap, 87) && bitmapBit(bitmap, 88);
+      } catch (const std::exception&) {
+        f11AndF12 = false;
+      }
+    }
+  }
+  return false;
+}
+
+int linuxSerialPorts() {
+  int count = 0;
+  for (const std::string& name : folderEntries("/sys/class/tty")) {
+    if (startsWith(name, "ttyS")) {
+      // Port type 0 is a port the kernel reserved but found no chip for.
+      if (leadingNumber(trimmed(readSystemFile("/sys/class/tty/" + name + "/type"))) != 0) ++count;
+    } else if (startsWith(name, "ttyUSB") || startsWith(name, "ttyACM")) {
+      ++count;
+    }
+  }
+  return std::min(count, 7);
+}
+
+int linuxParallelPorts() {
+  int count = 0;
+  for (const std::string& name : folderEntries("/proc/sys/dev/parport")) count += startsWith(name, "parport");
+  for (const std::string& name : folderEntries("/sys/class/usbmisc")) count += startsWith(name, "lp");
+  return std::min(count, 3);
+}
+
+int linuxProcessor() {
+  const auto family = fieldValue(readSystemFile("/proc/cpuinfo"), "cpu family");
+  // Linux runs on nothing older than the 80386; every processor that is not
+  // of the x86 family is a modern one.
+  if (family && leadingNumber(*family) == 3) return processor80386;
+  return processor80486;
+}
+
+int linuxCoprocessor() {
+  const std::string cpuinfo = readSystemFile("/proc/cpuinfo");
+  if (const auto fpu = fieldValue(cpuinfo, "fpu")) return *fpu == "yes" ? coprocessor387 : coprocessorNone;
+  for (const char* key : {"Features", "flags"}) {
+    if (const auto features = fieldValue(cpuinfo, key)) {
+      for (const std::string& feature : words(*features)) {
+        if (feature == "fp" || feature == "fpu" || startsWith(feature, "vfp")) return coprocessor387;
+      }
+    }
+  }
+  return coprocessorNone;
+}
+
+// The firmware date of the DMI data, "MM/DD/YYYY", as the BIOS writes it:
+// "MM/DD/YY".
+std::string linuxBiosDate() {
+  const std::string date = trimmed(readSystemFile("/sys/class/dmi/id/bios_date"));
+  if (date.size() == 10 && date[2] == '/' && date[5] == '/') return date.substr(0, 6) + date.substr(8, 2);
+  if (date.size() == 8) return date;
+  return std::string(8, ' ');
+}
+
+// The first I/O port among the resources of a sound card's device: PCI
+// regions ("start end flags", flag 0x100 for I/O) or Plug and Play
+// resources ("io 0x220-0x22f").
+std::optional<int> soundPort(const std::string& card) {
+  for (const std::string& line : lines(readSystemFile("/sys/class/sound/" + card + "/device/resource"))) {
+    const std::vector<std::string> parts = words(line);
+    if (parts.size() < 3) continue;
+    const long start = leadingNumber(parts[0]);
+    const long flags = leadingNumber(parts[2]);
+    if ((flags & 0x100) != 0 && start != 0) return static_cast<int>(start);
+  }
+  for (const std::string& line : lines(readSystemFile("/sys/class/sound/" + card + "/device/resources"))) {
+    const std::vector<std::string> parts = words(line);
+    if (parts.size() >= 2 && parts[0] == "io") return static_cast<int>(leadingNumber(parts[1]));
+  }
+  return std::nullopt;
+}
+
+SoundCard linuxSoundCard() {
+  SoundCard card;
+  for (const std::string& name : folderEntries("/sys/class/sound")) {
+    if (!startsWith(name, "card")) continue;
+    card.present = true;
+    if (const auto port = soundPort(name)) card.ioPorts.push_back(*port);
+  }
+  return card;
+}
+
+// The drive types that the kernel reads from the CMOS, by their names.
+int floppyType(const std::string& name) {
+  static const char* const names[] = {"none", "5.25'' 360k", "5.25'' 1.2M", "3.5'' 720k", "3.5'' 1.44M", "3.5'' 2.88M"};
+  for (int type = 0; type < 6; ++type) {
+    if (name == names[type]) return type;
+  }
+  // Named otherwise ("unknown", or the second name of type 6): a type of
+  // its own beyond the five known ones.
+  return 6;
+}
+
+DisketteTypes linuxDiskettes() {
+  DisketteTypes types;
+  const std::string nvram = readSystemFile("/proc/driver/nvram");
+  if (const auto a = fieldValue(nvram, "Floppy 0 type")) types.driveA = floppyType(*a);
+  if (const auto b = fieldValue(nvram, "Floppy 1 type")) types.driveB = floppyType(*b);
+  return types;
+}
+
+DriveSpace linuxDriveC() {
+  struct statvfs info {};
+  if (::statvfs(".", &info) != 0) return {};
+  return {static_cast<std::int64_t>(info.f_blocks) * static_cast<std::int64_t>(info.f_frsize),
+          static_cast<std::int64_t>(info.f_bavail) * static_cast<std::int64_t>(info.f_frsize)};
+}
+
+}  // namespace
+
+DosSystem recognizeDosSystem(const DosQueries& q) {
+  DosSystem system{q.reportedMajor, q.reportedMinor, q.oemNumber, q.reportedMajor, q.reportedMinor, false};
+  if (q.trueVersion) {
+    system.realMajor = q.trueVersion->first;
+    system.realMinor = q.trueVersion->second;
+  }
+  if (q.oemNumber == 0xFF && system.realMajor == 4 && system.realMinor == 0) system.realMinor = 1;
+  if (system.realMajor == 3 && system.realMinor == 31 && q.drDosAnswer) {
+    switch (*q.drDosAnswer) {
+      case 0x1063: system = {system.reportedMajor, system.reportedMinor, system.oemNumber, 3, 41, true}; break;
+      case 0x1065: system = {system.reportedMajor, system.reportedMinor, system.oemNumber, 5, 0, true}; break;
+      case 0x1067: system = {system.reportedMajor, system.reportedMinor, system.oemNumber, 6, 0, true}; break;
+      default: break;
+    }
+  }
+  return system;
+}
+
+VideoIdentity videoIdentityFor(int activeCode, int inactiveCode) {
+  struct Pair {
+    std::uint8_t adapter, monitor;
+  };
+  // By display combination code 0 to 8.
+  static constexpr Pair table[] = {{0, 0}, {3, 1}, {5, 2}, {0, 0}, {2, 3}, {2, 1}, {0, 0}, {1, 4}, {1, 5}};
+  const auto lookUp = [](int code) { return code >= 0 && code <= 8 ? table[code] : Pair{0, 0}; };
+  const Pair active = lookUp(activeCode);
+  const Pair inactive = lookUp(inactiveCode);
+  return {active.adapter, active.monitor, inactive.adapter, inactive.monitor};
+}
+
+DosSystem detectDosSystem() { return recognizeDosSystem(fake ? fake->dos : linuxVersion()); }
+
+std::int64_t freeMemoryBytes() { return fake ? fake->freeMemoryBytes : linuxFreeMemory(); }
+
+VideoIdentity detectVideo() {
+  if (fake) return videoIdentityFor(fake->displayCombination);
+  return videoIdentityFor(hasFrontend() ? frontend().displayCombinationCode() : 0);
+}
+
+bool hasEnhancedKeyboard() { return fake ? fake->enhancedKeyboard : linuxEnhancedKeyboard(); }
+int countSerialPorts() { return fake ? fake->serialPorts : linuxSerialPorts(); }
+int countParallelPorts() { return fake ? fake->parallelPorts : linuxParallelPorts(); }
+int detectProcessor() { return fake ? fake->processor : linuxProcessor(); }
+int detectCoprocessor() { return fake ? fake->coprocessor : linuxCoprocessor(); }
+
+std::string readBiosDate() {
+  std::string date = fake ? fake->biosDate : linuxBiosDate();
+  date.resize(8, ' ');
+  return date;
+}
+
+SoundCard detectSoundCard() { return fake ? fake->soundCard : linuxSoundCard(); }
+DisketteTypes disketteTypes() { return fake ? fake->diskettes : linuxDiskettes(); }
+DriveSpace driveC() { return fake ? fake->driveC : linuxDriveC(); }
+
+void fakeMachineFacts(const MachineFacts& facts) { fake = facts; }
+void clearFakeMachineFacts() { fake.reset(); }
+void setSystemRoot(const std::string& folder) { root = folder; }
+
+}  // namespace platform
