@@ -120,12 +120,14 @@ void appendLinesSafely(std::string_view fileName, const std::vector<std::string>
 bool tryReplaceFileSafely(std::string_view fileName, std::string_view content, FileError& error);
 void replaceFileSafely(std::string_view fileName, std::string_view content);
 
-// A text file rewritten under a temporary name of its own, for an editing
-// screen that appends while the pupil types: begin copies the file byte for
-// byte, appendLines adds lines and flushes them to the disk, and only commit
-// puts the copy in the file's place. Nothing here ends the program: on every
-// failure the file stays as it was, the copy is removed and error() names
-// the cause.
+// A data file rewritten for an editing screen that appends while the pupil
+// types (a dictionary extension), as appendLinesSafely does in one step:
+// begin takes the lock, copies the file byte for byte up to where readers
+// stop into a new temporary file of its own and flushes it; appendLines adds
+// lines and flushes them; only commit puts the copy in the file's place (the
+// link's target where the file is a link) and gives the lock back. Nothing
+// here ends the program: on every failure the file stays as it was, the copy
+// is removed and error() names the cause.
 class TextFileRewrite {
  public:
   TextFileRewrite() = default;
@@ -133,11 +135,9 @@ class TextFileRewrite {
   TextFileRewrite& operator=(const TextFileRewrite&) = delete;
   ~TextFileRewrite();  // abandons a copy not committed
 
-  // False when the file cannot be read (sourceUnreadable()) or the copy not
-  // written. A copy left over from an earlier run is removed first; the new
-  // one is created new, never through an existing name or link, with the
-  // file's permissions.
-  bool begin(std::string_view fileName, std::string_view tempName);
+  // False when the file cannot be read (sourceUnreadable()), another copy of
+  // the program is storing into it for too long, or the copy is not written.
+  bool begin(std::string_view fileName);
   bool appendLines(const std::vector<std::string>& lines);  // each with CR LF
   bool commit();
   void abandon();
@@ -149,18 +149,18 @@ class TextFileRewrite {
   bool writeBytes(std::string_view bytes);
   bool failWith(FileError error);
 
-  std::string fileName_;
-  std::string tempName_;
+  std::string fileName_;  // as the program names it (for injected faults)
+  std::string target_;    // the file the copy replaces, in the file system
+  std::string folder_;
+  std::string temp_;
+  std::string tail_;  // the bytes from the first Ctrl+Z on, kept behind the new lines
+  unsigned mode_ = 0644;
   int fd_ = -1;
+  int lockFd_ = -1;
   std::int64_t written_ = 0;
   FileError error_ = FileError::none;
   bool sourceUnreadable_ = false;
 };
-
-// Makes name an empty file (a new one, or an existing one emptied), through
-// tempName renamed over it; false when it cannot be done, and then an
-// existing file is unchanged.
-bool tryCreateEmptyFile(std::string_view name, std::string_view tempName);
 
 // Faults injected into the file layer by tests (root ignores permissions, so
 // a full disk or an unwritable folder cannot be made for real there).

@@ -73,37 +73,48 @@ bool resolve(std::string_view fileName, Target& target, FileError& error) {
 }
 
 // An advisory lock on a lock file beside the data file, held from reading the
-// old file to the rename; released when the descriptor closes.
+// old file to the rename; it goes with the descriptor. Returns the
+// descriptor, or -1 with the error.
+int takeStoreLock(const Target& target, FileError& error) {
+  const std::string path = target.folder + "/." + target.name + ".lock";
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    error = FileError::accessDenied;
+    return -1;
+  }
+  for (int waitedMs = 0;; waitedMs += lockPollMs) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
+    if (errno != EWOULDBLOCK && errno != EINTR) break;
+    if (waitedMs >= lockWaitMs) break;
+    const timespec pause{0, lockPollMs * 1'000'000L};
+    ::nanosleep(&pause, nullptr);
+  }
+  ::close(fd);
+  error = FileError::lockViolation;
+  return -1;
+}
+
+// The lock of a one-step store.
 class StoreLock {
  public:
+  StoreLock() = default;
   StoreLock(const StoreLock&) = delete;
   StoreLock& operator=(const StoreLock&) = delete;
-  StoreLock() = default;
   ~StoreLock() {
     if (fd_ >= 0) ::close(fd_);
   }
-
   bool take(const Target& target, FileError& error) {
-    const std::string path = target.folder + "/." + target.name + ".lock";
-    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd_ < 0) {
-      error = FileError::accessDenied;
-      return false;
-    }
-    for (int waitedMs = 0;; waitedMs += lockPollMs) {
-      if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return true;
-      if (errno != EWOULDBLOCK && errno != EINTR) break;
-      if (waitedMs >= lockWaitMs) break;
-      const timespec pause{0, lockPollMs * 1'000'000L};
-      ::nanosleep(&pause, nullptr);
-    }
-    error = FileError::lockViolation;
-    return false;
+    fd_ = takeStoreLock(target, error);
+    return fd_ >= 0;
   }
 
  private:
   int fd_ = -1;
 };
+
+std::string tempNameFor(const Target& target) {
+  return target.folder + "/." + target.name + "." + std::to_string(::getpid()) + std::string(tempSuffix);
+}
 
 bool isTempOf(std::string_view entry, const Target& target) {
   const std::string prefix = "." + target.name + ".";
@@ -226,20 +237,10 @@ bool rewrite(std::string_view fileName, bool mustExist, MakeContent makeContent,
 }  // namespace
 
 bool tryAppendLinesSafely(std::string_view fileName, const std::vector<std::string>& lines, FileError& error) {
-  auto appended = [&lines](const std::string& old) {
-    // Readers stop at the first Ctrl+Z: the new lines go there, and whatever
-    // stood behind it stays behind them.
-    const auto mark = old.find(ctrlZ);
-    std::string content = old.substr(0, mark);
-    if (!content.empty() && content.back() != '\n') content += "\r\n";
-    for (const std::string& line : lines) {
-      content += line;
-      content += "\r\n";
-    }
-    if (mark != std::string::npos) content += old.substr(mark);
-    return content;
-  };
-  return rewrite(fileName, true, appended, error);
+  TextFileRewrite rewrite;
+  if (rewrite.begin(fileName) && rewrite.appendLines(lines) && rewrite.commit()) return true;
+  error = rewrite.error();
+  return false;
 }
 
 void appendLinesSafely(std::string_view fileName, const std::vector<std::string>& lines) {
@@ -255,6 +256,129 @@ bool tryReplaceFileSafely(std::string_view fileName, std::string_view content, F
 void replaceFileSafely(std::string_view fileName, std::string_view content) {
   FileError error = FileError::none;
   if (!tryReplaceFileSafely(fileName, content, error)) runtimeError(static_cast<int>(error), fileName);
+}
+
+// ---- TextFileRewrite ----
+
+TextFileRewrite::~TextFileRewrite() { abandon(); }
+
+bool TextFileRewrite::failWith(FileError error) {
+  error_ = error;
+  abandon();
+  return false;
+}
+
+bool TextFileRewrite::writeBytes(std::string_view bytes) {
+  const FileFaults* faults = fileFaultsFor(fileName_);
+  std::size_t allowed = bytes.size();
+  if (faults && faults->failWriteAfterBytes >= 0) {
+    const std::int64_t room = faults->failWriteAfterBytes - written_;
+    allowed = room <= 0 ? 0 : std::min<std::size_t>(allowed, static_cast<std::size_t>(room));
+  }
+  const bool ok = writeAll(fd_, bytes.data(), allowed);
+  written_ += static_cast<std::int64_t>(allowed);
+  return ok && allowed == bytes.size();
+}
+
+bool TextFileRewrite::begin(std::string_view fileName) {
+  abandon();
+  fileName_ = fileName;
+  error_ = FileError::none;
+  sourceUnreadable_ = false;
+  written_ = 0;
+  tail_.clear();
+  if (fileName.empty() || fileName.find('/') != std::string_view::npos) {
+    sourceUnreadable_ = true;
+    error_ = FileError::pathNotFound;
+    return false;
+  }
+  Target target;
+  if (!resolve(fileName, target, error_)) {
+    sourceUnreadable_ = true;
+    return false;
+  }
+  lockFd_ = takeStoreLock(target, error_);
+  if (lockFd_ < 0) return false;
+  removeStaleTemporaryFiles(target);
+  std::string content;
+  mode_t mode = 0644;
+  if (!readRegularFile(target.path(), content, mode, error_)) {
+    sourceUnreadable_ = true;
+    return failWith(error_);
+  }
+  mode_ = mode;
+  target_ = target.path();
+  folder_ = target.folder;
+  // Readers stop at the first Ctrl+Z: the new lines go there, and whatever
+  // stood behind it stays behind them. A last line without its end would
+  // swallow the first new one.
+  if (const auto mark = content.find(ctrlZ); mark != std::string::npos) {
+    tail_ = content.substr(mark);
+    content.resize(mark);
+  }
+  if (!content.empty() && content.back() != '\n') content += "\r\n";
+  const FileFaults* faults = fileFaultsFor(fileName_);
+  if (faults && faults->failCreate) return failWith(FileError::accessDenied);
+  temp_ = tempNameFor(target);
+  fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd_ < 0) {
+    const FileError error = errorOf(errno);
+    temp_.clear();
+    return failWith(error);
+  }
+  if (!writeBytes(content) || (faults && faults->failSync) || ::fsync(fd_) != 0) {
+    return failWith(FileError::diskWrite);
+  }
+  return true;
+}
+
+bool TextFileRewrite::appendLines(const std::vector<std::string>& lines) {
+  if (fd_ < 0) return failWith(FileError::fileNotOpen);
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  const FileFaults* faults = fileFaultsFor(fileName_);
+  if (!writeBytes(bytes) || (faults && faults->failSync) || ::fsync(fd_) != 0) return failWith(FileError::diskWrite);
+  return true;
+}
+
+bool TextFileRewrite::commit() {
+  if (fd_ < 0) return failWith(FileError::fileNotOpen);
+  const FileFaults* faults = fileFaultsFor(fileName_);
+  if (!writeBytes(tail_) || ::fchmod(fd_, static_cast<mode_t>(mode_)) != 0 || (faults && faults->failSync) ||
+      ::fsync(fd_) != 0) {
+    return failWith(FileError::diskWrite);
+  }
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) return failWith(FileError::diskWrite);
+  if (faults && faults->crashBeforeRename) {
+    temp_.clear();  // as a killed program leaves it
+    throw SimulatedCrash{};
+  }
+  if (::rename(temp_.c_str(), target_.c_str()) != 0) return failWith(errorOf(errno));
+  temp_.clear();
+  // The rename itself reaches the disk with the folder.
+  if (const int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  abandon();
+  return true;
+}
+
+void TextFileRewrite::abandon() {
+  if (fd_ >= 0) {
+    ::close(fd_);
+    fd_ = -1;
+  }
+  if (!temp_.empty()) {
+    ::unlink(temp_.c_str());
+    temp_.clear();
+  }
+  if (lockFd_ >= 0) {
+    ::close(lockFd_);
+    lockFd_ = -1;
+  }
 }
 
 }  // namespace platform

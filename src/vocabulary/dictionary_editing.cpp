@@ -99,17 +99,16 @@ void leaveEditing() {
 
 }  // namespace
 
-std::string extensionTempFile(std::string_view dictionaryName) { return dictionaryFileName(dictionaryName) + ".neu"; }
-
 bool createDictionary(std::string_view name) {
-  return platform::tryCreateEmptyFile(dictionaryFileName(name), extensionTempFile(name));
+  platform::FileError error = platform::FileError::none;
+  return platform::tryReplaceFileSafely(dictionaryFileName(name), "", error);
 }
 
 void extendDictionaryScreen() {
   ui::flushKeyboard();
   const std::string file = currentDictionaryFile();
   platform::TextFileRewrite rewrite;
-  if (!rewrite.begin(file, extensionTempFile(currentDictionary))) {
+  if (!rewrite.begin(file)) {
     if (rewrite.sourceUnreadable()) {
       reportDictionaryUnreadable();
     } else {

@@ -6,10 +6,6 @@
 
 namespace vocabulary {
 
-// The temporary file of a dictionary's extension: its name holds a dot, so
-// it can never be a dictionary of its own.
-std::string extensionTempFile(std::string_view dictionaryName);
-
 // Creates name + ".vok" without lines, replacing an existing one; false when
 // it cannot be written (an existing dictionary then stays as it was).
 bool createDictionary(std::string_view name);

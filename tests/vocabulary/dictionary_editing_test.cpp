@@ -2,6 +2,7 @@
 #include "vocabulary/dictionary_editing.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -112,7 +113,7 @@ TEST_F(DictionaryEditingTest, AFailedWriteLeavesTheOldDictionaryAndNoTemporaryFi
     platform::FileFaults faults;
     bool atStart;  // before the first entry can be typed
   };
-  const std::string temp = vocabulary::extensionTempFile("eigen");
+  const std::string temp = "eigen.vok";  // the faults of its rewrite
   const auto oldSize = static_cast<std::int64_t>(oldDictionary.size());
   const Case cases[] = {
       {"disk full while copying", {.fileName = temp, .failWriteAfterBytes = 10}, true},
@@ -135,7 +136,7 @@ TEST_F(DictionaryEditingTest, AFailedWriteLeavesTheOldDictionaryAndNoTemporaryFi
     EXPECT_FALSE(end.inputExhausted);
     EXPECT_EQ(end.report, "");
     EXPECT_EQ(readFile("eigen.vok"), oldDictionary);
-    EXPECT_FALSE(std::filesystem::exists(workDir() / temp));
+    EXPECT_TRUE(temporaryFiles().empty());
     EXPECT_EQ(keptRow(message, 3), "Das Wörterbuch eigen.vok kann nicht geschrieben werden (Datenträger voll?).");
     EXPECT_TRUE(keptRow(message, 4).starts_with("Es ist unverändert geblieben")) << keptRow(message, 4);
   }
@@ -149,12 +150,15 @@ TEST_F(DictionaryEditingTest, ADictionaryThatDisappearedCannotBeExtended) {
   EXPECT_FALSE(end.inputExhausted);
   EXPECT_EQ(keptRow(message, 3), "Das Wörterbuch eigen.vok lässt sich nicht öffnen.");
   EXPECT_FALSE(std::filesystem::exists(workDir() / "eigen.vok"));
-  EXPECT_FALSE(std::filesystem::exists(workDir() / vocabulary::extensionTempFile("eigen")));
+  EXPECT_TRUE(temporaryFiles().empty());
 }
 
 TEST_F(DictionaryEditingTest, AStaleTemporaryFileOrALinkInItsPlaceIsReplacedNotFollowed) {
   writeFile("ziel.txt", "bleibt\r\n");
-  std::filesystem::create_symlink(workDir() / "ziel.txt", workDir() / vocabulary::extensionTempFile("eigen"));
+  // A copy of a killed store, and a link where the next store's copy goes.
+  writeFile(".eigen.vok.1.neu", "halb");
+  std::filesystem::create_symlink(workDir() / "ziel.txt",
+                                  workDir() / (".eigen.vok." + std::to_string(::getpid()) + ".neu"));
   typeEntry({"porta", "Tor", "-", "f.", "2"});
   key("J");
   typeEntry({""});
@@ -162,6 +166,7 @@ TEST_F(DictionaryEditingTest, AStaleTemporaryFileOrALinkInItsPlaceIsReplacedNotF
   extend();
   EXPECT_EQ(readFile("ziel.txt"), "bleibt\r\n");
   EXPECT_EQ(readFile("eigen.vok"), oldDictionary + "porta\r\nTor\r\n-\r\nf.\r\n2\r\n");
+  EXPECT_TRUE(temporaryFiles().empty());
 }
 
 TEST_F(DictionaryEditingTest, TheNewDictionaryScreen) {
@@ -206,7 +211,10 @@ TEST_F(DictionaryEditingTest, TypedNamesOfANewDictionary) {
     for (const std::string& t : c.typed) line(t);
     const auto end = create();
     auto after = folderFiles();
-    std::erase_if(after, [&](const std::string& f) { return std::ranges::find(before, f) != before.end(); });
+    // The store's lock file stays beside the dictionary, hidden.
+    std::erase_if(after, [&](const std::string& f) {
+      return std::ranges::find(before, f) != before.end() || (f.starts_with('.') && f.ends_with(".lock"));
+    });
     if (*c.created) {
       EXPECT_FALSE(end.inputExhausted);
       EXPECT_EQ(after, std::vector<std::string>{c.created});
@@ -240,7 +248,7 @@ TEST_F(DictionaryEditingTest, CreatingOverAnExistingDictionaryAsksFirst) {
 }
 
 TEST_F(DictionaryEditingTest, ACreationThatCannotBeWrittenGivesAMessage) {
-  platform::injectFileFaults({.fileName = vocabulary::extensionTempFile("neu"), .failCreate = true});
+  platform::injectFileFaults({.fileName = "neu.vok", .failCreate = true});
   line("neu");
   const std::size_t message = keepScreen();
   key("Space");
