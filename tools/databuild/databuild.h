@@ -41,6 +41,8 @@ std::vector<OutputLine> buildPlainText(const Source& source, Problems& problems)
 std::vector<OutputLine> buildHelp(const Source& source, Problems& problems);
 std::vector<OutputLine> buildNouns(const Source& source, Problems& problems);
 std::vector<OutputLine> buildVerbs(const Source& source, Problems& problems);
+std::vector<OutputLine> buildProverbs(const Source& source, Problems& problems);
+std::vector<OutputLine> buildCurseWords(const Source& source, Problems& problems);
 
 // The topic keys that the program's menus pass to the help viewer.
 const std::vector<std::string>& helpTopics();

@@ -1,6 +1,7 @@
 // latein-databuild <kind> <source> <output> [--scramble]
 //
-// Kinds: plain (lines as they stand), help, nouns, verbs, config.
+// Kinds: plain (lines as they stand), help, nouns, verbs, proverbs, cursewords,
+// config.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -14,7 +15,8 @@
 namespace {
 
 int usage() {
-  std::cerr << "usage: latein-databuild plain|help|nouns|verbs|config <source> <output> [--scramble]\n";
+  std::cerr
+      << "usage: latein-databuild plain|help|nouns|verbs|proverbs|cursewords|config <source> <output> [--scramble]\n";
   return 2;
 }
 
@@ -44,6 +46,10 @@ int main(int argc, char** argv) {
     lines = databuild::buildNouns(source, problems);
   } else if (kind == "verbs") {
     lines = databuild::buildVerbs(source, problems);
+  } else if (kind == "proverbs") {
+    lines = databuild::buildProverbs(source, problems);
+  } else if (kind == "cursewords") {
+    lines = databuild::buildCurseWords(source, problems);
   } else {
     return usage();
   }

@@ -1,0 +1,185 @@
+// The lexicon builder of latein-databuild: sprichwo.rte (five lines a record)
+// and schimpf.lat (three). A faulty source is the real one with one fault put
+// in, so only that fault is reported; none may deliver a file, because one
+// lost line would shift every later record by a field.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/cp437.h"
+#include "ui/scramble_key.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void writeFile(const fs::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+}
+
+std::vector<std::string> sourceLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+// The delivered lines, unscrambled and back in UTF-8.
+std::vector<std::string> unscrambled(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    const std::size_t end = bytes.find("\r\n", start);
+    if (end == std::string::npos) {
+      lines.push_back("<no CR LF>");
+      break;
+    }
+    std::string line = bytes.substr(start, end - start);
+    for (char& c : line) c = static_cast<char>(static_cast<unsigned char>(c) ^ ui::scrambleKey);
+    lines.push_back(platform::cp437::toUtf8(line));
+    start = end + 2;
+  }
+  return lines;
+}
+
+struct Lexicon {
+  const char* kind;
+  const char* file;
+  std::size_t recordLines;
+  std::size_t minimumRecords;
+};
+
+const Lexicon proverbs{"proverbs", "sprichwo.rte", 5, 300};
+const Lexicon curseWords{"cursewords", "schimpf.lat", 3, 80};
+
+struct BuildResult {
+  int exitCode = 0;
+  std::string messages;
+  bool delivered = false;
+  std::vector<std::string> lines;
+};
+
+class LexiconsBuildTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("lexicons_build_test_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  static std::vector<std::string> real(const Lexicon& lexicon) {
+    return sourceLines(readFile(fs::path(LINGUATRIX_SOURCE_DIR) / "data" / lexicon.file));
+  }
+
+  BuildResult build(const Lexicon& lexicon, const std::string& source) {
+    fs::remove(folder_ / lexicon.file);
+    writeFile(folder_ / "source", source);
+    const fs::path tool = fs::path(LINGUATRIX_BINARY_DIR) / "tools" / "latein-databuild";
+    const std::string command = "'" + tool.string() + "' " + lexicon.kind + " '" + (folder_ / "source").string() +
+                                "' '" + (folder_ / lexicon.file).string() + "' --scramble 2> '" +
+                                (folder_ / "messages").string() + "'";
+    const int status = std::system(command.c_str());
+    BuildResult result;
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.messages = readFile(folder_ / "messages");
+    result.delivered = fs::exists(folder_ / lexicon.file);
+    if (result.delivered) result.lines = unscrambled(readFile(folder_ / lexicon.file));
+    return result;
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(LexiconsBuildTest, TheRealSourcesDeliverWholeRecordsLineForLine) {
+  for (const Lexicon& lexicon : {proverbs, curseWords}) {
+    SCOPED_TRACE(lexicon.file);
+    const std::vector<std::string> source = real(lexicon);
+    const BuildResult result = build(lexicon, joined(source));
+    ASSERT_EQ(result.exitCode, 0) << result.messages;
+    EXPECT_EQ(result.lines, source);
+    EXPECT_EQ(result.lines.size() % lexicon.recordLines, 0u);
+    EXPECT_GE(result.lines.size() / lexicon.recordLines, lexicon.minimumRecords);
+  }
+}
+
+TEST_F(LexiconsBuildTest, TheProverbsKeepTheirFieldsInOrder) {
+  const std::vector<std::string> lines = build(proverbs, joined(real(proverbs))).lines;
+  ASSERT_GE(lines.size(), 5u);
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 5),
+            (std::vector<std::string>{"Carpe diem.", "Nutze den Tag!", "Pflücke den Tag!", "Horaz", "Carmina 1,11,8"}));
+}
+
+struct FaultCase {
+  const char* name;
+  const Lexicon* lexicon;
+  std::vector<std::string> source;
+  std::string message;  // must appear in the messages
+};
+
+TEST_F(LexiconsBuildTest, EachStructuralFaultIsReportedWithItsLineAndStopsTheBuild) {
+  const std::vector<std::string> realProverbs = real(proverbs);
+  const std::vector<std::string> realCurses = real(curseWords);
+  auto with = [](std::vector<std::string> lines, std::size_t index, const std::string& text) {
+    lines[index] = text;
+    return lines;
+  };
+  auto without = [](std::vector<std::string> lines, std::size_t index) {
+    lines.erase(lines.begin() + static_cast<long>(index));
+    return lines;
+  };
+  const std::size_t provLast = realProverbs.size() - 5;  // first line of the last record
+  const std::size_t curseLast = realCurses.size() - 3;
+  auto line = [](std::size_t index) { return std::to_string(index + 1); };
+
+  const std::vector<FaultCase> cases = {
+      {"a translation lost in the middle", &proverbs, without(realProverbs, 12),
+       "source:" + line(provLast) + ": the last proverb has 4 of its 5 lines"},
+      {"a line added", &curseWords, with(realCurses, 4, realCurses[4] + "\n" + realCurses[4]),
+       "source:" + line(curseLast + 3) + ": the last curse word has 1 of its 3 lines"},
+      {"an empty Latin proverb", &proverbs, with(realProverbs, 10, ""),
+       "source:11: empty Latin proverb (line 1 of the proverb starting at line 11)"},
+      {"an empty Latin curse word", &curseWords, with(realCurses, 3, ""),
+       "source:4: empty Latin word (line 1 of the curse word starting at line 4)"},
+      {"an empty author", &proverbs, with(realProverbs, 8, ""), "source:9: empty author"},
+      {"a translation wider than its screen field", &proverbs, with(realProverbs, 1, std::string(69, 'a') + "ü!"),
+       "source:2: first translation has 71 characters, more than the 70 of its column"},
+      {"a curse word wider than its column", &curseWords, with(realCurses, 2, "Galgenstrick und Schürzen"),
+       "source:3: second translation has 25 characters, more than the 24 of its column"},
+      {"a field with a trailing blank", &curseWords, with(realCurses, 0, realCurses[0] + " "),
+       "source:1: Latin word starts or ends with a blank"},
+      {"a proverb that stands twice", &proverbs, with(realProverbs, provLast, realProverbs[0]),
+       "source:" + line(provLast) + ": proverb \"" + realProverbs[0] + "\" stands twice (first at line 1)"},
+      {"an empty file", &curseWords, {}, "source: no curse word at all"},
+  };
+  for (const FaultCase& fault : cases) {
+    SCOPED_TRACE(fault.name);
+    const BuildResult result = build(*fault.lexicon, joined(fault.source));
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.messages.find(fault.message), std::string::npos) << result.messages;
+    EXPECT_FALSE(result.delivered) << "a faulty source must not deliver a file";
+  }
+}
+
+}  // namespace
