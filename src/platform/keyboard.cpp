@@ -7,18 +7,13 @@
 
 namespace platform {
 
-namespace {
-// The scan code still owed after a zero byte was returned.
-int pendingScan = -1;
-}  // namespace
-
 std::uint8_t readKeyDirect() {
-  if (pendingScan >= 0) {
-    const auto scanCode = static_cast<std::uint8_t>(pendingScan);
-    pendingScan = -1;
+  auto& m = machine();
+  if (m.pendingScan >= 0) {
+    const auto scanCode = static_cast<std::uint8_t>(m.pendingScan);
+    m.pendingScan = -1;
     return scanCode;
   }
-  auto& m = machine();
   if (m.keys.empty()) {
     finishPrintJob();
     while (!frontend().waitForKey(m, -1)) {
@@ -26,13 +21,13 @@ std::uint8_t readKeyDirect() {
   }
   const KeyStroke key = m.keys.front();
   m.keys.pop_front();
-  if (key.ch == 0) pendingScan = key.scan;
+  if (key.ch == 0) m.pendingScan = key.scan;
   return key.ch;
 }
 
 bool keyPressed() {
-  if (pendingScan >= 0) return true;
   auto& m = machine();
+  if (m.pendingScan >= 0) return true;
   frontend().pollInput(m);
   return !m.keys.empty();
 }
@@ -41,7 +36,7 @@ void flushKeys() {
   auto& m = machine();
   frontend().pollInput(m);
   m.keys.clear();
-  pendingScan = -1;
+  m.pendingScan = -1;
 }
 
 namespace scan {

@@ -80,6 +80,9 @@ struct Machine {
   VideoMode mode = VideoMode::text;
   VideoMemory video{};
   std::deque<KeyStroke> keys;           // the BIOS keyboard buffer
+  int pendingScan = -1;                 // the scan code still owed after a zero byte was read, -1: none
+  std::uint32_t randomSeed = 0;         // of the random-number generator
+  bool breakCheck = true;               // the DOS Ctrl+Break check
   std::uint64_t displayGeneration = 0;  // grows with every change to what is shown
 };
 

@@ -2,18 +2,16 @@
 
 #include <sys/stat.h>
 
-namespace platform {
+#include "platform/machine.h"
 
-namespace {
-bool breakCheck = true;
-}
+namespace platform {
 
 std::uint8_t diskMotorStatus() { return 0; }
 
 // Ctrl+C and Ctrl+Break never reach the program as signals: the terminal
 // frontend reads them as keys. The flag is kept for the system information.
-void setBreakCheck(bool enabled) { breakCheck = enabled; }
-bool breakCheckEnabled() { return breakCheck; }
+void setBreakCheck(bool enabled) { machine().breakCheck = enabled; }
+bool breakCheckEnabled() { return machine().breakCheck; }
 
 std::int64_t programFileSize() {
   struct stat info {};

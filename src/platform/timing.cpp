@@ -7,7 +7,6 @@
 namespace platform {
 
 namespace {
-std::uint32_t randSeed = 0;
 constexpr std::int64_t msPerDay = 86'400'000;
 constexpr std::int64_t ticksPerDay = 1'573'040;
 }  // namespace
@@ -41,12 +40,13 @@ void randomize() {
   setRandomSeed(static_cast<std::uint32_t>(((t.hour * 60 + t.minute) * 60 + t.second) * 100 + t.hundredths));
 }
 
-void setRandomSeed(std::uint32_t seed) { randSeed = seed; }
+void setRandomSeed(std::uint32_t seed) { machine().randomSeed = seed; }
 
 int random(int range) {
   if (range <= 0) return 0;
-  randSeed = randSeed * 134775813u + 1u;
-  return static_cast<int>((static_cast<std::uint64_t>(randSeed) * static_cast<std::uint32_t>(range)) >> 32);
+  std::uint32_t& seed = machine().randomSeed;
+  seed = seed * 134775813u + 1u;
+  return static_cast<int>((static_cast<std::uint64_t>(seed) * static_cast<std::uint32_t>(range)) >> 32);
 }
 
 }  // namespace platform

@@ -143,6 +143,12 @@ void restoreCursor() {
   platform::gotoXY(rememberedColumn, rememberedRow);
 }
 
+void forgetRememberedCursor() {
+  rememberedShape = {};
+  rememberedColumn = 1;
+  rememberedRow = 1;
+}
+
 void showUnderlineCursor() {
   platform::setCursorShape(platform::colourTextScreen() ? platform::CursorShape{6, 7} : platform::CursorShape{12, 13});
 }

@@ -70,6 +70,8 @@ KeyCode upperAscii(KeyCode key);
 void flushKeyboard();
 void hideCursor();
 void restoreCursor();
+// Forgets what the last hideCursor took, as at the start of a run.
+void forgetRememberedCursor();
 // Sets the underline cursor of the display, whatever hideCursor left.
 void showUnderlineCursor();
 

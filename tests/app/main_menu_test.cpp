@@ -76,8 +76,7 @@ TEST_F(MainMenuTest, ExitWithJOrLowerCaseJSaysCarpeDiem) {
   for (const char* confirm : {"J", "j"}) {
     for (const char* exitKey : {"e", "E"}) {
       SCOPED_TRACE(std::string(exitKey) + confirm);
-      TearDown();
-      SetUp();
+      restart();
       keys({exitKey, confirm});
       const auto end = runWholeProgram();
       EXPECT_EQ(end.exitCode, 0);
@@ -118,8 +117,7 @@ TEST_F(MainMenuTest, HelpFileDeletedWhileRunningEndsWithARuntimeError) {
 TEST_F(MainMenuTest, ItemKeysRunTheirEntry) {
   for (const char* item : {"1", "2", "3", "4", "5", "7", "8", "9", "0"}) {
     SCOPED_TRACE(item);
-    TearDown();
-    SetUp();
+    restart();
     markScreen(23);
     key(item);
     const auto end = runWholeProgram();

@@ -124,8 +124,7 @@ TEST_F(ConjugationExerciseTest, CaseOfLettersAndUmlautsIsForgivenNothingElse) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.stored) + " / \"" + c.answer + "\"");
-    TearDown();
-    SetUp();
+    restart();
     std::vector<std::string> forms = laudoForms;
     forms[0] = c.stored;
     useRecord("laudare", "Präsens", "Indikativ", "Aktiv", forms);
@@ -191,8 +190,7 @@ TEST_F(ConjugationExerciseTest, RightAtTheThirdAttemptCountsTwoWrongAndOneRight)
 TEST_F(ConjugationExerciseTest, EachWrongPersonCountsInItsNumberAndItsSlot) {
   for (int person = 0; person < 6; ++person) {
     SCOPED_TRACE(person);
-    TearDown();
-    SetUp();
+    restart();
     for (int i = 0; i < 6; ++i) {
       if (i == person) line("falsch");
       line(laudoForms[static_cast<std::size_t>(i)]);

@@ -39,8 +39,7 @@ TEST_F(ConjugationMenusTest, EachVerbMenuShowsItsVerbsAndEveryDigitSetsTheKey) {
   for (const VerbMenuCase& m : verbMenus) {
     for (std::size_t k = 1; k <= m.verbs.size(); ++k) {
       SCOPED_TRACE(std::string(m.verbs[k - 1]));
-      TearDown();
-      SetUp();
+      restart();
       ui::searchKey = "vorher";
       const std::size_t shot = keepScreen();
       key(std::to_string(k));
@@ -70,8 +69,7 @@ TEST_F(ConjugationMenusTest, EachVerbMenuShowsItsVerbsAndEveryDigitSetsTheKey) {
 TEST_F(ConjugationMenusTest, AVerbMenuIgnoresEAndEveryKeyButItsDigits) {
   for (const VerbMenuCase& m : verbMenus) {
     SCOPED_TRACE(m.menuKey);
-    TearDown();
-    SetUp();
+    restart();
     ui::searchKey = "vorher";
     const std::string beyond = std::to_string(m.verbs.size() + 1);
     for (const std::string& other : {std::string("e"), std::string("E"), std::string("0"), beyond, std::string("x"),
@@ -145,8 +143,7 @@ TEST_F(ConjugationMenusTest, TheConjugationMenuShowsItsItems) {
 TEST_F(ConjugationMenusTest, EAndLowerCaseELeaveOtherKeysRedraw) {
   for (const char* exitKey : {"e", "E"}) {
     SCOPED_TRACE(exitKey);
-    TearDown();
-    SetUp();
+    restart();
     for (const char* other : {"x", "Esc", "Enter", "F2"}) {
       markScreen();
       key(other);
@@ -205,8 +202,7 @@ TEST_F(ConjugationMenusTest, F1ShowsTheMenuTopicAndTheMenuComesBackOverBlack) {
 TEST_F(ConjugationMenusTest, EveryClassItemLeadsToTheExerciseOfItsVerb) {
   for (const VerbMenuCase& m : verbMenus) {
     SCOPED_TRACE(m.menuKey);
-    TearDown();
-    SetUp();
+    restart();
     key(m.menuKey);
     key(std::to_string(m.verbs.size()));  // the last verb of the menu
     chooseAndConfirm('1', '1', '1');

@@ -220,8 +220,7 @@ TEST_F(OwnVerbsTest, RefusalsTestTheVerbBeingEntered) {
                {"", "posse ", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.practisedBefore) + " / " + c.infinitive);
-    TearDown();
-    SetUp();
+    restart();
     ui::searchKey = c.practisedBefore;
     line(c.infinitive);
     key("3");  // Perfekt
@@ -318,8 +317,7 @@ TEST_F(OwnVerbsTest, AFailedStoreEndsWithARuntimeErrorAndLeavesVerbenLatUnchange
   };
   for (const FaultCase& c : cases) {
     SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
+    restart();
     platform::injectFileFaults(c.faults);
     ownVerb("amare", amoForms);
     const auto end = addOwnVerb();

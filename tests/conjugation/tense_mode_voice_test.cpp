@@ -90,8 +90,7 @@ class TenseModeVoiceTest : public ConjugationTest {
 TEST_F(TenseModeVoiceTest, TheThreeScreensShowTitleQuestionItemsAndPrompt) {
   for (const SelectionLayout& s : layouts()) {
     SCOPED_TRACE(s.name);
-    TearDown();
-    SetUp();
+    restart();
     const std::size_t shot = keepScreen();
     key("1");
     const auto end = run(s.choose);
@@ -126,8 +125,7 @@ TEST_F(TenseModeVoiceTest, TheThreeScreensShowTitleQuestionItemsAndPrompt) {
 TEST_F(TenseModeVoiceTest, OtherKeysRedrawOverTheOldPictureAndNothingLeavesWithoutADigit) {
   for (const SelectionLayout& s : layouts()) {
     SCOPED_TRACE(s.name);
-    TearDown();
-    SetUp();
+    restart();
     std::vector<char> seen;
     const char* const others[] = {"e", "E", "x", "Esc", "0", s.items.size() == 2 ? "3" : "7", "Enter"};
     for (const char* other : others) {
@@ -190,8 +188,7 @@ TEST_F(TenseModeVoiceTest, RefusedChoicesShowTheMessageAndTheScreenStartsAgain) 
   };
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(std::string(c.verb) + " " + c.screen + " " + c.refused);
-    TearDown();
-    SetUp();
+    restart();
     ui::searchKey = c.verb;
     tenseChoice = c.presetTense;
     const SelectionLayout& s = *std::find_if(layouts().begin(), layouts().end(),
@@ -234,8 +231,7 @@ TEST_F(TenseModeVoiceTest, ChoicesThatAreNotRefusedAreTakenAtOnce) {
   };
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(std::string(c.verb) + " " + c.screen + " " + c.refused);
-    TearDown();
-    SetUp();
+    restart();
     ui::searchKey = c.verb;
     tenseChoice = c.presetTense;
     const SelectionLayout& s = *std::find_if(layouts().begin(), layouts().end(),

@@ -111,8 +111,7 @@ TEST_F(DeclensionExerciseTest, WrongAttemptsAreCountedByNumberAndFormAndTheThird
   const Case cases[] = {{0, 1}, {2, 2}, {4, 3}, {5, 1}, {6, 3}, {9, 2}, {9, 3}};
   for (const Case& c : cases) {
     SCOPED_TRACE("form " + std::to_string(c.form) + ", wrong " + std::to_string(c.wrongAttempts));
-    TearDown();
-    SetUp();
+    restart();
     const int row = 6 + 2 * c.form;
     std::size_t afterWrong = 0;
     std::size_t afterForm = 0;
@@ -173,8 +172,7 @@ TEST_F(DeclensionExerciseTest, AnswersAreCutTo255Characters) {
   };
   for (const Case c : {Case{300, true}, Case{256, true}, Case{255, true}, Case{254, false}}) {
     SCOPED_TRACE(c.typed);
-    TearDown();
-    SetUp();
+    restart();
     writeFile("nomen.lat", nounFile({longForms}));
     line("lang");
     line(std::string(c.typed, 'A'));
@@ -191,8 +189,7 @@ TEST_F(DeclensionExerciseTest, MarkedKeysAreShownAndAskedWithoutTheirLetter) {
   };
   for (const auto& [key, shown] : cases) {
     SCOPED_TRACE(std::string(key));
-    TearDown();
-    SetUp();
+    restart();
     line(std::string(shown));
     exercise(key);
     EXPECT_EQ(trimmedRow(4), "Formen von " + std::string(shown) + " ein.");
@@ -200,8 +197,7 @@ TEST_F(DeclensionExerciseTest, MarkedKeysAreShownAndAskedWithoutTheirLetter) {
     EXPECT_EQ(stats::practiceStats.declWrong, 0);
   }
   // Revealed after three failures, also without the letter.
-  TearDown();
-  SetUp();
+  restart();
   for (int i = 0; i < 3; ++i) line("audaxn");
   exercise("audaxn");
   EXPECT_EQ(stats::practiceStats.declWrong, 3);

@@ -32,8 +32,7 @@ TEST_F(GenderAndPronounsTest, ChooseGenderReplacesTheMasculineKeyByTheKeyOfTheCh
     const std::string* expected[] = {&c.masculine, &c.feminine, &c.neuter};
     for (int gender = 1; gender <= 3; ++gender) {
       SCOPED_TRACE(c.word + " " + std::to_string(gender));
-      TearDown();
-      SetUp();
+      restart();
       key("4");  // refused, as are the exit key and Enter
       key("e");
       key("Enter");
@@ -93,8 +92,7 @@ TEST_F(GenderAndPronounsTest, MenuPathsPractiseTheRecordOfTheChosenWordAndGender
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
+    restart();
     for (const std::string& k : c.keys) key(k);
     for (const std::string& form : c.firstForms) line(form);
     run(c.menu);
@@ -116,8 +114,7 @@ TEST_F(GenderAndPronounsTest, InterrogativeKindsArePractisedInFiveCasesWithoutTh
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);
-    TearDown();
-    SetUp();
+    restart();
     keys({"3", "6", "e", c.keyName});  // 6 and e are refused: no way out without a choice
     for (const std::string& form : c.forms) line(form);
     const std::size_t back = keepScreen();  // the pronoun menu after the exercise

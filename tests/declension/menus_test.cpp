@@ -178,8 +178,7 @@ class DeclensionMenusTest : public DeclensionTest {
 TEST_F(DeclensionMenusTest, EveryMenuDrawsTitleItemsAndPromptInTheirRolesWithTheCursorHidden) {
   for (const MenuSpec& m : allMenus()) {
     SCOPED_TRACE(m.name);
-    TearDown();
-    SetUp();
+    restart();
     const std::size_t shot = keepScreen();
     const auto end = run(m.enter);
     EXPECT_TRUE(end.inputExhausted);
@@ -198,8 +197,7 @@ TEST_F(DeclensionMenusTest, KeysWithoutAnItemRedrawTheMenuWithoutClearing) {
     const int itemCount = static_cast<int>(m.items.size()) - (m.hasExit ? 1 : 0);
     for (int digit = itemCount + 1; digit <= 8; ++digit) refused.push_back(std::to_string(digit));
     if (!m.hasExit) refused.insert(refused.end(), {"e", "E"});
-    TearDown();
-    SetUp();
+    restart();
     std::vector<std::size_t> shots;
     for (const std::string& k : refused) {
       markScreen();
@@ -219,8 +217,7 @@ TEST_F(DeclensionMenusTest, KeysWithoutAnItemRedrawTheMenuWithoutClearing) {
 TEST_F(DeclensionMenusTest, F1ShowsTheMenusTopicAndThenTheSameMenuOnAClearedScreen) {
   for (const MenuSpec& m : allMenus()) {
     SCOPED_TRACE(m.name);
-    TearDown();
-    SetUp();
+    restart();
     writeTopicHelp();
     markScreen();
     key("F1");
@@ -240,8 +237,7 @@ TEST_F(DeclensionMenusTest, LowerAndUpperCaseELeaveEveryMenuThatHasAnExit) {
     if (!m.hasExit) continue;
     for (const char* exitKey : {"e", "E"}) {
       SCOPED_TRACE(m.name + " " + exitKey);
-      TearDown();
-      SetUp();
+      restart();
       key(exitKey);
       const auto end = run(m.enter);
       EXPECT_FALSE(end.inputExhausted);
@@ -263,8 +259,7 @@ TEST_F(DeclensionMenusTest, EverySampleNounStartsTheExerciseOnItsRecord) {
   for (const auto& [nounClass, nouns] : classes) {
     for (std::size_t k = 0; k < nouns.size(); ++k) {
       SCOPED_TRACE(nouns[k]);
-      TearDown();
-      SetUp();
+      restart();
       key(std::to_string(k + 1));
       line(nouns[k]);  // the nominative, right
       run([nc = nounClass] { declension::sampleNounMenu(nc); });
@@ -318,8 +313,7 @@ TEST_F(DeclensionMenusTest, ItemsLeadToTheirScreens) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
+    restart();
     key(c.keyName);
     run(c.menu);
     EXPECT_EQ(textAt(c.column, c.row, static_cast<int>(cp(c.text).size())), c.text);
@@ -344,8 +338,7 @@ TEST_F(DeclensionMenusTest, MenusComeBackClearedWhenTheirSubScreenReturns) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
+    restart();
     for (std::size_t i = 0; i < c.keysToSubScreenAndBack.size(); ++i) {
       if (i + 1 == c.keysToSubScreenAndBack.size()) markScreen();
       key(c.keysToSubScreenAndBack[i]);

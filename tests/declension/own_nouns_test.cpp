@@ -63,8 +63,7 @@ TEST_F(OwnNounsTest, EntryScreenAsksTheTenFormsBelowEachOtherAndThenTheQuestion)
 TEST_F(OwnNounsTest, JOrLowerCaseJAppendsExactlyElevenLinesAndNoTemporaryFileRemains) {
   for (const char* confirm : {"J", "j"}) {
     SCOPED_TRACE(confirm);
-    TearDown();
-    SetUp();
+    restart();
     const std::string before = readFile("nomen.lat");
     Forms forms = lupus;
     forms[1] = " Lupi ";  // stored exactly as typed
@@ -86,8 +85,7 @@ TEST_F(OwnNounsTest, JOrLowerCaseJAppendsExactlyElevenLinesAndNoTemporaryFileRem
 TEST_F(OwnNounsTest, AnyAnswerButJAsksAllTenFormsAgainAndWritesNothing) {
   for (const char* other : {"N", "n", "x", "Enter", "Esc", "F1"}) {
     SCOPED_TRACE(other);
-    TearDown();
-    SetUp();
+    restart();
     const std::string before = readFile("nomen.lat");
     type(rosa);
     key(other);
@@ -141,8 +139,7 @@ TEST_F(OwnNounsTest, AnEmptyKeyIsStoredAndKeepsTheRecordsAfterItInStep) {
   });
   EXPECT_EQ(fileLines("nomen.lat").size(), 75u * 11u + 22u);
   // Both are practised: the empty line and rosa find their own records.
-  TearDown();
-  SetUp();
+  restart();
   writeFile("nomen.lat", nounFile({numberedForms("dominus"), noKey, rosa, numberedForms("ende")}));
   line("");      // the key
   line("");      // its nominative is empty
@@ -176,8 +173,7 @@ TEST_F(OwnNounsTest, FaultsWhileStoringLeaveNomenLatUnchanged) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
+    restart();
     const std::string before = readFile("nomen.lat");
     type(lupus);
     key("J");
@@ -230,8 +226,7 @@ TEST_F(OwnNounsTest, OwnNounChoiceScreenAndTheKeyTakenAsTyped) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("'" + c.typed + "'");
-    TearDown();
-    SetUp();
+    restart();
     writeFile("nomen.lat", nounFile({numberedForms("dominus"), rosa, lupus}));
     const std::size_t shot = keepScreen();
     line(c.typed);

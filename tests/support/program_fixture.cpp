@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/main_menu.h"
+#include "app/run_state.h"
 #include "config/config.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
@@ -32,8 +33,7 @@ void ProgramTest::SetUp() {
   platform::setPrinterTarget(platform::PrinterTarget::recorder);
   platform::resetPrinterRecorder();
   platform::clearFileFaults();
-  config::settings = config::Config{};
-  stats::resetPracticeStats();
+  app::resetRunState();
 }
 
 void ProgramTest::TearDown() {
@@ -41,6 +41,11 @@ void ProgramTest::TearDown() {
   fs::current_path(previousDir_);
   std::error_code ignored;
   fs::remove_all(workDir_, ignored);
+}
+
+void ProgramTest::restart() {
+  TearDown();
+  SetUp();
 }
 
 void ProgramTest::key(std::string_view keyName) {

@@ -20,6 +20,9 @@ class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // The next case of a table starts afresh: a new working folder, machine
+  // and run state, and the fixture's own settings again.
+  void restart();
 
   // The script of the next run; keys arrive one per wait for a key.
   platform::headless::HeadlessFrontend& script() { return *frontend_; }

@@ -148,8 +148,7 @@ TEST_F(DictionaryChoiceTest, TypedNamesTable) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    TearDown();
-    SetUp();
+    restart();
     writeDictionary("eigen", {{"via", "Weg", "-", "f.", "3"}});
     writeDictionary("Wörter-1_ß", {{"via", "Weg", "-", "f.", "3"}});
     std::filesystem::create_directory(workDir() / "ordner.vok");

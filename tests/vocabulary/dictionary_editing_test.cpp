@@ -123,8 +123,7 @@ TEST_F(DictionaryEditingTest, AFailedWriteLeavesTheOldDictionaryAndNoTemporaryFi
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
+    restart();
     platform::injectFileFaults(c.faults);
     if (!c.atStart) {
       typeEntry({"porta", "Tor", "-", "f.", "2"});
@@ -205,8 +204,7 @@ TEST_F(DictionaryEditingTest, TypedNamesOfANewDictionary) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed.front());
-    TearDown();
-    SetUp();
+    restart();
     const auto before = folderFiles();
     for (const std::string& t : c.typed) line(t);
     const auto end = create();
@@ -234,8 +232,7 @@ TEST_F(DictionaryEditingTest, TypedNamesOfANewDictionary) {
 TEST_F(DictionaryEditingTest, CreatingOverAnExistingDictionaryAsksFirst) {
   for (const char* answer : {"N", "x", "Enter", "j"}) {
     SCOPED_TRACE(answer);
-    TearDown();
-    SetUp();
+    restart();
     line("eigen");
     const std::size_t question = keepScreen();
     key(answer);

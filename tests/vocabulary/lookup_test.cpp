@@ -120,8 +120,7 @@ TEST_F(LookupTest, TitlesPromptsAndMessagesOfTheFourModesWhenNothingIsFound) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);
-    TearDown();
-    SetUp();
+    restart();
     writeDictionary("suche", {{"via", "Weg", "Straße", "f.", "3"}});
     line("xyz");
     const std::size_t shot = keepScreen();

@@ -85,8 +85,7 @@ TEST_F(VocabularyQuizTest, JudgingTable) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
-    TearDown();
-    SetUp();
+    restart();
     useDictionary({c.entry});
     line(c.answer);
     const std::size_t feedback = keepScreen();
@@ -104,8 +103,7 @@ TEST_F(VocabularyQuizTest, DadaInAnyCaseEndsTheQuizAtAnyAttemptAndCountsNothing)
   for (const char* dada : {"dada", "DADA", "Dada", "dAdA"}) {
     for (int wrongBefore = 0; wrongBefore < 3; ++wrongBefore) {
       SCOPED_TRACE(std::string(dada) + " after " + std::to_string(wrongBefore));
-      TearDown();
-      SetUp();
+      restart();
       useDictionary({via});
       for (int i = 0; i < wrongBefore; ++i) answer("falsch");
       line(dada);
@@ -161,8 +159,7 @@ TEST_F(VocabularyQuizTest, ThreeFailuresShowTheTranslationsAndCountThree) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);
-    TearDown();
-    SetUp();
+    restart();
     useDictionary({c.entry});
     answer("eins");
     answer("zwei");
@@ -214,8 +211,7 @@ TEST_F(VocabularyQuizTest, DictionariesWithoutEntriesOrWithAnIncompleteGroup) {
   EXPECT_EQ(keptRow(empty, 9), "für das lateinische  () aus der .Lektion ein:");
   EXPECT_EQ(counted().vocabRight, 1);
 
-  TearDown();
-  SetUp();
+  restart();
   useDictionary({via, porta}, {"amicus", "Freund"});  // 12 lines
   const std::size_t twelve = keepScreen();
   line("dada");
@@ -247,8 +243,7 @@ TEST_F(VocabularyQuizTest, ADictionaryThatDisappearsEndsTheQuizInOrder) {
   EXPECT_EQ(keptRow(message, 6), "Weiter mit einer beliebigen Taste ...");
   EXPECT_EQ(counted().vocabRight, 1);
 
-  TearDown();
-  SetUp();
+  restart();
   vocabulary::currentDictionary = "fehlt";
   const std::size_t atOnce = keepScreen();
   key("Space");

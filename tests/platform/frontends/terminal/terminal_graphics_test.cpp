@@ -140,6 +140,14 @@ class TerminalGraphics : public ::testing::Test {
     for (auto& cell : machine_.cells) cell = Cell{' ', 0x07};
   }
 
+  // A fresh machine on a frontend opened anew, for the next case of a table.
+  void reopen() {
+    if (frontend_) frontend_->shutdown();
+    frontend_.reset();
+    machine_ = Machine{};
+    open();
+  }
+
   // A text screen with a title.
   void showText(std::string_view title) {
     machine_.mode = VideoMode::text;
@@ -295,9 +303,7 @@ TEST_F(TerminalGraphics, TheTextScreenIsDrawnAgainAfterThePicture) {
   };
   for (const Mode& mode : {Mode{"symbols", "\033[?62;22c"}, Mode{"sixel", "\033[6;16;8t\033[?62;4c"}}) {
     SCOPED_TRACE(mode.name);
-    TearDown();
-    machine_ = Machine{};
-    open();
+    reopen();
     pty_.pty().type(mode.answer);
     showText("HAUPTAUSWAHL");
     ASSERT_NE(presentAndTake().find("HAUPTAUSWAHL"), std::string::npos);

@@ -1,0 +1,30 @@
+#include "app/run_state.h"
+
+#include "config/config.h"
+#include "conjugation/verb_choice.h"
+#include "conjugation/verb_record.h"
+#include "declension/noun_record.h"
+#include "stats/practice_stats.h"
+#include "ui/kit.h"
+#include "ui/search_key.h"
+#include "vocabulary/answer_feedback.h"
+#include "vocabulary/dictionary.h"
+
+namespace app {
+
+void resetRunState() {
+  config::settings = config::Config{};
+  ui::searchKey.clear();
+  ui::forgetRememberedCursor();
+  conjugation::tenseChoice = '1';
+  conjugation::modeChoice = '1';
+  conjugation::voiceChoice = '1';
+  conjugation::verbRecord = conjugation::VerbRecord{};
+  declension::nounRecord = declension::NounRecord{};
+  stats::resetPracticeStats();
+  vocabulary::currentDictionary = std::string(vocabulary::standardDictionary);
+  vocabulary::attemptCount = 0;
+  vocabulary::quizEntry = vocabulary::VocabEntry{};
+}
+
+}  // namespace app
