@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/frontend.h"
+#include "internal/frontend.h"
 #include "platform/keyboard.h"
 
 namespace platform {

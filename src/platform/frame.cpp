@@ -1,4 +1,4 @@
-#include "platform/frame.h"
+#include "internal/frame.h"
 
 #include <array>
 

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <vector>
 
+#include "internal/machine.h"
 #include "platform/console.h"
 #include "platform/font_data.h"
-#include "platform/machine.h"
 
 namespace platform {
 

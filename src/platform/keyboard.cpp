@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "platform/frontend.h"
+#include "internal/frontend.h"
 #include "platform/printer.h"
 
 namespace platform {

@@ -1,9 +1,9 @@
-#include "platform/machine.h"
+#include "internal/machine.h"
 
 #include <stdexcept>
 #include <utility>
 
-#include "platform/frontend.h"
+#include "internal/frontend.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-#include "platform/machine.h"
+#include "internal/machine.h"
 
 namespace platform {
 

@@ -4,8 +4,8 @@
 
 #include <exception>
 
+#include "internal/frontend.h"
 #include "platform/cp437.h"
-#include "platform/frontend.h"
 #include "platform/printer.h"
 #include "platform/timing.h"
 

@@ -25,4 +25,9 @@ std::string runtimeErrorReport(int errorNumber, std::string_view fileName);
 // Returns the exit code.
 int runProgram(const std::function<void()>& body);
 
+// A real run: chooses the frontend by the arguments (--window, --terminal;
+// the window where a display is reachable), installs it and runs the body
+// with runProgram. Returns 2 for an unknown argument.
+int runOnScreen(int argc, const char* const* argv, const std::function<void()>& body);
+
 }  // namespace platform

@@ -1,11 +1,11 @@
-#include "platform/screenshot.h"
+#include "internal/screenshot.h"
 
 #include <png.h>
 
 #include <cstdio>
 
+#include "internal/frame.h"
 #include "platform/font_data.h"
-#include "platform/frame.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "platform/frontend.h"
+#include "internal/frontend.h"
 
 namespace platform {
 

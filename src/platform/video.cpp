@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/frontend.h"
+#include "internal/frontend.h"
+#include "internal/machine.h"
 #include "platform/keyboard.h"
-#include "platform/machine.h"
 
 namespace platform {
 

@@ -1,19 +1,111 @@
 // The subsystems reach the machine only through the platform layer: no
-// frontend library, no C stdio, clock, random or POSIX header outside it.
+// frontend library, no C stdio, clock, random, stream, file-system, thread or
+// POSIX header outside it, no platform internals, and every text literal
+// with letters beyond ASCII converted to code page 437 at compile time.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-TEST(PlatformBoundary, SubsystemsIncludeNoMachineHeaders) {
-  const std::regex forbidden(
-      R"(^\s*#\s*include\s*[<"](ncurses|curses|SDL|SDL2/|cups/|chafa|png\.h|cstdio|stdio\.h|ctime|time\.h|random|unistd\.h|fcntl\.h|sys/|signal\.h|csignal|termios\.h|platform/frontends/))");
+const std::regex forbiddenInclude(
+    R"(^\s*#\s*include\s*[<"](ncurses|curses|SDL|SDL2/|cups/|chafa|png\.h|cstdio|stdio\.h|cstdlib|stdlib\.h|ctime|time\.h|chrono|random|iostream|fstream|filesystem|thread|unistd\.h|fcntl\.h|sys/|signal\.h|csignal|termios\.h|platform/frontends/|platform/internal/|internal/)[^>"]*[>"])");
+
+bool startsConversion(std::string_view source, std::size_t quote) {
+  // "..."_cp, or the template form _cp<"...">().
+  return quote >= 4 && source.substr(quote - 4, 4) == "_cp<";
+}
+
+// The breaches of one subsystem source file, as "line: what".
+std::vector<std::string> breaches(std::string_view source) {
+  std::vector<std::string> found;
+  int line = 1;
+  {
+    std::istringstream lines{std::string(source)};
+    std::string text;
+    for (int number = 1; std::getline(lines, text); ++number) {
+      if (std::regex_search(text, forbiddenInclude)) found.push_back(std::to_string(number) + ": " + text);
+    }
+  }
+  for (std::size_t i = 0; i < source.size();) {
+    const char c = source[i];
+    if (c == '\n') {
+      ++line;
+      ++i;
+    } else if (source.substr(i, 2) == "//") {
+      i = source.find('\n', i);
+      if (i == std::string_view::npos) break;
+    } else if (source.substr(i, 2) == "/*") {
+      const std::size_t end = std::min(source.find("*/", i + 2), source.size());
+      for (std::size_t k = i; k < end; ++k) line += source[k] == '\n' ? 1 : 0;
+      i = end + 2;
+    } else if (c == '"' || (c == '\'' && (i == 0 || !std::isalnum(static_cast<unsigned char>(source[i - 1]))))) {
+      // A string or character literal (a ' after a digit separates digits).
+      std::size_t end = i + 1;
+      bool beyondAscii = false;
+      while (end < source.size() && source[end] != c && source[end] != '\n') {
+        if (source[end] == '\\') ++end;
+        if (static_cast<unsigned char>(source[end]) >= 0x80) beyondAscii = true;
+        ++end;
+      }
+      const bool converted = source.substr(end + 1, 3) == "_cp" || startsConversion(source, i);
+      if (beyondAscii && (c == '\'' || !converted)) {
+        found.push_back(std::to_string(line) + ": literal " + std::string(source.substr(i, end + 1 - i)) +
+                        " is not converted to code page 437 at compile time");
+      }
+      i = end + 1;
+    } else {
+      ++i;
+    }
+  }
+  return found;
+}
+
+struct ProbeCase {
+  const char* name;
+  const char* source;
+  bool breach;
+};
+
+TEST(PlatformBoundary, TheCheckRefusesWhatASubsystemMustNotDo) {
+  const ProbeCase probes[] = {
+      {"public platform header", "#include \"platform/console.h\"\n", false},
+      {"kit header", "#include \"ui/kit.h\"\n#include <string_view>\n", false},
+      {"chrono", "#include <chrono>\n", true},
+      {"cstdlib", "#  include <cstdlib>\n", true},
+      {"iostream", "#include <iostream>\n", true},
+      {"fstream", "#include <fstream>\n", true},
+      {"filesystem", "#include <filesystem>\n", true},
+      {"thread", "#include <thread>\n", true},
+      {"random", "#include <random>\n", true},
+      {"ctime", "#include <ctime>\n", true},
+      {"machine state", "#include \"platform/internal/machine.h\"\n", true},
+      {"frontend by the internal path", "#include \"internal/frontend.h\"\n", true},
+      {"a frontend", "#include \"platform/frontends/terminal/terminal_frontend.h\"\n", true},
+      {"umlaut converted", "auto t = \"Präsens\"_cp;\n", false},
+      {"umlaut in the template form", "auto t = operator\"\"_cp<\"Bitte wählen!\">();\n", false},
+      {"umlaut left in UTF-8", "auto t = \"Präsens\";\n", true},
+      {"umlaut converted at run time", "auto t = toCp437(\"Grün\");\n", true},
+      {"umlaut character", "char c = 'ä';\n", true},
+      {"umlaut in a comment", "// Präsens\n/* Grün */ int x = 65'535;\n", false},
+      {"ASCII text", "auto t = \"Tempus-Auswahl\";\n", false},
+      {"escaped quote before an umlaut", "auto t = \"\\\"Grün\\\"\"_cp;\n", false},
+  };
+  for (const ProbeCase& probe : probes) {
+    SCOPED_TRACE(probe.name);
+    EXPECT_EQ(!breaches(probe.source).empty(), probe.breach);
+  }
+}
+
+TEST(PlatformBoundary, SubsystemsKeepToThePlatformsPublicHeaders) {
   const char* subsystems[] = {"app",        "ui",         "config", "declension", "conjugation",
                               "formtables", "vocabulary", "stats",  "extras",     "sysinfo"};
   int filesScanned = 0;
@@ -22,17 +114,39 @@ TEST(PlatformBoundary, SubsystemsIncludeNoMachineHeaders) {
     if (!fs::exists(dir)) continue;
     for (const auto& entry : fs::recursive_directory_iterator(dir)) {
       if (!entry.is_regular_file()) continue;
-      std::ifstream in(entry.path());
-      std::string line;
-      int number = 0;
-      while (std::getline(in, line)) {
-        ++number;
-        EXPECT_FALSE(std::regex_search(line, forbidden)) << entry.path() << ":" << number << ": " << line;
-      }
+      std::ifstream in(entry.path(), std::ios::binary);
+      const std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      for (const std::string& breach : breaches(source)) ADD_FAILURE() << entry.path().string() << ":" << breach;
       ++filesScanned;
     }
   }
   EXPECT_GT(filesScanned, 10);
+}
+
+TEST(PlatformBoundary, ThePlatformAndItsFrontendsIncludeNoSubsystem) {
+  const std::regex subsystemInclude(
+      R"(^\s*#\s*include\s*"(app|ui|config|declension|conjugation|formtables|vocabulary|stats|extras|sysinfo)/)");
+  int filesScanned = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(fs::path(LINGUATRIX_SOURCE_DIR) / "src" / "platform")) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path());
+    std::string text;
+    for (int number = 1; std::getline(in, text); ++number) {
+      EXPECT_FALSE(std::regex_search(text, subsystemInclude)) << entry.path().string() << ":" << number << ": " << text;
+    }
+    ++filesScanned;
+  }
+  EXPECT_GT(filesScanned, 20);
+}
+
+TEST(PlatformBoundary, TheConfigurationRecordSitsBelowTheScreenKit) {
+  for (const char* name : {"config.h", "config.cpp"}) {
+    std::ifstream in(fs::path(LINGUATRIX_SOURCE_DIR) / "src" / "config" / name);
+    std::string text;
+    while (std::getline(in, text)) {
+      EXPECT_EQ(text.find("#include \"ui/"), std::string::npos) << name << ": " << text;
+    }
+  }
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/machine.h"
+#include "internal/machine.h"
 #include "support/trainer_fixture.h"
 
 namespace conjugation_testing {

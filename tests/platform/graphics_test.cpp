@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "internal/machine.h"
 #include "platform/cp437.h"
 #include "platform/frontends/headless/headless_frontend.h"
-#include "platform/machine.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/screenshot.h"
+#include "internal/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <png.h>

@@ -7,9 +7,9 @@
 #include <random>
 #include <vector>
 
+#include "internal/machine.h"
 #include "platform/frontends/headless/headless_frontend.h"
 #include "platform/graphics.h"
-#include "platform/machine.h"
 #include "titlepicture/encoder.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "internal/machine.h"
 #include "platform/frontends/headless/headless_frontend.h"
-#include "platform/machine.h"
 #include "platform/program.h"
 
 namespace testing_support {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "internal/machine.h"
 #include "platform/cp437.h"
 #include "platform/graphics.h"
-#include "platform/machine.h"
 #include "platform/video.h"
 #include "support/program_fixture.h"
 #include "ui/credits_screens.h"

@@ -2,8 +2,9 @@
 #include <cstdio>
 #include <string_view>
 
-#include "platform/frontend.h"
+#include "internal/frontend.h"
 #include "platform/frontends/terminal/terminal_frontend.h"
+#include "platform/program.h"
 
 #ifdef LINGUATRIX_HAVE_WINDOW
 #include "platform/frontends/window/window_frontend.h"
@@ -30,6 +31,13 @@ std::unique_ptr<Frontend> createFrontend(int argc, const char* const* argv) {
   }
 #endif
   return terminal::createTerminalFrontend();
+}
+
+int runOnScreen(int argc, const char* const* argv, const std::function<void()>& body) {
+  auto chosen = createFrontend(argc, argv);
+  if (!chosen) return 2;
+  installFrontend(std::move(chosen));
+  return runProgram(body);
 }
 
 }  // namespace platform

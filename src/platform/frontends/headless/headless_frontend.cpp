@@ -2,10 +2,10 @@
 
 #include <charconv>
 
+#include "internal/screenshot.h"
 #include "platform/cp437.h"
 #include "platform/keyboard.h"
 #include "platform/program.h"
-#include "platform/screenshot.h"
 
 namespace platform::headless {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/frontend.h"
+#include "internal/frontend.h"
 
 namespace platform::headless {
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "platform/machine.h"
+#include "internal/machine.h"
 
 namespace platform::terminal {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/frame.h"
+#include "internal/frame.h"
 
 namespace platform::terminal {
 

@@ -24,8 +24,8 @@
 #include <string_view>
 #include <vector>
 
+#include "internal/frame.h"
 #include "platform/cp437.h"
-#include "platform/frame.h"
 #include "platform/frontends/terminal/cell_look.h"
 #include "platform/frontends/terminal/decoder.h"
 #include "platform/frontends/terminal/frame_pacer.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/frontend.h"
+#include "internal/frontend.h"
 #include "platform/frontends/terminal/picture_support.h"
 
 namespace platform::terminal {

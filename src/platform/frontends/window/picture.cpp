@@ -1,6 +1,6 @@
 #include "platform/frontends/window/picture.h"
 
-#include "platform/frame.h"
+#include "internal/frame.h"
 #include "platform/frontends/window/scaling.h"
 #include "platform/frontends/window/text_render.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/frame.h"
+#include "internal/frame.h"
 #include "platform/frontends/window/cp437_font.h"
 
 namespace platform::window {

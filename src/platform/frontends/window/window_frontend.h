@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "platform/frontend.h"
+#include "internal/frontend.h"
 
 namespace platform::window {
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "internal/machine.h"
 #include "platform/frontends/terminal/pty_pair.h"
-#include "platform/machine.h"
 
 namespace platform::terminal {
 namespace {

@@ -13,9 +13,9 @@
 #include <string>
 #include <thread>
 
+#include "internal/machine.h"
 #include "platform/frontends/terminal/pty_pair.h"
 #include "platform/frontends/terminal/terminal_frontend.h"
-#include "platform/machine.h"
 
 namespace platform::terminal {
 namespace {

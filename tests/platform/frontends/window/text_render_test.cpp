@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/frame.h"
+#include "internal/frame.h"
 #include "platform/frontends/window/cp437_font.h"
 
 namespace {

@@ -1,11 +1,15 @@
 // Pictures of the screen as PNG files, for tests and for people to look at.
 #pragma once
 
+#ifndef LINGUATRIX_PLATFORM_INTERNAL
+#error "the screenshots is internal to src/platform/: subsystems use the platform's public headers"
+#endif
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "platform/machine.h"
+#include "internal/machine.h"
 
 namespace platform {
 

@@ -2,10 +2,14 @@
 // and screenshots.
 #pragma once
 
+#ifndef LINGUATRIX_PLATFORM_INTERNAL
+#error "the display picture is internal to src/platform/: subsystems use the platform's public headers"
+#endif
+
 #include <cstdint>
 #include <vector>
 
-#include "platform/machine.h"
+#include "internal/machine.h"
 
 namespace platform {
 

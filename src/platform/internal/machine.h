@@ -1,43 +1,20 @@
 // The virtual DOS machine: one state that the platform calls change and that
-// a frontend only presents and feeds with input.
+// a frontend only presents and feeds with input. Internal to the platform
+// layer and its frontends.
 #pragma once
+
+#ifndef LINGUATRIX_PLATFORM_INTERNAL
+#error "the machine state is internal to src/platform/: subsystems use the platform's public headers"
+#endif
 
 #include <array>
 #include <cstdint>
 #include <deque>
 #include <vector>
 
+#include "platform/cells.h"
+
 namespace platform {
-
-inline constexpr int screenColumns = 80;
-inline constexpr int screenRows = 25;
-
-// One text cell: a code-page-437 byte and a BIOS attribute byte
-// (bits 0-3 text colour, 4-6 background, 7 blink).
-struct Cell {
-  std::uint8_t ch = ' ';
-  std::uint8_t attr = 0x07;
-  friend bool operator==(const Cell&, const Cell&) = default;
-};
-
-using TextCells = std::array<Cell, screenColumns * screenRows>;
-
-// A key as the BIOS reports it: the character (0 for an extended key) and
-// the scan code of the physical key.
-struct KeyStroke {
-  std::uint8_t ch = 0;
-  std::uint8_t scan = 0;
-  friend bool operator==(const KeyStroke&, const KeyStroke&) = default;
-};
-
-// Cursor shape as start and end scan line; start 32 and up (or start after
-// end) hides it, as on the video BIOS.
-struct CursorShape {
-  std::uint8_t start = 6;
-  std::uint8_t end = 7;
-  bool visible() const { return start < 32 && start <= end; }
-  friend bool operator==(const CursorShape&, const CursorShape&) = default;
-};
 
 enum class VideoMode { text, graphics };
 
