@@ -4,6 +4,8 @@
 #include "conjugation/verb_choice.h"
 #include "conjugation/verb_record.h"
 #include "declension/noun_record.h"
+#include "formtables/form_tables.h"
+#include "stats/charts.h"
 #include "stats/practice_stats.h"
 #include "ui/kit.h"
 #include "ui/search_key.h"
@@ -22,6 +24,9 @@ void resetRunState() {
   conjugation::verbRecord = conjugation::VerbRecord{};
   declension::nounRecord = declension::NounRecord{};
   stats::resetPracticeStats();
+  stats::chartTitle.clear();
+  stats::chartLegend.clear();
+  formtables::tableHeading.clear();
   vocabulary::currentDictionary = std::string(vocabulary::standardDictionary);
   vocabulary::attemptCount = 0;
   vocabulary::quizEntry = vocabulary::VocabEntry{};

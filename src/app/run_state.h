@@ -1,6 +1,7 @@
 // The program's own state of one run, apart from the machine: the search
 // key, the verb choices, the records loaded last, the configuration, the
-// practice counters and the vocabulary trainer's dictionary and quiz word.
+// practice counters, the headings of charts and form tables, and the
+// vocabulary trainer's dictionary and quiz word.
 #pragma once
 
 namespace app {

@@ -9,7 +9,6 @@ namespace {
 
 using testing_support::attr;
 
-
 class MainMenuTest : public testing_support::ProgramTest {
  protected:
   void SetUp() override {

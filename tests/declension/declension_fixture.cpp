@@ -1,6 +1,5 @@
 #include "declension/declension_fixture.h"
 
-
 #include "platform/cp437.h"
 
 namespace declension_testing {

@@ -9,7 +9,6 @@ namespace {
 
 using namespace declension_testing;
 
-
 class OverviewPathTest : public DeclensionTest {};
 
 TEST_F(OverviewPathTest, MainMenuOneNounsODeclensionDominusTenFormsAndBack) {

@@ -142,8 +142,7 @@ TEST_F(CurseWordSearchTest, TheGermanSearchLooksInBothTranslationsTheLatinOnlyIn
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    TearDown();
-    SetUp();
+    restart();
     line(c.typed);
     const std::size_t shot = keepScreen();
     key("Enter");
@@ -173,8 +172,7 @@ TEST_F(CurseWordSearchTest, NothingFoundAndAnEmptySearchTextShowTheMessage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    TearDown();
-    SetUp();
+    restart();
     line(c.typed);
     const std::size_t shot = keepScreen();
     key("d");  // any key leaves; no switch to flip here

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/machine.h"
+#include "internal/machine.h"
 #include "support/trainer_fixture.h"
 
 namespace {
@@ -75,8 +75,7 @@ TEST_F(ExtrasMenuTest, EachKeyOpensItsScreenAndTheMenuIsClearedAfterwards) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
-    TearDown();
-    SetUp();
+    restart();
     key(c.key);
     for (const char* typed : c.lines) line(typed);
     std::size_t shot = 0;

@@ -118,8 +118,7 @@ TEST_F(ProverbSearchTest, EachKindSearchesItsFieldInAnyCaseAndGermanSearchesBoth
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    TearDown();
-    SetUp();
+    restart();
     const auto shots = search(c.kind, c.typed, static_cast<int>(c.found.size()));
     for (std::size_t i = 0; i < c.found.size(); ++i) {
       EXPECT_EQ(keptText(shots[i], 1, 8, 80), rightAligned("Lat. Wort:", lexicon[c.found[i]].latin));
@@ -146,8 +145,7 @@ TEST_F(ProverbSearchTest, NothingFoundShowsTheMessageOfTheKind) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    TearDown();
-    SetUp();
+    restart();
     const auto shots = search(c.kind, c.typed, 1);
     EXPECT_EQ(keptRow(shots[0], 5), c.typed);
     EXPECT_EQ(keptRow(shots[0], 7), c.row7);

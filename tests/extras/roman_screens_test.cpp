@@ -97,8 +97,7 @@ TEST_F(RomanScreensTest, OnlyNEndsEitherScreenAndEveryOtherKeyStartsAgain) {
   };
   for (const auto& [title, screen] : screens) {
     SCOPED_TRACE(title);
-    TearDown();
-    SetUp();
+    restart();
     for (const char* answer : {"Enter", "j", "Esc", "F1", "x"}) {
       line("12");
       key(answer);

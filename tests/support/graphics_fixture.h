@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "internal/machine.h"
 #include "platform/graphics.h"
-#include "platform/machine.h"
 #include "support/trainer_fixture.h"
 
 namespace testing_support {

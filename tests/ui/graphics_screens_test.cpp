@@ -83,8 +83,7 @@ TEST_F(GraphicsScreensTest, TheCreditsAndThanksAreWholeOnTheScreenWhileTheyWaitF
   constexpr int firstLine = ui::rollInLastStep * ui::rollStepLines;
   const std::pair<void (*)(), int> screens[] = {{ui::showCredits, firstLine}, {ui::showThanks, 271}};
   for (const auto& [screen, topLine] : screens) {
-    TearDown();
-    SetUp();
+    restart();
     int topLit = -1;
     std::uint16_t startAtKey = 0;
     script().addAction([&] {
