@@ -80,8 +80,7 @@ TEST_F(StemFormsTest, DadaAtEachOfTheThreeStemsEndsTheQuizAndShowsThatStem) {
   };
   for (const Case c : {Case{0, "dada"}, Case{1, "DADA"}, Case{2, "Dada"}}) {
     SCOPED_TRACE(c.stem);
-    TearDown();
-    SetUp();
+    restart();
     writeStemForms({amare});
     const char* rightStems[] = {"amo", "amavi", "amatum"};
     for (int s = 0; s < c.stem; ++s) answer(rightStems[s]);
@@ -141,8 +140,7 @@ TEST_F(StemFormsTest, AFileWithNothingToAskDoesNotSpin) {
   const Verb noStems{"esse", "-", "-", "-", "sein"};
   for (int verbs : {0, 1, 3}) {
     SCOPED_TRACE(verbs);
-    TearDown();
-    SetUp();
+    restart();
     writeStemForms(std::vector<Verb>(static_cast<std::size_t>(verbs), noStems), 2);
     const std::size_t message = keepScreen();
     key("Space");
