@@ -11,9 +11,9 @@
 #include <string>
 
 #include "config/config.h"
+#include "internal/machine.h"
 #include "platform/files.h"
 #include "platform/frontends/headless/headless_frontend.h"
-#include "platform/machine.h"
 #include "platform/program.h"
 #include "ui/kit.h"
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <span>
 
+#include "internal/machine.h"
 #include "platform/frontends/headless/headless_frontend.h"
-#include "platform/machine.h"
 #include "platform/title_picture.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

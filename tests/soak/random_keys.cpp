@@ -23,9 +23,9 @@
 
 #include "app/main_menu.h"
 #include "config/config.h"
+#include "internal/machine.h"
 #include "platform/cp437.h"
 #include "platform/frontends/headless/headless_frontend.h"
-#include "platform/machine.h"
 #include "platform/printer.h"
 #include "platform/program.h"
 #include "stats/practice_stats.h"
