@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/frontend.h"
+#include "internal/frontend.h"
 
 namespace platform {
 
