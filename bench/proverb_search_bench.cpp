@@ -18,7 +18,7 @@
 #include "platform/frontends/headless/headless_frontend.h"
 #include "platform/program.h"
 #include "ui/kit.h"
-#include "ui/scramble_key.h"
+#include "formats/scramble_key.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ std::string lastLatinLine(const fs::path& lexicon) {
 }
 
 std::string descrambled(std::string line) {
-  for (char& c : line) c = static_cast<char>(static_cast<unsigned char>(c) ^ ui::scrambleKey);
+  for (char& c : line) c = static_cast<char>(static_cast<unsigned char>(c) ^ formats::scrambleKey);
   return line;
 }
 

@@ -9,7 +9,7 @@
 #include "platform/timing.h"
 #include "platform/video.h"
 #include "ui/kit.h"
-#include "ui/scramble_key.h"
+#include "formats/scramble_key.h"
 #include "vocabulary/answer_feedback.h"
 
 using namespace platform::literals;
@@ -23,7 +23,7 @@ constexpr std::size_t translationLine = 4;
 
 StemFormEntry readStemFormEntry(platform::TextFile& file) {
   StemFormEntry entry;
-  for (std::string& line : entry) line = ui::readScrambledLine(file, ui::scrambleKey);
+  for (std::string& line : entry) line = ui::readScrambledLine(file, formats::scrambleKey);
   return entry;
 }
 
@@ -72,7 +72,7 @@ StemFormCount countStemForms() {
   int lines = 0;
   bool stemInEntry = false;
   while (!file.eof()) {
-    const std::string line = ui::readScrambledLine(file, ui::scrambleKey);
+    const std::string line = ui::readScrambledLine(file, formats::scrambleKey);
     const int lineOfEntry = lines % 6;
     if (lineOfEntry >= 1 && lineOfEntry <= 3 && line != "-") stemInEntry = true;
     if (lineOfEntry == 5) {

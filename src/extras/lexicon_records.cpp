@@ -1,6 +1,6 @@
 #include "extras/lexicons.h"
 #include "ui/kit.h"
-#include "ui/scramble_key.h"
+#include "formats/scramble_key.h"
 
 namespace extras {
 
@@ -8,7 +8,7 @@ ProverbRecord readProverbRecord(platform::TextFile& file) {
   ProverbRecord record;
   for (std::string* field :
        {&record.latin, &record.firstTranslation, &record.secondTranslation, &record.author, &record.source}) {
-    *field = ui::readScrambledLine(file, ui::scrambleKey);
+    *field = ui::readScrambledLine(file, formats::scrambleKey);
   }
   return record;
 }
@@ -16,7 +16,7 @@ ProverbRecord readProverbRecord(platform::TextFile& file) {
 CurseWordRecord readCurseWordRecord(platform::TextFile& file) {
   CurseWordRecord record;
   for (std::string* field : {&record.latin, &record.firstTranslation, &record.secondTranslation}) {
-    *field = ui::readScrambledLine(file, ui::scrambleKey);
+    *field = ui::readScrambledLine(file, formats::scrambleKey);
   }
   return record;
 }

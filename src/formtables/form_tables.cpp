@@ -5,7 +5,7 @@
 #include "platform/graphics.h"
 #include "ui/graphics_screen.h"
 #include "ui/kit.h"
-#include "ui/scramble_key.h"
+#include "formats/scramble_key.h"
 
 using namespace platform::literals;
 
@@ -86,7 +86,7 @@ LearningRecord loadLearningRecord(std::string_view key) {
   record.lines[0].assign(1, ' ');
   bool readAny = false;
   while (!file.eof() && record.lines[0] != key) {
-    for (std::string& line : record.lines) line = ui::readScrambledLine(file, ui::scrambleKey);
+    for (std::string& line : record.lines) line = ui::readScrambledLine(file, formats::scrambleKey);
     readAny = true;
   }
   file.close();

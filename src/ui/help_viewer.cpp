@@ -7,7 +7,7 @@
 #include "platform/files.h"
 #include "platform/printer.h"
 #include "ui/kit.h"
-#include "ui/scramble_key.h"
+#include "formats/scramble_key.h"
 
 using namespace platform::literals;
 
@@ -30,7 +30,7 @@ struct HelpViewer {
 // when the file ends first.
 bool findTopic(platform::TextFile& file, std::string_view topic, std::string& line) {
   while (!file.eof()) {
-    line = readScrambledLine(file, scrambleKey);
+    line = readScrambledLine(file, formats::scrambleKey);
     if (line == topic) return true;
   }
   line.clear();
@@ -57,7 +57,7 @@ void printSection(HelpViewer& viewer) {
   std::string line;
   if (findTopic(file, viewer.topic, line)) {
     while (line != sectionEnd && !file.eof() && viewer.printerReady) {
-      line = readScrambledLine(file, scrambleKey);
+      line = readScrambledLine(file, formats::scrambleKey);
       if (line != sectionEnd) viewer.printerReady = platform::writePrinterLine(line);
     }
   }
@@ -86,7 +86,7 @@ void showHelp(std::string_view topic) {
     }
     useWhiteText();
     if (file.eof()) break;
-    viewer.line = readScrambledLine(file, scrambleKey);
+    viewer.line = readScrambledLine(file, formats::scrambleKey);
     platform::setTextBackground(config::settings.entry(config::backgroundRoleEntry));
     if (viewer.line != sectionEnd) {
       platform::writeLine(viewer.line);

@@ -7,7 +7,7 @@
 
 #include "support/trainer_fixture.h"
 #include "ui/kit.h"
-#include "ui/scramble_key.h"
+#include "formats/scramble_key.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ class ExtrasPathTest : public testing_support::TrainerTest {
     while (std::getline(in, line)) {
       if (!line.empty() && line.back() == '\r') line.pop_back();
       if (++number % 5 != 4) continue;
-      for (char& c : line) c = static_cast<char>(static_cast<unsigned char>(c) ^ ui::scrambleKey);
+      for (char& c : line) c = static_cast<char>(static_cast<unsigned char>(c) ^ formats::scrambleKey);
       count += ui::upperGerman(line).find(ui::upperGerman(author)) != std::string::npos;
     }
     return count;

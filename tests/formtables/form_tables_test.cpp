@@ -12,7 +12,7 @@
 #include "platform/files.h"
 #include "support/graphics_fixture.h"
 #include "ui/kit.h"
-#include "ui/scramble_key.h"
+#include "formats/scramble_key.h"
 
 using namespace platform::literals;
 
@@ -296,7 +296,7 @@ TEST_F(FormTablesTest, EveryCellOfTheDeliveredFileFitsItsColumn) {
   int records = 0;
   while (!file.eof()) {
     formtables::LearningRecord record;
-    for (std::string& line : record.lines) line = ui::readScrambledLine(file, ui::scrambleKey);
+    for (std::string& line : record.lines) line = ui::readScrambledLine(file, formats::scrambleKey);
     record.found = true;
     ++records;
     const std::string& key = record.lines[0];

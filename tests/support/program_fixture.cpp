@@ -12,7 +12,7 @@
 #include "platform/files.h"
 #include "platform/printer.h"
 #include "stats/practice_stats.h"
-#include "ui/scramble_key.h"
+#include "formats/scramble_key.h"
 
 namespace fs = std::filesystem;
 
@@ -159,7 +159,7 @@ std::string quietConfig() {
 
 std::string scrambled(std::string_view line) {
   std::string out(line);
-  for (char& c : out) c = static_cast<char>(static_cast<std::uint8_t>(c) ^ ui::scrambleKey);
+  for (char& c : out) c = static_cast<char>(static_cast<std::uint8_t>(c) ^ formats::scrambleKey);
   return out;
 }
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
-#include "ui/scramble_key.h"
+#include "formats/scramble_key.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ std::vector<std::string> unscrambled(const std::string& bytes) {
       break;
     }
     std::string line = bytes.substr(start, end - start);
-    for (char& c : line) c = static_cast<char>(static_cast<unsigned char>(c) ^ ui::scrambleKey);
+    for (char& c : line) c = static_cast<char>(static_cast<unsigned char>(c) ^ formats::scrambleKey);
     lines.push_back(platform::cp437::toUtf8(line));
     start = end + 2;
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/config.h"
+#include "formats/help_topics.h"
 #include "platform/printer.h"
 #include "support/program_fixture.h"
 
@@ -132,14 +133,8 @@ TEST_F(HelpViewerTest, DeletedHelpFileEndsWithARuntimeError) {
 // Every topic of the menus has its section in the delivered help file, and
 // no page of it wraps or scrolls.
 TEST(DeliveredHelp, EveryTopicHasAPageThatFits) {
-  const char* topics[] = {"haupt.hlp",    "konfig.hlp",   "colors.hlp",   "anleitung.hlp", "deklwahl.hlp",
-                          "deklnom.hlp",  "deklnom2.hlp", "dekladj.hlp",  "dekladj2.hlp",  "pronom.hlp",
-                          "pronom2.hlp",  "pronom3.hlp",  "pronom4.hlp",  "konju1.hlp",    "konju2.hlp",
-                          "konju7.hlp",   "konju3.hlp",   "konju4.hlp",   "konju5.hlp",    "konju6.hlp",
-                          "formlern.hlp", "lerndekl.hlp", "lernverb.hlp", "vokabel.hlp",   "vokabel2.hlp",
-                          "statwahl.hlp", "extras.hlp",   "sysinfo.hlp",  "sysinfo2.hlp"};
-  for (const char* topic : topics) {
-    SCOPED_TRACE(topic);
+  for (std::string_view topic : formats::helpTopics) {
+    SCOPED_TRACE(std::string(topic));
     auto frontend = std::make_unique<platform::headless::HeadlessFrontend>();
     auto* script = frontend.get();
     for (int i = 0; i < 10; ++i) script->addKey({13, 28});

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "databuild/databuild.h"
-#include "ui/scramble_key.h"
+#include "formats/scramble_key.h"
 
 namespace databuild {
 
-inline constexpr std::uint8_t scrambleKey = ui::scrambleKey;
+inline constexpr std::uint8_t scrambleKey = formats::scrambleKey;
 
 bool readSource(const std::string& path, Source& source);
 

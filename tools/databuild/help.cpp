@@ -2,17 +2,12 @@
 #include <map>
 
 #include "databuild/databuild.h"
+#include "formats/help_topics.h"
 
 namespace databuild {
 
 const std::vector<std::string>& helpTopics() {
-  static const std::vector<std::string> topics = {
-      "haupt.hlp",    "konfig.hlp",   "colors.hlp",   "anleitung.hlp", "deklwahl.hlp", "deklnom.hlp",
-      "deklnom2.hlp", "dekladj.hlp",  "dekladj2.hlp", "pronom.hlp",    "pronom2.hlp",  "pronom3.hlp",
-      "pronom4.hlp",  "konju1.hlp",   "konju2.hlp",   "konju7.hlp",    "konju3.hlp",   "konju4.hlp",
-      "konju5.hlp",   "konju6.hlp",   "formlern.hlp", "lerndekl.hlp",  "lernverb.hlp", "vokabel.hlp",
-      "vokabel2.hlp", "statwahl.hlp", "extras.hlp",   "sysinfo.hlp",   "sysinfo2.hlp",
-  };
+  static const std::vector<std::string> topics(formats::helpTopics.begin(), formats::helpTopics.end());
   return topics;
 }
 
