@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <string>
 
+#include "internal/fd_io.h"
 #include "platform/files.h"
 #include "platform/program.h"
 
@@ -20,18 +21,12 @@ std::vector<std::uint8_t> readBinaryFile(std::string_view name) {
   if (fd < 0) {
     runtimeError(static_cast<int>(errno == ENOENT ? FileError::fileNotFound : FileError::accessDenied), name);
   }
-  std::vector<std::uint8_t> bytes;
-  std::uint8_t chunk[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, chunk, sizeof chunk);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      runtimeError(static_cast<int>(FileError::diskRead), name);
-    }
-    if (n == 0) break;
-    bytes.insert(bytes.end(), chunk, chunk + n);
+  std::string content;
+  if (!readAll(fd, content)) {
+    ::close(fd);
+    runtimeError(static_cast<int>(FileError::diskRead), name);
   }
+  const std::vector<std::uint8_t> bytes(content.begin(), content.end());
   ::close(fd);
   return bytes;
 }

@@ -10,8 +10,8 @@
 #include <cstring>
 #include <optional>
 
+#include "internal/file_io.h"
 #include "platform/cp437.h"
-#include "platform/file_io.h"
 #include "platform/program.h"
 
 namespace platform {
@@ -75,32 +75,6 @@ int openFile(std::string_view name, int flags, FileError& error) {
 const FileFaults* fileFaultsFor(std::string_view name) {
   if (faults && faults->fileName == name) return &*faults;
   return nullptr;
-}
-
-bool writeAll(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-bool readAll(int fd, std::string& content) {
-  char chunk[bufferSize];
-  for (;;) {
-    const ssize_t n = ::read(fd, chunk, sizeof chunk);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (n == 0) return true;
-    content.append(chunk, static_cast<std::size_t>(n));
-  }
 }
 
 // ---- TextFile ----
@@ -229,7 +203,7 @@ void TextFile::flushBuffer() {
     const std::int64_t room = f->failWriteAfterBytes - written_;
     allowed = room <= 0 ? 0 : std::min<std::size_t>(allowed, static_cast<std::size_t>(room));
   }
-  const bool ok = writeAll(fd_, buffer_.data(), allowed);
+  const bool ok = writeAll(fd_, std::string_view(buffer_.data(), allowed));
   written_ += static_cast<std::int64_t>(allowed);
   const bool complete = allowed == buffer_.size();
   buffer_.clear();

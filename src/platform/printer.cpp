@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "internal/fd_io.h"
 #include "platform/cp437.h"
 
 #ifdef LINGUATRIX_HAVE_CUPS
@@ -25,16 +26,7 @@ int refuseFrom = 0;
 bool appendToFile(std::string_view bytes) {
   const int fd = ::open(printerFileName, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (fd < 0) return false;
-  bool ok = true;
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ok = false;
-      break;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
+  const bool ok = writeAll(fd, bytes);
   return ::close(fd) == 0 && ok;
 }
 

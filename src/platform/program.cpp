@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "internal/fd_io.h"
 #include "internal/frontend.h"
 #include "platform/cp437.h"
 #include "platform/printer.h"
@@ -29,13 +30,7 @@ std::string_view errorText(int errorNumber) {
   }
 }
 
-void writeStandardError(std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t n = ::write(STDERR_FILENO, text.data(), text.size());
-    if (n <= 0) return;
-    text.remove_prefix(static_cast<std::size_t>(n));
-  }
-}
+void writeStandardError(std::string_view text) { writeAll(STDERR_FILENO, text); }
 
 }  // namespace
 

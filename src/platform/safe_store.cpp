@@ -14,7 +14,7 @@
 #include <ctime>
 #include <string>
 
-#include "platform/file_io.h"
+#include "internal/file_io.h"
 #include "platform/files.h"
 #include "platform/program.h"
 
@@ -175,7 +175,7 @@ bool writeAndRename(std::string_view fileName, const Target& target, const std::
   if (faults && faults->failWriteAfterBytes >= 0) {
     allowed = std::min(allowed, static_cast<std::size_t>(faults->failWriteAfterBytes));
   }
-  bool ok = writeAll(fd, content.data(), allowed) && allowed == content.size();
+  bool ok = writeAll(fd, std::string_view(content.data(), allowed)) && allowed == content.size();
   if (!ok) error = FileError::diskWrite;
   if (ok && ::fchmod(fd, mode) != 0) {
     ok = false;
@@ -275,7 +275,7 @@ bool TextFileRewrite::writeBytes(std::string_view bytes) {
     const std::int64_t room = faults->failWriteAfterBytes - written_;
     allowed = room <= 0 ? 0 : std::min<std::size_t>(allowed, static_cast<std::size_t>(room));
   }
-  const bool ok = writeAll(fd_, bytes.data(), allowed);
+  const bool ok = writeAll(fd_, std::string_view(bytes.data(), allowed));
   written_ += static_cast<std::int64_t>(allowed);
   return ok && allowed == bytes.size();
 }

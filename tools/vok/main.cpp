@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "internal/fd_io.h"
 #include "vok/vok.h"
 
 namespace {
@@ -109,31 +110,13 @@ std::optional<std::string> readWholeFile(const std::string& path) {
     return std::nullopt;
   }
   std::string bytes;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      std::cerr << "latein-vok: " << path << " kann nicht gelesen werden: " << std::strerror(errno) << "\n";
-      ::close(fd);
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
+  if (!platform::readAll(fd, bytes)) {
+    std::cerr << "latein-vok: " << path << " kann nicht gelesen werden: " << std::strerror(errno) << "\n";
+    ::close(fd);
+    return std::nullopt;
   }
   ::close(fd);
   return bytes;
-}
-
-bool writeAll(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
 }
 
 // Writes a file completely under a new temporary name beside it, flushed, with
@@ -169,7 +152,7 @@ bool replaceFile(const std::string& path, const std::string& bytes) {
     ::umask(mask);
     mode = 0666 & ~mask;
   }
-  const bool ok = writeAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+  const bool ok = platform::writeAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
   const int savedErrno = errno;
   if (::close(fd) != 0 || !ok || ::rename(temp.c_str(), target.c_str()) != 0) {
     std::cerr << "latein-vok: " << path << " kann nicht geschrieben werden: " << std::strerror(ok ? errno : savedErrno)
@@ -324,18 +307,12 @@ std::optional<std::vector<std::string>> unknownLatinWords(const std::vector<std:
   // neither pipe can fill up and stop whitakers-words.
   const pid_t writer = ::fork();
   if (writer == 0) {
-    writeAll(input[1], text);
+    platform::writeAll(input[1], text);
     ::_exit(0);
   }
   ::close(input[1]);
   std::string answer;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(output[0], buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    answer.append(buffer, static_cast<std::size_t>(n));
-  }
+  platform::readAll(output[0], answer);
   ::close(output[0]);
   int status = 0;
   ::waitpid(writer, &status, 0);

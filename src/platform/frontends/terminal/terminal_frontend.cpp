@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "internal/fd_io.h"
 #include "internal/frame.h"
 #include "platform/cp437.h"
 #include "platform/frontends/terminal/cell_look.h"
@@ -61,23 +62,6 @@ std::int64_t clockMs(clockid_t clock) {
 void useUtf8Locale() {
   std::setlocale(LC_CTYPE, "");
   if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
-}
-
-// Writes everything, waiting while the terminal is busy.
-void writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n > 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(n));
-    } else if (n < 0 && errno == EAGAIN) {
-      pollfd out{fd, POLLOUT, 0};
-      ::poll(&out, 1, 100);
-    } else if (n < 0 && errno == EINTR) {
-      continue;
-    } else {
-      return;  // the terminal went away
-    }
-  }
 }
 
 #ifdef LINGUATRIX_HAVE_CHAFA
