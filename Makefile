@@ -3,10 +3,11 @@ BUILD_DIR ?= build
 ASAN_DIR ?= build-asan
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 5
+WEB_DIR ?= build-web
 WORK_DIR ?= $(HOME)/Linguatrix
 JOBS ?= $(shell nproc)
 
-.PHONY: all build deps run test fuzz soak package clean
+.PHONY: all build deps run test fuzz soak package web clean
 
 all: build
 
@@ -22,10 +23,11 @@ run: deps build
 	cd "$(WORK_DIR)" && exec "$(CURDIR)/$(BUILD_DIR)/latein"
 
 test: deps build
+	tools/build-web.sh --if-available $(BUILD_DIR) $(WEB_DIR)
 	cd $(BUILD_DIR) && ctest --output-on-failure -j$(JOBS)
 	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DLINGUATRIX_SANITIZE=ON -DLINGUATRIX_BENCH=OFF
 	cmake --build $(ASAN_DIR) -j$(JOBS)
-	cd $(ASAN_DIR) && ctest --output-on-failure -j$(JOBS) -E '^data\.'
+	cd $(ASAN_DIR) && ctest --output-on-failure -j$(JOBS) -E '^(data|web)\.'
 	$(MAKE) fuzz
 
 # The libFuzzer targets, built with clang; each runs FUZZ_SECONDS.
@@ -46,5 +48,9 @@ soak: test
 package: deps build
 	cd $(BUILD_DIR) && cpack -G DEB
 
+# The browser build, in build-web/ (index.html and what it loads).
+web: deps build
+	tools/build-web.sh $(BUILD_DIR) $(WEB_DIR)
+
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR) $(WEB_DIR)

@@ -1,6 +1,8 @@
 #include "internal/screenshot.h"
 
+#ifndef LINGUATRIX_NO_PNG
 #include <png.h>
+#endif
 
 #include <cstdio>
 
@@ -39,6 +41,10 @@ ScreenImage screenImage(const Machine& state) {
   return image;
 }
 
+#ifdef LINGUATRIX_NO_PNG
+// The browser build has no libpng: no PNG is written there.
+bool writePng(const ScreenImage&, const std::string&) { return false; }
+#else
 bool writePng(const ScreenImage& image, const std::string& path) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) return false;
@@ -72,6 +78,8 @@ bool writePng(const ScreenImage& image, const std::string& path) {
   png_destroy_write_struct(&png, &info);
   return std::fclose(file) == 0;
 }
+
+#endif
 
 bool saveScreenshot(const Machine& state, const std::string& path) { return writePng(screenImage(state), path); }
 

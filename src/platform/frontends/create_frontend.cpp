@@ -3,8 +3,13 @@
 #include <string_view>
 
 #include "internal/frontend.h"
-#include "platform/frontends/terminal/terminal_frontend.h"
 #include "platform/program.h"
+
+#ifdef LINGUATRIX_HAVE_WEB
+#include "platform/frontends/web/web_frontend.h"
+#else
+#include "platform/frontends/terminal/terminal_frontend.h"
+#endif
 
 #ifdef LINGUATRIX_HAVE_WINDOW
 #include "platform/frontends/window/window_frontend.h"
@@ -13,6 +18,14 @@
 namespace platform {
 
 std::unique_ptr<Frontend> createFrontend(int argc, const char* const* argv) {
+#ifdef LINGUATRIX_HAVE_WEB
+  // In the browser the page is the only frontend, and nothing passes arguments.
+  if (argc > 1) {
+    std::fprintf(stderr, "linguatrix: im Browser gibt es keine Angaben (\"%s\")\n", argv[1]);
+    return nullptr;
+  }
+  return web::createWebFrontend();
+#else
   bool terminalOnly = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
@@ -31,6 +44,7 @@ std::unique_ptr<Frontend> createFrontend(int argc, const char* const* argv) {
   }
 #endif
   return terminal::createTerminalFrontend();
+#endif
 }
 
 int runOnScreen(int argc, const char* const* argv, const std::function<void()>& body) {

@@ -1,0 +1,108 @@
+# The browser build (emscripten): the program as WebAssembly for the page in
+# web/, and the script runner for node. Configured by tools/build-web.sh into
+# build-web/; the build-time tools and the delivered data files come from the
+# native build named by LINGUATRIX_NATIVE_BUILD.
+set(LINGUATRIX_NATIVE_BUILD "" CACHE PATH "Native build folder with generated/font_data.cpp and data/")
+if(NOT EXISTS ${LINGUATRIX_NATIVE_BUILD}/generated/font_data.cpp OR NOT EXISTS ${LINGUATRIX_NATIVE_BUILD}/data)
+  message(FATAL_ERROR "LINGUATRIX_NATIVE_BUILD must name a finished native build (make build)")
+endif()
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+
+# Exceptions end the program (ProgramEnd); JavaScript-based ones work with
+# the asynchronous unwinding of the waits.
+add_compile_options(-fexceptions)
+add_compile_options(-include ${PROJECT_SOURCE_DIR}/src/platform/frontends/web/ranges_compat.h)
+add_link_options(-fexceptions)
+
+# The platform's internals, for the platform and its frontends only.
+add_library(linguatrix_platform_internal INTERFACE)
+target_include_directories(linguatrix_platform_internal INTERFACE src/platform)
+target_compile_definitions(linguatrix_platform_internal INTERFACE LINGUATRIX_PLATFORM_INTERNAL)
+
+file(GLOB PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp)
+list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "screenshot\\.cpp$")
+add_library(linguatrix_platform STATIC ${PLATFORM_SOURCES} ${LINGUATRIX_NATIVE_BUILD}/generated/font_data.cpp)
+target_include_directories(linguatrix_platform PUBLIC src)
+target_link_libraries(linguatrix_platform PRIVATE linguatrix_platform_internal)
+
+file(GLOB_RECURSE CORE_SOURCES CONFIGURE_DEPENDS
+  src/app/*.cpp src/ui/*.cpp src/config/*.cpp src/declension/*.cpp src/conjugation/*.cpp
+  src/formtables/*.cpp src/vocabulary/*.cpp src/stats/*.cpp src/extras/*.cpp src/sysinfo/*.cpp)
+list(FILTER CORE_SOURCES EXCLUDE REGEX "src/app/main\\.cpp$")
+add_library(linguatrix_core STATIC ${CORE_SOURCES})
+target_link_libraries(linguatrix_core PUBLIC linguatrix_platform)
+
+# The headless frontend for the script runner. No libpng in the browser
+# build: its "png" command reports that it cannot write the picture.
+add_library(linguatrix_screenshot STATIC src/platform/screenshot.cpp)
+target_link_libraries(linguatrix_screenshot PUBLIC linguatrix_platform linguatrix_platform_internal)
+target_compile_definitions(linguatrix_screenshot PRIVATE LINGUATRIX_NO_PNG)
+add_library(linguatrix_headless STATIC src/platform/frontends/headless/headless_frontend.cpp)
+target_link_libraries(linguatrix_headless PUBLIC linguatrix_platform linguatrix_platform_internal
+  linguatrix_screenshot)
+
+# The window's picture composition (text cells in the 8x16 font, graphics
+# planes), drawn on the page's canvas.
+set(CP437_FONT_TOOL ${PROJECT_SOURCE_DIR}/tools/cp437font/make_cp437_font.py)
+set(LINGUATRIX_CONSOLE_FONT /usr/share/consolefonts/Uni2-VGA16.psf.gz CACHE FILEPATH "8x16 console font")
+set(CP437_FONT_SOURCE ${CMAKE_BINARY_DIR}/generated/cp437_font.cpp)
+add_custom_command(
+  OUTPUT ${CP437_FONT_SOURCE}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
+  COMMAND Python3::Interpreter ${CP437_FONT_TOOL} ${LINGUATRIX_CONSOLE_FONT}
+          ${PROJECT_SOURCE_DIR}/src/platform/cp437.h ${CP437_FONT_SOURCE}
+  DEPENDS ${CP437_FONT_TOOL} ${LINGUATRIX_CONSOLE_FONT} ${PROJECT_SOURCE_DIR}/src/platform/cp437.h
+  COMMENT "Making the 8x16 code-page-437 font"
+  VERBATIM)
+set(WINDOW_DIR src/platform/frontends/window)
+add_library(linguatrix_picture STATIC ${WINDOW_DIR}/picture.cpp ${WINDOW_DIR}/text_render.cpp
+                                      ${WINDOW_DIR}/scaling.cpp ${CP437_FONT_SOURCE})
+target_link_libraries(linguatrix_picture PUBLIC linguatrix_platform linguatrix_platform_internal)
+
+file(GLOB WEB_SOURCES CONFIGURE_DEPENDS src/platform/frontends/web/*.cpp)
+add_library(linguatrix_web STATIC ${WEB_SOURCES})
+target_link_libraries(linguatrix_web PUBLIC linguatrix_picture)
+target_compile_definitions(linguatrix_web PUBLIC LINGUATRIX_HAVE_WEB)
+
+set(WEB_OUT ${CMAKE_BINARY_DIR})
+set(PAGE_DIR ${PROJECT_SOURCE_DIR}/web)
+
+# latein.js: the program with its WebAssembly inside (so that the page also
+# works opened from disk, where a browser fetches no files). The waits unwind
+# to the browser's event loop (asyncify); the working folder is kept in the
+# browser's IndexedDB.
+add_library(linguatrix_frontends STATIC src/platform/frontends/create_frontend.cpp)
+target_link_libraries(linguatrix_frontends PUBLIC linguatrix_platform PRIVATE linguatrix_web
+  linguatrix_platform_internal)
+add_executable(latein src/app/main.cpp)
+target_link_libraries(latein PRIVATE linguatrix_core linguatrix_frontends)
+target_link_options(latein PRIVATE
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144 -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME -sFORCE_FILESYSTEM
+  -sENVIRONMENT=web -sSINGLE_FILE -lidbfs.js
+  "-sEXPORTED_FUNCTIONS=['_main','_linguatrix_map_key','_linguatrix_key_buffer','_linguatrix_screen_text']"
+  "-sEXPORTED_RUNTIME_METHODS=['ccall']"
+  --pre-js ${PAGE_DIR}/program-pre.js)
+set_target_properties(latein PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${WEB_OUT}
+                                        LINK_DEPENDS ${PAGE_DIR}/program-pre.js)
+
+# latein-script.js: the script runner for node, on the real files of the
+# current folder.
+add_executable(latein-script src/runners/latein_script.cpp)
+target_link_libraries(latein-script PRIVATE linguatrix_core linguatrix_headless)
+target_link_options(latein-script PRIVATE -sNODERAWFS -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME)
+set_target_properties(latein-script PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${WEB_OUT})
+
+# The page and the delivered files, bundled as a script with their checksums.
+file(GLOB DELIVERED ${LINGUATRIX_NATIVE_BUILD}/data/*)
+set(PAGE_FILES index.html linguatrix.css linguatrix.js)
+set(PAGE_OUTPUTS "")
+foreach(page ${PAGE_FILES})
+  add_custom_command(OUTPUT ${WEB_OUT}/${page}
+    COMMAND ${CMAKE_COMMAND} -E copy ${PAGE_DIR}/${page} ${WEB_OUT}/${page}
+    DEPENDS ${PAGE_DIR}/${page} VERBATIM)
+  list(APPEND PAGE_OUTPUTS ${WEB_OUT}/${page})
+endforeach()
+add_custom_command(OUTPUT ${WEB_OUT}/daten.js
+  COMMAND Python3::Interpreter ${PAGE_DIR}/bundle_data.py ${WEB_OUT}/daten.js ${DELIVERED}
+  DEPENDS ${PAGE_DIR}/bundle_data.py ${DELIVERED} VERBATIM)
+add_custom_target(page ALL DEPENDS ${PAGE_OUTPUTS} ${WEB_OUT}/daten.js)

@@ -1,0 +1,28 @@
+// The frontend of the browser build: the picture on the page's canvas, keys
+// from the page's keyboard events, the speaker through Web Audio, and the
+// working folder written through to the browser's storage.
+#pragma once
+
+#include <memory>
+
+#include "internal/frontend.h"
+
+namespace platform::web {
+
+std::unique_ptr<Frontend> createWebFrontend();
+
+}  // namespace platform::web
+
+// Called by the page (web/program-pre.js).
+extern "C" {
+// A keydown event as the keystroke it puts in the keyboard buffer (character
+// plus 256 times the scan code), or -1 when the page leaves the key to the
+// browser. modifiers: the bits of platform::web::modifier.
+int linguatrix_map_key(const char* key, const char* code, int modifiers);
+// Room for the key and code of one event (two texts of up to 63 bytes), which
+// the page fills: exports are called directly while the program sleeps, and
+// nothing is allocated then.
+char* linguatrix_key_buffer();
+// The text screen as 25 lines of UTF-8, for the page's tests.
+const char* linguatrix_screen_text();
+}

@@ -1,0 +1,205 @@
+// End to end in headless chromium: the page from a server on 127.0.0.1 loads
+// the program, which shows its start screens and the main menu, takes F1 and
+// other keys, and draws every screen on the canvas exactly as the headless
+// run renders it (latein-frames). Also prints the benchmarks: the size of
+// what the page loads (gzip), the time from load to the first main menu, and
+// from a key press to the changed canvas.
+// Usage: node browser_test.mjs <chromium> <native build> <web build>
+import { execFileSync } from 'node:child_process';
+import { createServer } from 'node:http';
+import { copyFileSync, mkdtempSync, readdirSync, readFileSync, rmSync, mkdirSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { extname, join, normalize, resolve, sep } from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { launchChromium } from './cdp.mjs';
+
+const [chromium, buildArgument, web] = process.argv.slice(2);
+const build = resolve(buildArgument);
+const root = resolve(web);
+const work = mkdtempSync(join(tmpdir(), 'linguatrix-browser-'));
+const failures = [];
+const check = (ok, what) => { if (!ok) failures.push(what); };
+
+// The keys of the run, at each wait for a key: the start screens, the main
+// menu and its help with printing switched on (D), the exit question.
+const enter = { key: 'Enter', code: 'Enter', keyCode: 13, text: '\r', script: 'Enter' };
+const steps = [
+  { ...enter },
+  { ...enter },
+  { key: 'F1', code: 'F1', keyCode: 112, script: 'F1', expect: 'HAUPTAUSWAHL' },
+  { key: 'd', code: 'KeyD', keyCode: 68, text: 'd', script: 'd', expect: 'Helpline' },
+  { ...enter, expect: 'drucken (mit D): EIN' },
+  { ...enter },
+  { ...enter },
+  { key: 'e', code: 'KeyE', keyCode: 69, text: 'e', script: 'e', expect: 'HAUPTAUSWAHL' },
+  { key: 'j', code: 'KeyJ', keyCode: 74, text: 'j', script: 'j', expect: 'Wirklich beenden (Ja/Nein) ?' },
+];
+// config.dat with the start screens switched off, as a pupil may set it.
+const noStartScreens = [0, 0, 0, 0, 10, 0, 0, 0, 0, 0, 14, 0, 2, 0, 4, 0, 15, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0,
+  0, 0, 0, 0, 0, 0, 0, 0, 0, 0];
+
+// ---- the reference: what the headless run shows at each of these waits ----
+const frames = join(work, 'frames');
+mkdirSync(frames);
+const folder = join(work, 'folder');
+mkdirSync(folder);
+for (const name of readdirSync(join(build, 'data'))) copyFileSync(join(build, 'data', name), join(folder, name));
+const script = steps.map((s) => `screen\nkey ${s.script}\n`).join('');
+execFileSync(join(build, 'latein-frames'), [frames], { cwd: folder, input: script });
+function readPpm(path) {
+  const data = readFileSync(path);
+  let offset = 0;
+  const fields = [];
+  while (fields.length < 4) {
+    while (data[offset] === 0x20 || data[offset] === 0x0a) offset++;
+    let end = offset;
+    while (data[end] !== 0x20 && data[end] !== 0x0a) end++;
+    fields.push(data.subarray(offset, end).toString());
+    offset = end;
+  }
+  return { width: Number(fields[1]), height: Number(fields[2]), rgb: data.subarray(offset + 1) };
+}
+
+// ---- the page from a local server ----
+const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css' };
+const served = new Set();
+const server = createServer((request, response) => {
+  const path = normalize(join(root, decodeURIComponent(new URL(request.url, 'http://x').pathname)));
+  if (!path.startsWith(root + sep) || !types[extname(path)]) {
+    response.writeHead(404).end();
+    return;
+  }
+  try {
+    const body = readFileSync(path);
+    served.add(path);
+    response.writeHead(200, { 'Content-Type': types[extname(path)], 'Cache-Control': 'no-store' }).end(body);
+  } catch {
+    response.writeHead(404).end();
+  }
+});
+await new Promise((r) => server.listen(0, '127.0.0.1', r));
+const url = `http://127.0.0.1:${server.address().port}/index.html`;
+
+const browser = await launchChromium(chromium);
+let exitCode = 0;
+try {
+  const page = await browser.page();
+  // At every wait for a key: the canvas exactly as drawn, and the screen text.
+  await page.call('Page.addScriptToEvaluateOnNewDocument', {
+    source: `window.linguatrix = { captures: [], onWait() {
+      const c = document.getElementById('programm');
+      this.captures.push({ text: Module.lx.screenText(), at: performance.now(),
+        pixels: c.getContext('2d').getImageData(0, 0, c.width, c.height).data.slice() });
+    } };`,
+  });
+  await page.navigate(url);
+
+  const waitFor = async (what, predicate, ms = 10000) => {
+    const until = Date.now() + ms;
+    for (;;) {
+      const value = await page.evaluate(predicate);
+      if (value) return value;
+      if (Date.now() > until) throw new Error(`timed out waiting for ${what}; page says: ` +
+        (await page.evaluate("document.getElementById('meldung').textContent + '\\n' + Module.lx.screenText()")) + '\n' + page.consoleLines.join('\n'));
+      await new Promise((r) => setTimeout(r, 5));
+    }
+  };
+
+  const latencies = [];
+  let menuMs = null;  // the second visit's
+  for (let i = 0; i < steps.length; i++) {
+    const step = steps[i];
+    await waitFor(`wait ${i + 1}`, `window.linguatrix.captures.length >= ${i + 1}`);
+    const capture = await page.evaluate(`(() => { const c = window.linguatrix.captures[${i}];
+      let s = ''; for (let j = 0; j < c.pixels.length; j += 8192) s += String.fromCharCode.apply(null, c.pixels.subarray(j, j + 8192));
+      return { text: c.text, at: c.at, pixels: btoa(s) }; })()`);
+    if (step.expect) check(capture.text.includes(step.expect), `screen ${i + 1} does not show "${step.expect}"` + (process.env.DEBUG ? capture.text : ""));
+    const pixels = Buffer.from(capture.pixels, 'base64');
+    const number = String(i + 1).padStart(2, '0');
+    let matched = false;
+    let firstDifference = '';
+    for (const phase of ['on', 'off']) {
+      const reference = readPpm(join(frames, `frame-${number}-${phase}.ppm`));
+      let differ = -1;
+      for (let p = 0; p < reference.width * reference.height; p++) {
+        if (pixels[p * 4] !== reference.rgb[p * 3] || pixels[p * 4 + 1] !== reference.rgb[p * 3 + 1] ||
+            pixels[p * 4 + 2] !== reference.rgb[p * 3 + 2] || pixels[p * 4 + 3] !== 255) { differ = p; break; }
+      }
+      if (differ < 0) { matched = true; break; }
+      if (!firstDifference) firstDifference = `first at x ${differ % 640}, y ${Math.floor(differ / 640)}`;
+    }
+    check(matched, `screen ${i + 1}: the canvas differs from the headless rendering (${firstDifference})`);
+    const before = await page.evaluate('[Module.lx.draws, window.linguatrix.captures.length]');
+    await page.press(step.key, step.code, step.keyCode, step.text);
+    // The frame after the key: the canvas changed, measured from the key event.
+    await waitFor(`the answer to ${step.key}`, `Module.lx.draws > ${before[0]}`);
+    latencies.push(await page.evaluate('Module.lx.lastDrawMs - window.linguatrix.lastKeyMs'));
+  }
+  const firstWaitMs = await page.evaluate('window.linguatrix.firstWaitMs');
+
+  // J ended the program; the page says so, and the help's printout is offered.
+  await waitFor('the end of the program', 'window.linguatrix.exitCode === 0');
+  check((await page.evaluate("document.getElementById('meldung').textContent")).includes('Linguatrix ist beendet'),
+    'the page does not say that the program ended');
+  check(!(await page.evaluate("document.getElementById('ausdruck').hidden")), 'no printout offered');
+  const downloads = join(work, 'downloads');
+  mkdirSync(downloads);
+  await browser.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  await page.evaluate("document.getElementById('ausdruck-speichern').click()");
+  const until = Date.now() + 5000;
+  let saved = [];
+  while (!(saved = readdirSync(downloads).filter((n) => n.endsWith('.txt'))).length && Date.now() < until) {
+    await new Promise((r) => setTimeout(r, 20));
+  }
+  check(saved.length === 1 && /^ausdruck-[0-9-]+\.txt$/.test(saved[0]), `printout download: ${saved}`);
+  const expected = execFileSync('iconv', ['-f', 'CP437', '-t', 'UTF-8', join(folder, 'drucker.txt')]);
+  if (saved.length === 1) {
+    const text = readFileSync(join(downloads, saved[0]));
+    check(text.equals(expected), 'the downloaded printout is not the headless run\'s printout in UTF-8');
+    check(text.toString('utf8').includes('Hauptmenü "HAUPTAUSWAHL"'), 'the printout lacks the help text');
+  }
+  // The print dialog gets the same text, one block a page.
+  await page.evaluate("window.print = () => { window.linguatrix.printed = true; }; document.getElementById('ausdruck-drucken').click()");
+  check(await page.evaluate('window.linguatrix.printed === true'), 'the print dialog was not opened');
+  const printed = await page.evaluate("Array.from(document.querySelectorAll('#druckseiten pre')).map((p) => p.textContent).join('\\f')");
+  check(printed.replace(/\f/g, '') === expected.toString('utf8').replace(/\r\n/g, '\n').replace(/\f/g, ''),
+    'the pages for the print dialog differ from the printout');
+
+  // ---- the second visit: what the pupil changed stays, the rest is there ----
+  await page.evaluate(`FS.writeFile('/arbeit/config.dat', new Uint8Array(${JSON.stringify(noStartScreens)}));
+    Module.lx.syncToStorage()`);
+  await page.navigate(url);
+  await waitFor('the main menu of the second visit', 'window.linguatrix.captures.length >= 1');
+  const second = await page.evaluate('({ text: window.linguatrix.captures[0].text, at: window.linguatrix.firstWaitMs, ' +
+    "message: document.getElementById('meldung').textContent, files: Module.lx.pupilFiles().map((f) => f.name), " +
+    "config: Array.from(FS.readFile('/arbeit/config.dat')), nouns: FS.readFile('/arbeit/nomen.lat').length })");
+  check(second.text.includes('HAUPTAUSWAHL'), 'the second visit does not start in the main menu: ' + second.text);
+  check(JSON.stringify(second.config) === JSON.stringify(noStartScreens), 'the changed config.dat was overwritten');
+  check(second.message.includes('config.dat'), `the page does not name the kept file: ${second.message}`);
+  check(JSON.stringify(second.files) === JSON.stringify(['config.dat', 'drucker.txt']),
+    `the pupil's files to export: ${second.files}`);
+  check(second.nouns === readFileSync(join(build, 'data', 'nomen.lat')).length, 'nomen.lat missing on the second visit');
+  menuMs = second.at;
+
+  // ---- benchmarks ----
+  let gzipped = 0;
+  for (const path of served) gzipped += gzipSync(readFileSync(path), { level: 9 }).length;
+  console.log(`benchmark: the page loads ${served.size} files, ${(gzipped / 1024).toFixed(0)} KiB with gzip (limit 2048 KiB)`);
+  console.log(`benchmark: first start screen ready for a key ${firstWaitMs.toFixed(0)} ms after the page began to load (after the roll-in)`);
+  console.log(`benchmark: main menu ${menuMs?.toFixed(0)} ms after the page began to load, start screens off (limit 1000 ms)`);
+  console.log(`benchmark: key to changed canvas ${latencies.map((l) => l.toFixed(1)).join(', ')} ms (one frame: 16.7 ms)`);
+  check(page.consoleLines.every((l) => !l.startsWith('exception')), 'exceptions on the page:\n' + page.consoleLines.join('\n'));
+} catch (error) {
+  failures.push(String(error.stack ?? error));
+} finally {
+  await browser.close();
+  server.close();
+  rmSync(work, { recursive: true, force: true });
+}
+if (failures.length) {
+  for (const f of failures) console.log('FAIL: ' + f);
+  exitCode = 1;
+} else {
+  console.log('ok');
+}
+process.exit(exitCode);

@@ -1,0 +1,387 @@
+// The page around the program: checks that the browser can run it, loads it,
+// scales the canvas, passes the keys on, offers printouts and the export and
+// import of the pupil's files. Written in the JavaScript that old browsers
+// still read, so that they can show why they cannot run the program.
+(function () {
+  'use strict';
+  var canvas = document.getElementById('programm');
+  var message = document.getElementById('meldung');
+  var running = false;
+  var ended = false;
+  var notice = '';  // shown once the program runs
+  var errorOutput = '';
+
+  function say(text, isError) {
+    message.textContent = text;
+    message.className = isError ? 'fehler' : '';
+  }
+  function fail(text) {
+    say(text, true);
+    running = false;
+  }
+
+  window.onerror = function (text) {
+    if (!ended) fail('Linguatrix konnte nicht starten: ' + text);
+  };
+
+  // What tests and measurements read: the waits for a key so far and the
+  // time of the first (milliseconds since the page began to load); a test may
+  // set onWait before the page loads.
+  var state = window.linguatrix = window.linguatrix || {};
+  state.firstWaitMs = null;
+  state.waits = 0;
+
+  // ---- can this browser run it? ----
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+    fail('Dieser Browser kann Linguatrix nicht ausführen: ihm fehlt WebAssembly. ' +
+         'Bitte öffnen Sie die Seite in einem aktuellen Chrome, Firefox, Edge oder Safari.');
+    return;
+  }
+  if (typeof Promise === 'undefined' || !window.indexedDB) {
+    fail('Dieser Browser kann Linguatrix nicht ausführen: ihm fehlt der Speicher für Webseiten (IndexedDB). ' +
+         'Bitte öffnen Sie die Seite in einem aktuellen Browser.');
+    return;
+  }
+  var storageRefused = 'Der Browser verweigert dieser Seite den Speicher, in dem Linguatrix Ihre Dateien ' +
+      '(eigene Nomen und Verben, Wörterbücher, Einstellungen) aufbewahrt. Im privaten Modus oder wenn Cookies und ' +
+      'Website-Daten gesperrt sind, geht das nicht: bitte erlauben Sie der Seite, Daten zu speichern, und laden Sie sie neu.';
+  var probe;
+  try {
+    probe = window.indexedDB.open('linguatrix-probe');
+  } catch (e) {
+    fail(storageRefused);
+    return;
+  }
+  probe.onerror = function (event) {
+    if (event && event.preventDefault) event.preventDefault();
+    fail(storageRefused);
+  };
+  probe.onsuccess = function () {
+    probe.result.close();
+    start();
+  };
+
+  // ---- the canvas, scaled by whole numbers where the page is large enough ----
+  function fit() {
+    var box = document.getElementById('bildschirm');
+    var width = box.clientWidth;
+    var height = box.clientHeight;
+    var scale = Math.min(width / canvas.width, height / canvas.height);
+    if (scale >= 1) scale = Math.floor(scale);
+    if (!(scale > 0)) scale = 1;
+    canvas.style.width = Math.floor(canvas.width * scale) + 'px';
+    canvas.style.height = Math.floor(canvas.height * scale) + 'px';
+  }
+  window.addEventListener('resize', fit);
+  document.addEventListener('fullscreenchange', fit);
+  fit();
+
+  document.getElementById('vollbild').onclick = function () {
+    var box = document.getElementById('bildschirm');
+    if (document.fullscreenElement) {
+      document.exitFullscreen();
+    } else if (box.requestFullscreen) {
+      box.requestFullscreen().then(fit, function () {});
+    }
+    canvas.focus();
+  };
+
+  // ---- keys: on the canvas the program's, F1 to F12 too ----
+  function isControl(target) {
+    return target && target !== canvas && /^(BUTTON|INPUT|SELECT|TEXTAREA|A)$/.test(target.tagName);
+  }
+  document.addEventListener('keydown', function (event) {
+    if (!running || isControl(event.target) || event.isComposing) return;
+    state.lastKeyMs = performance.now();
+    window.Module.lx.startAudio();
+    if (window.Module.lx.keyDown(event)) {
+      event.preventDefault();
+      event.stopPropagation();
+    }
+  }, true);
+  canvas.addEventListener('mousedown', function () {
+    canvas.focus();
+    if (running) window.Module.lx.startAudio();
+  });
+
+  // ---- printouts: a text download and the print dialog ----
+  var printout = '';
+  var printBar = document.getElementById('ausdruck');
+  function timestamp() {
+    var d = new Date();
+    function two(n) { return (n < 10 ? '0' : '') + n; }
+    return d.getFullYear() + '-' + two(d.getMonth() + 1) + '-' + two(d.getDate()) + '-' + two(d.getHours()) +
+           two(d.getMinutes());
+  }
+  function download(blob, name) {
+    var link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    document.body.removeChild(link);
+    setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
+  }
+  function showPrintout() {
+    var lines = printout.split('\n').length - (/\n$/.test(printout) ? 1 : 0);
+    var pages = printout.split('\f').filter(function (p) { return /\S/.test(p); }).length;
+    document.getElementById('ausdruck-text').textContent =
+        'Ein Ausdruck ist fertig (' + lines + (lines === 1 ? ' Zeile' : ' Zeilen') +
+        (pages > 1 ? ', ' + pages + ' Seiten' : '') + ').';
+    printBar.hidden = false;
+    fit();
+  }
+  document.getElementById('ausdruck-speichern').onclick = function () {
+    download(new Blob([printout], { type: 'text/plain;charset=utf-8' }), 'ausdruck-' + timestamp() + '.txt');
+    canvas.focus();
+  };
+  document.getElementById('ausdruck-drucken').onclick = function () {
+    var pages = document.getElementById('druckseiten');
+    pages.textContent = '';
+    printout.split('\f').forEach(function (text) {
+      if (!/\S/.test(text)) return;
+      var pre = document.createElement('pre');
+      pre.textContent = text.replace(/\r\n/g, '\n');
+      pages.appendChild(pre);
+    });
+    window.print();
+    canvas.focus();
+  };
+  document.getElementById('ausdruck-weg').onclick = function () {
+    printout = '';
+    printBar.hidden = true;
+    fit();
+    canvas.focus();
+  };
+
+  // ---- export and import of the pupil's files, as one ZIP file ----
+  var crcTable = null;
+  function crc32(bytes) {
+    if (!crcTable) {
+      crcTable = [];
+      for (var n = 0; n < 256; n++) {
+        var c = n;
+        for (var k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+        crcTable[n] = c >>> 0;
+      }
+    }
+    var crc = 0xffffffff;
+    for (var i = 0; i < bytes.length; i++) crc = crcTable[(crc ^ bytes[i]) & 0xff] ^ (crc >>> 8);
+    return (crc ^ 0xffffffff) >>> 0;
+  }
+  function zip(files) {
+    var parts = [];
+    var central = [];
+    var offset = 0;
+    function header(size) { var b = new DataView(new ArrayBuffer(size)); return b; }
+    files.forEach(function (file) {
+      var name = new TextEncoder().encode(file.name);
+      var d = file.modified instanceof Date ? file.modified : new Date();
+      var time = (d.getHours() << 11) | (d.getMinutes() << 5) | (d.getSeconds() >> 1);
+      var date = ((d.getFullYear() - 1980) << 9) | ((d.getMonth() + 1) << 5) | d.getDate();
+      var crc = crc32(file.bytes);
+      var local = header(30);
+      local.setUint32(0, 0x04034b50, true);
+      local.setUint16(4, 20, true);
+      local.setUint16(6, 0x0800, true);  // names in UTF-8
+      local.setUint16(10, time, true);
+      local.setUint16(12, date, true);
+      local.setUint32(14, crc, true);
+      local.setUint32(18, file.bytes.length, true);
+      local.setUint32(22, file.bytes.length, true);
+      local.setUint16(26, name.length, true);
+      var entry = header(46);
+      entry.setUint32(0, 0x02014b50, true);
+      entry.setUint16(4, 20, true);
+      entry.setUint16(6, 20, true);
+      entry.setUint16(8, 0x0800, true);
+      entry.setUint16(12, time, true);
+      entry.setUint16(14, date, true);
+      entry.setUint32(16, crc, true);
+      entry.setUint32(20, file.bytes.length, true);
+      entry.setUint32(24, file.bytes.length, true);
+      entry.setUint16(28, name.length, true);
+      entry.setUint32(42, offset, true);
+      parts.push(local.buffer, name, file.bytes);
+      central.push(entry.buffer, name);
+      offset += 30 + name.length + file.bytes.length;
+    });
+    var centralSize = central.reduce(function (sum, p) { return sum + p.byteLength; }, 0);
+    var end = header(22);
+    end.setUint32(0, 0x06054b50, true);
+    end.setUint16(8, files.length, true);
+    end.setUint16(10, files.length, true);
+    end.setUint32(12, centralSize, true);
+    end.setUint32(16, offset, true);
+    return new Blob(parts.concat(central, [end.buffer]), { type: 'application/zip' });
+  }
+
+  // The entries of a ZIP file (stored or deflated) as {name, bytes}; a
+  // promise, rejected with a German message.
+  function unzip(buffer) {
+    var view = new DataView(buffer);
+    var bytes = new Uint8Array(buffer);
+    var endAt = -1;
+    for (var i = buffer.byteLength - 22; i >= 0 && i >= buffer.byteLength - 22 - 65535; i--) {
+      if (view.getUint32(i, true) === 0x06054b50) { endAt = i; break; }
+    }
+    if (endAt < 0) return Promise.reject('Das ist keine ZIP-Datei.');
+    var count = view.getUint16(endAt + 10, true);
+    var at = view.getUint32(endAt + 16, true);
+    var entries = [];
+    for (var n = 0; n < count; n++) {
+      if (at + 46 > buffer.byteLength || view.getUint32(at, true) !== 0x02014b50) {
+        return Promise.reject('Die ZIP-Datei ist beschädigt.');
+      }
+      var method = view.getUint16(at + 10, true);
+      var crc = view.getUint32(at + 16, true);
+      var packed = view.getUint32(at + 20, true);
+      var size = view.getUint32(at + 24, true);
+      var nameLength = view.getUint16(at + 28, true);
+      var extra = view.getUint16(at + 30, true);
+      var comment = view.getUint16(at + 32, true);
+      var local = view.getUint32(at + 42, true);
+      var name = new TextDecoder().decode(bytes.subarray(at + 46, at + 46 + nameLength));
+      at += 46 + nameLength + extra + comment;
+      if (/\/$/.test(name)) continue;  // a folder
+      if (local + 30 > buffer.byteLength || view.getUint32(local, true) !== 0x04034b50) {
+        return Promise.reject('Die ZIP-Datei ist beschädigt.');
+      }
+      var start = local + 30 + view.getUint16(local + 26, true) + view.getUint16(local + 28, true);
+      if (start + packed > buffer.byteLength) return Promise.reject('Die ZIP-Datei ist beschädigt.');
+      entries.push({ name: name, method: method, crc: crc, size: size, data: bytes.slice(start, start + packed) });
+    }
+    return Promise.all(entries.map(function (entry) {
+      var inflated;
+      if (entry.method === 0) {
+        inflated = Promise.resolve(entry.data);
+      } else if (entry.method === 8 && typeof DecompressionStream === 'function') {
+        var stream = new Blob([entry.data]).stream().pipeThrough(new DecompressionStream('deflate-raw'));
+        inflated = new Response(stream).arrayBuffer().then(function (b) { return new Uint8Array(b); });
+      } else {
+        return Promise.reject(entry.name + ': so gepackte Dateien kann der Browser nicht auspacken.');
+      }
+      return inflated.then(function (data) {
+        if (data.length !== entry.size || crc32(data) !== entry.crc) {
+          return Promise.reject(entry.name + ': die Datei ist in der ZIP-Datei beschädigt.');
+        }
+        return { name: entry.name, bytes: data };
+      });
+    }));
+  }
+
+  // A name the program can have among its files: no folders, no leading dot,
+  // no control characters, as the program's own names.
+  function acceptableName(name) {
+    return name.length > 0 && name.length <= 64 && name.charAt(0) !== '.' && !/[\/\\:\u0000-\u001f\u007f]/.test(name);
+  }
+
+  document.getElementById('sichern').onclick = function () {
+    canvas.focus();
+    if (!running && !ended) return;
+    var files = window.Module.lx.pupilFiles();
+    if (!files.length) {
+      say('Es gibt noch keine eigenen Dateien: alle Dateien sind so, wie sie geliefert wurden.');
+      return;
+    }
+    download(zip(files), 'linguatrix-dateien-' + timestamp() + '.zip');
+    say('Gesichert: ' + files.map(function (f) { return f.name; }).join(', ') + '.');
+  };
+  document.getElementById('laden').onclick = function () {
+    if (running || ended) document.getElementById('ladedatei').click();
+  };
+  document.getElementById('ladedatei').onchange = function () {
+    var input = this;
+    var file = input.files && input.files[0];
+    input.value = '';
+    canvas.focus();
+    if (!file) return;
+    new Response(file).arrayBuffer().then(unzip).then(function (files) {
+      var bad = files.filter(function (f) { return !acceptableName(f.name.replace(/^.*\//, '')); });
+      if (bad.length) return Promise.reject('Unzulässiger Dateiname: ' + bad[0].name);
+      files.forEach(function (f) { f.name = f.name.replace(/^.*\//, ''); });
+      if (!files.length) return Promise.reject('Die ZIP-Datei enthält keine Dateien.');
+      var names = files.map(function (f) { return f.name; }).join(', ');
+      if (!window.confirm('Diese Dateien ersetzen die gleichnamigen im Browser: ' + names +
+                          '.\nLinguatrix startet danach neu. Weiter?')) {
+        return null;
+      }
+      return window.Module.lx.importFiles(files).then(function (ok) {
+        if (!ok) return Promise.reject('Der Browser hat die Dateien nicht gespeichert.');
+        location.reload();
+      });
+    }).catch(function (why) {
+      say('Die Dateien wurden nicht geladen: ' + why, true);
+    });
+  };
+
+  // ---- loading and running the program ----
+  function loadScript(src, then) {
+    var script = document.createElement('script');
+    script.src = src;
+    script.onload = then;
+    script.onerror = function () {
+      fail('Linguatrix konnte nicht geladen werden: die Datei ' + src + ' fehlt oder ist nicht erreichbar.');
+    };
+    document.body.appendChild(script);
+  }
+
+  function start() {
+    // Asks the browser to keep the files even when the disk gets full.
+    if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
+    window.Module = {
+      canvas: canvas,
+      print: function () {},
+      printErr: function (text) { errorOutput += text + '\n'; },
+      onRuntimeInitialized: function () {
+        running = true;
+        say(notice);
+        canvas.focus();
+      },
+      onAbort: function (what) {
+        running = false;
+        fail('Linguatrix ist mit einem Fehler stehen geblieben: ' + what + '. Ihre gespeicherten Dateien bleiben ' +
+             'erhalten; bitte laden Sie die Seite neu.');
+      },
+      page: {
+        ended: function (code) {
+          running = false;
+          ended = true;
+          if (errorOutput) {
+            say(errorOutput.trim(), true);
+          } else {
+            say('Linguatrix ist beendet. Zum Neustart die Seite neu laden.' + (code ? ' (Ende mit Code ' + code + ')' : ''));
+          }
+          state.exitCode = code;
+        },
+        crashed: function (what) {
+          running = false;
+          fail('Linguatrix ist mit einem Fehler stehen geblieben: ' + what + '. Ihre gespeicherten Dateien bleiben ' +
+               'erhalten; bitte laden Sie die Seite neu.');
+        },
+        fatal: function (kind, detail) {
+          fail(kind === 'storage' ? storageRefused + ' (' + detail + ')' : detail);
+        },
+        storageFailed: function () {
+          say('Achtung: der Browser hat die letzte Änderung nicht gespeichert (ist der Speicher voll?). ' +
+              'Bitte sichern Sie Ihre Dateien mit „Dateien sichern“.', true);
+        },
+        keptFiles: function (names) {
+          notice = 'Von Ihnen geänderte Dateien bleiben erhalten: ' + names.join(', ') + '.';
+        },
+        printout: function (text) {
+          printout += text;
+          showPrintout();
+        },
+        // The program waits for a key; for tests and measurements.
+        waiting: function (timeoutMs) {
+          if (timeoutMs >= 0) return;
+          state.waits++;
+          if (state.firstWaitMs === null) state.firstWaitMs = performance.now();
+          if (state.onWait) state.onWait();
+        }
+      }
+    };
+    loadScript('daten.js', function () { loadScript('latein.js', function () {}); });
+  }
+})();
