@@ -11,6 +11,7 @@ import { copyFileSync, mkdtempSync, readdirSync, readFileSync, rmSync, mkdirSync
 import { tmpdir } from 'node:os';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 import { gzipSync } from 'node:zlib';
+import { createHash } from 'node:crypto';
 import { launchChromium } from './cdp.mjs';
 
 const [chromium, buildArgument, web] = process.argv.slice(2);
@@ -105,6 +106,20 @@ try {
     }
   };
 
+  // Clicks what downloads a file and returns the new file's name (null if
+  // none arrives).
+  const download = async (into, ending, click) => {
+    const before = new Set(readdirSync(into));
+    await page.evaluate(click);
+    const until = Date.now() + 5000;
+    while (Date.now() < until) {
+      const added = readdirSync(into).filter((n) => !before.has(n) && n.endsWith(ending));
+      if (added.length) return added[0];
+      await new Promise((r) => setTimeout(r, 20));
+    }
+    return null;
+  };
+
   const latencies = [];
   let menuMs = null;  // the second visit's
   for (let i = 0; i < steps.length; i++) {
@@ -145,16 +160,11 @@ try {
   const downloads = join(work, 'downloads');
   mkdirSync(downloads);
   await browser.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
-  await page.evaluate("document.getElementById('ausdruck-speichern').click()");
-  const until = Date.now() + 5000;
-  let saved = [];
-  while (!(saved = readdirSync(downloads).filter((n) => n.endsWith('.txt'))).length && Date.now() < until) {
-    await new Promise((r) => setTimeout(r, 20));
-  }
-  check(saved.length === 1 && /^ausdruck-[0-9-]+\.txt$/.test(saved[0]), `printout download: ${saved}`);
+  const saved = await download(downloads, '.txt', "document.getElementById('ausdruck-speichern').click()");
+  check(/^ausdruck-[0-9-]+\.txt$/.test(saved ?? ''), `printout download: ${saved}`);
   const expected = execFileSync('iconv', ['-f', 'CP437', '-t', 'UTF-8', join(folder, 'drucker.txt')]);
-  if (saved.length === 1) {
-    const text = readFileSync(join(downloads, saved[0]));
+  if (saved) {
+    const text = readFileSync(join(downloads, saved));
     check(text.equals(expected), 'the downloaded printout is not the headless run\'s printout in UTF-8');
     check(text.toString('utf8').includes('Hauptmenü "HAUPTAUSWAHL"'), 'the printout lacks the help text');
   }
@@ -180,6 +190,45 @@ try {
     `the pupil's files to export: ${second.files}`);
   check(second.nouns === readFileSync(join(build, 'data', 'nomen.lat')).length, 'nomen.lat missing on the second visit');
   menuMs = second.at;
+
+  // ---- export as one ZIP file, and import again after a loss ----
+  const exported = await download(downloads, '.zip', "document.getElementById('sichern').click()");
+  check(/^linguatrix-dateien-[0-9-]+\.zip$/.test(exported ?? ''), `export download: ${exported}`);
+  if (exported) {
+    const listing = execFileSync('python3', ['-c', `import sys, zipfile, hashlib
+z = zipfile.ZipFile(sys.argv[1])
+assert z.testzip() is None
+for i in z.infolist(): print(i.filename, hashlib.sha256(z.read(i)).hexdigest())`, join(downloads, exported)]).toString();
+    const expectedListing = ['config.dat', 'drucker.txt'].map((name) => {
+      const bytes = name === 'config.dat' ? Buffer.from(noStartScreens) : readFileSync(join(folder, 'drucker.txt'));
+      return `${name} ${createHash('sha256').update(bytes).digest('hex')}\n`;
+    }).join('');
+    check(listing === expectedListing, `the ZIP file holds:\n${listing}instead of:\n${expectedListing}`);
+    // The pupil's printouts are lost in this browser; the import brings them back.
+    await page.evaluate("FS.unlink('/arbeit/drucker.txt'); Module.lx.syncToStorage()");
+    await page.evaluate('window.confirm = () => true');
+    const { root: documentNode } = await page.call('DOM.getDocument', {});
+    const { nodeId } = await page.call('DOM.querySelector', { nodeId: documentNode.nodeId, selector: '#ladedatei' });
+    const reloaded = page.nextLoad();
+    await page.call('DOM.setFileInputFiles', { nodeId, files: [join(downloads, exported)] });
+    await reloaded;
+    await waitFor('the main menu after the import', 'window.linguatrix.captures.length >= 1');
+    const restored = await page.evaluate("Array.from(FS.readFile('/arbeit/drucker.txt'))");
+    check(Buffer.from(restored).equals(readFileSync(join(folder, 'drucker.txt'))), 'the import did not restore drucker.txt');
+  }
+
+  // ---- a browser that cannot run it says so ----
+  for (const [what, source, expected] of [
+    ['without WebAssembly', 'delete window.WebAssembly;', 'ihm fehlt WebAssembly'],
+    ['with storage refused', "Object.defineProperty(window, 'indexedDB', { value: { open() { " +
+       "throw new DOMException('refused', 'SecurityError'); } } });", 'verweigert dieser Seite den Speicher'],
+  ]) {
+    const { identifier } = await page.call('Page.addScriptToEvaluateOnNewDocument', { source });
+    await page.navigate(url);
+    const shown = await page.evaluate("document.getElementById('meldung').textContent");
+    check(shown.includes(expected), `${what} the page says: ${shown}`);
+    await page.call('Page.removeScriptToEvaluateOnNewDocument', { identifier });
+  }
 
   // ---- benchmarks ----
   let gzipped = 0;

@@ -77,8 +77,9 @@ export async function launchChromium(executable) {
     return {
       call,
       consoleLines,
-      async navigate(url) {
-        const loaded = new Promise((resolve) => {
+      // Resolves at the next load event of the page.
+      nextLoad() {
+        return new Promise((resolve) => {
           const listener = (m) => {
             if (m.sessionId === sessionId && m.method === 'Page.loadEventFired') {
               listeners.splice(listeners.indexOf(listener), 1);
@@ -87,6 +88,9 @@ export async function launchChromium(executable) {
           };
           listeners.push(listener);
         });
+      },
+      async navigate(url) {
+        const loaded = this.nextLoad();
         await call('Page.navigate', { url });
         await loaded;
       },
