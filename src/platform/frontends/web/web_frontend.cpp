@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "internal/fd_io.h"
 #include "internal/machine.h"
 #include "platform/cp437.h"
-#include "platform/file_io.h"
 #include "platform/frontends/web/key_mapping.h"
 #include "platform/frontends/window/picture.h"
 #include "platform/frontends/window/text_render.h"
