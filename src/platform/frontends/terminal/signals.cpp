@@ -23,6 +23,11 @@ int resetOutputFd = -1;
 int resetTtyFd = -1;
 termios resetModes{};
 volatile std::sig_atomic_t restoreArmed = 0;
+// What taking the terminal again after a stop needs.
+char takeBytes[256];
+std::size_t takeLength = 0;
+termios programModes{};
+volatile std::sig_atomic_t takeArmed = 0;
 
 constexpr int crashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 struct sigaction previousCrashActions[sizeof(crashSignals) / sizeof(crashSignals[0])];
@@ -49,6 +54,56 @@ void emergencyRestore() {
     ::tcflush(resetTtyFd, TCIFLUSH);
     ::tcsetattr(resetTtyFd, TCSANOW, &resetModes);
   }
+}
+
+void writeBytes(int fd, const char* bytes, std::size_t length) {
+  std::size_t done = 0;
+  while (done < length) {
+    const ssize_t n = ::write(fd, bytes + done, length - done);
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+void setHandler(int signalNumber, void (*handler)(int), struct sigaction* previous = nullptr);
+void takeTerminalAgain();
+
+// SIGTSTP: the terminal is given back as at the end, then the process stops
+// as it would have without the handler.
+void onStop(int) {
+  const int savedErrno = errno;
+  if (restoreArmed) {
+    writeBytes(resetOutputFd, resetBytes, resetLength);
+    if (resetTtyFd >= 0) ::tcsetattr(resetTtyFd, TCSADRAIN, &resetModes);
+  }
+  ::signal(SIGTSTP, SIG_DFL);
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGTSTP);
+  ::sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+  ::raise(SIGTSTP);
+  // Continued (or not stopped at all, as in an orphaned process group):
+  // the terminal is the program's again.
+  takeTerminalAgain();
+  setHandler(SIGTSTP, onStop);
+  errno = savedErrno;
+}
+
+// After SIGTSTP or SIGSTOP the shell had the terminal in the meantime, so
+// the program's modes and the alternate screen are set again and the next
+// wait draws the whole screen anew.
+void takeTerminalAgain() {
+  if (!takeArmed || !restoreArmed) return;
+  if (resetTtyFd >= 0) ::tcsetattr(resetTtyFd, TCSADRAIN, &programModes);
+  writeBytes(resetOutputFd, takeBytes, takeLength);
+  pendingResize = 1;
+  wake();
+}
+
+void onContinue(int) {
+  const int savedErrno = errno;
+  takeTerminalAgain();
+  errno = savedErrno;
 }
 
 void onEndSignal(int signalNumber) {
@@ -78,9 +133,12 @@ void onCrash(int signalNumber) {
   for (std::size_t i = 0; i < sizeof(crashSignals) / sizeof(crashSignals[0]); ++i) {
     if (crashSignals[i] == signalNumber) ::sigaction(signalNumber, &previousCrashActions[i], nullptr);
   }
+  // A signal sent with kill does not come again by itself: raised once more,
+  // it takes its previous action as soon as this handler returns.
+  ::raise(signalNumber);
 }
 
-void setHandler(int signalNumber, void (*handler)(int), struct sigaction* previous = nullptr) {
+void setHandler(int signalNumber, void (*handler)(int), struct sigaction* previous) {
   struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
@@ -108,13 +166,18 @@ void install() {
   makePipe();
   setHandler(SIGINT, SIG_IGN);
   setHandler(SIGQUIT, SIG_IGN);
-  setHandler(SIGTSTP, SIG_IGN);
+  installStopHandlers();
   setHandler(SIGTERM, onEndSignal);
   setHandler(SIGHUP, onEndSignal);
   setHandler(SIGWINCH, onResize);
   for (std::size_t i = 0; i < sizeof(crashSignals) / sizeof(crashSignals[0]); ++i) {
     setHandler(crashSignals[i], onCrash, &previousCrashActions[i]);
   }
+}
+
+void installStopHandlers() {
+  setHandler(SIGTSTP, onStop);
+  setHandler(SIGCONT, onContinue);
 }
 
 int wakeFd() { return pipeFds[0]; }
@@ -144,6 +207,17 @@ void prepareEmergencyRestore(const std::string& bytes, int outputFd, int ttyFd, 
   restoreArmed = 1;
 }
 
-void clearEmergencyRestore() { restoreArmed = 0; }
+void prepareContinue(const std::string& bytes, const termios& modes) {
+  takeArmed = 0;
+  takeLength = std::min(bytes.size(), sizeof takeBytes);
+  std::memcpy(takeBytes, bytes.data(), takeLength);
+  programModes = modes;
+  takeArmed = 1;
+}
+
+void clearEmergencyRestore() {
+  restoreArmed = 0;
+  takeArmed = 0;
+}
 
 }  // namespace platform::terminal::signals

@@ -17,10 +17,17 @@
 
 namespace platform::terminal::signals {
 
-// Installs the handlers (once per process): SIGINT, SIGQUIT and SIGTSTP
-// ignored, SIGTERM and SIGHUP noted, SIGWINCH noted, and for crashes the
-// terminal restored before the previous handler runs.
+// Installs the handlers (once per process): SIGINT and SIGQUIT ignored,
+// SIGTERM and SIGHUP noted, SIGWINCH noted; for SIGTSTP the terminal given
+// back before the process stops, and for SIGCONT taken again with the whole
+// screen drawn anew (noted as a resize); for fault signals (SIGSEGV, SIGBUS,
+// SIGFPE, SIGILL, SIGABRT, also sent with kill) the terminal restored before
+// the previous action ends the process.
 void install();
+
+// Sets the SIGTSTP and SIGCONT handlers (again): the terminal library may
+// have put its own in their place when it took the terminal.
+void installStopHandlers();
 
 // The read end of the self-pipe: readable after any noted signal.
 int wakeFd();
@@ -36,6 +43,9 @@ bool takeResize();
 // unwind (the reset sequences), and the modes to put back on ttyFd.
 // Pre: called outside signal handlers; the strings are copied.
 void prepareEmergencyRestore(const std::string& resetBytes, int outputFd, int ttyFd, const termios& modes);
+// What a continued process writes to take the terminal again (the alternate
+// screen), and its modes then. Pre: prepareEmergencyRestore was called.
+void prepareContinue(const std::string& takeBytes, const termios& programModes);
 void clearEmergencyRestore();
 
 }  // namespace platform::terminal::signals

@@ -272,6 +272,11 @@ void TerminalFrontend::setUp() {
     reset = "\033\\" + reset;
 #endif
     signals::prepareEmergencyRestore(reset, options_.outputFd, haveModes_ ? options_.inputFd : -1, savedModes_);
+    termios programModes{};
+    if (haveModes_ && ::tcgetattr(options_.inputFd, &programModes) == 0) {
+      signals::prepareContinue(capability("smcup"), programModes);
+    }
+    signals::installStopHandlers();
   }
 }
 
@@ -365,9 +370,13 @@ void TerminalFrontend::handleResize() {
   readCellSize();
   tooSmall_ = rows_ < screenRows || columns_ < screenColumns;
   // Whatever the terminal did with the old picture: draw everything anew.
+  // After a stop the cursor is whatever the shell left (visible): made
+  // visible here too, the next drawing sets the one the program wants.
   shownValid_ = false;
   shownCursorRow_ = shownCursorColumn_ = -1;
   wclear(stdscr);
+  curs_set(1);
+  cursorMode_ = 1;
 }
 
 void TerminalFrontend::drawTooSmallNotice() {
