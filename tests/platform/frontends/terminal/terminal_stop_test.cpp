@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/frontend.h"
+#include "internal/frontend.h"
 #include "platform/frontends/terminal/pty_pair.h"
 #include "platform/frontends/terminal/terminal_frontend.h"
 #include "platform/keyboard.h"
