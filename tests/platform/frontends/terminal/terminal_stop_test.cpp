@@ -154,5 +154,29 @@ TEST(TerminalStop, AFaultSignalFromOutsideRestoresTheTerminalAndEndsTheProgram) 
   }
 }
 
+TEST(TerminalStop, HangUpAndTerminateEndTheProgramWithTheTerminalGivenBack) {
+  for (int endSignal : {SIGHUP, SIGTERM}) {
+    SCOPED_TRACE(endSignal);
+    PtyPair pty;
+    ASSERT_TRUE(pty.ok());
+    const pid_t child = startChild(pty);
+    std::string output = outputUntil(pty, alternateScreenOn);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ::kill(child, endSignal);
+    int status = 0;
+    if (waitAtMost(child, status, 0) == 0) {
+      ::kill(child, SIGKILL);
+      ::waitpid(child, &status, 0);
+      FAIL() << "the program went on running after the signal";
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + endSignal) << status;
+    output += pty.takeOutput(100);
+    EXPECT_NE(output.find(alternateScreenOff), std::string::npos) << "the terminal was not given back";
+    const auto hidden = output.rfind("\033[?25l");
+    EXPECT_TRUE(hidden == std::string::npos || output.rfind("\033[?25h") > hidden) << "the cursor stays hidden";
+    EXPECT_TRUE(lineMode(pty));
+  }
+}
+
 }  // namespace
 }  // namespace platform::terminal

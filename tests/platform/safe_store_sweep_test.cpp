@@ -1,0 +1,116 @@
+// Every rewrite of a data file interrupted at each of its steps: the copy not
+// created, the disk full after any number of bytes, the flush failing, the
+// program killed before the rename. The file is always the old one or the
+// new one, whole, and a copy remains only where a kill left it, until the
+// next store takes it away.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "support/program_fixture.h"
+
+namespace {
+
+struct Rewrite {
+  const char* name;
+  const char* file;
+  std::string before;
+  std::string after;            // the file when the store succeeds
+  std::function<bool()> store;  // true when it reports success
+};
+
+std::vector<std::string> linesOf(int count, const std::string& stem) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < count; ++i) lines.push_back(stem + std::to_string(i));
+  return lines;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+std::vector<Rewrite> rewrites() {
+  const std::vector<std::string> noun = linesOf(11, "lupus");
+  const std::vector<std::string> verb = linesOf(10, "amo");
+  const std::vector<std::string> entry1 = linesOf(5, "porta");
+  const std::vector<std::string> entry2 = linesOf(5, "vita");
+  const std::string oldConfig(40, '\x01');
+  const std::string newConfig(40, '\x02');
+  return {
+      {"own noun", "nomen.lat", "dominus\r\ndomini\r\n", "dominus\r\ndomini\r\n" + joined(noun),
+       [noun] {
+         platform::FileError error{};
+         return platform::tryAppendLinesSafely("nomen.lat", noun, error);
+       }},
+      {"own verb", "verben.lat", "laudare\r\n", "laudare\r\n" + joined(verb),
+       [verb] {
+         platform::FileError error{};
+         return platform::tryAppendLinesSafely("verben.lat", verb, error);
+       }},
+      {"dictionary extension", "eigen.vok", "amicus\r\nFreund\r\n-\r\n\r\n1\r\n",
+       "amicus\r\nFreund\r\n-\r\n\r\n1\r\n" + joined(entry1) + joined(entry2),
+       [entry1, entry2] {
+         platform::TextFileRewrite rewrite;
+         return rewrite.begin("eigen.vok") && rewrite.appendLines(entry1) && rewrite.appendLines(entry2) &&
+                rewrite.commit();
+       }},
+      {"config.dat", "config.dat", oldConfig, newConfig,
+       [newConfig] {
+         platform::FileError error{};
+         return platform::tryReplaceFileSafely("config.dat", newConfig, error);
+       }},
+  };
+}
+
+class SafeStoreSweep : public testing_support::ProgramTest {};
+
+TEST_F(SafeStoreSweep, EveryStepOfEveryRewriteFailsSafely) {
+  for (const Rewrite& r : rewrites()) {
+    SCOPED_TRACE(r.name);
+    std::vector<platform::FileFaults> faults = {{.fileName = r.file, .failCreate = true},
+                                                {.fileName = r.file, .failSync = true}};
+    for (std::size_t bytes = 0; bytes < r.after.size(); ++bytes) {
+      faults.push_back({.fileName = r.file, .failWriteAfterBytes = static_cast<std::int64_t>(bytes)});
+    }
+    for (const platform::FileFaults& f : faults) {
+      SCOPED_TRACE(f.failCreate ? "create"
+                   : f.failSync ? "sync"
+                                : "disk full after " + std::to_string(f.failWriteAfterBytes));
+      writeFile(r.file, r.before);
+      platform::injectFileFaults(f);
+      const bool stored = r.store();
+      platform::clearFileFaults();
+      EXPECT_FALSE(stored);
+      EXPECT_EQ(readFile(r.file), r.before);
+      EXPECT_TRUE(temporaryFiles().empty());
+    }
+    // Without a fault the store succeeds.
+    writeFile(r.file, r.before);
+    EXPECT_TRUE(r.store());
+    EXPECT_EQ(readFile(r.file), r.after);
+    EXPECT_TRUE(temporaryFiles().empty());
+  }
+}
+
+TEST_F(SafeStoreSweep, AKillBeforeTheRenameLeavesTheOldFileAndTheNextStoreCleansUp) {
+  for (const Rewrite& r : rewrites()) {
+    SCOPED_TRACE(r.name);
+    writeFile(r.file, r.before);
+    platform::injectFileFaults({.fileName = r.file, .crashBeforeRename = true});
+    EXPECT_THROW(r.store(), platform::SimulatedCrash);
+    platform::clearFileFaults();
+    EXPECT_EQ(readFile(r.file), r.before);
+    ASSERT_EQ(temporaryFiles().size(), 1u);
+    EXPECT_EQ(readFile(temporaryFiles()[0]), r.after);  // complete, and never taken for the file
+    EXPECT_TRUE(r.store());
+    EXPECT_EQ(readFile(r.file), r.after);
+    EXPECT_TRUE(temporaryFiles().empty());
+  }
+}
+
+}  // namespace
