@@ -117,12 +117,13 @@ follow_frames() {
   while read -r number mode; do
     reference_on="$work/frames/frame-$number-on.ppm"
     reference_off="$work/frames/frame-$number-off.ppm"
-    # The picture may still be rolling in or being drawn: look until it matches.
+    # The picture may still be rolling in or being drawn: look until it matches
+    # (up to 40 s: the sanitizer build on a loaded machine is slow).
     tries=0
     until import -window "$window" -depth 8 "ppm:$work/shot.ppm" 2>/dev/null &&
       same_picture "$work/shot.ppm" "$reference_on" "$reference_off" >"$work/compare.log" 2>&1; do
       tries=$((tries + 1))
-      if [ "$tries" -ge 60 ]; then
+      if [ "$tries" -ge 160 ]; then
         cp "$work/shot.ppm" "${TMPDIR:-/tmp}/$name-shot-$number.ppm" 2>/dev/null || true
         echo "screen $number ($mode): the window does not show the headless picture: $(cat "$work/compare.log")"
         echo "(screenshot kept as ${TMPDIR:-/tmp}/$name-shot-$number.ppm)"
@@ -139,7 +140,7 @@ wait_for_exit() {
   i=0
   while kill -0 "$program_pid" 2>/dev/null; do
     i=$((i + 1))
-    [ "$i" -le 100 ] || { echo "the program did not end"; exit 1; }
+    [ "$i" -le 300 ] || { echo "the program did not end"; exit 1; }
     sleep 0.1
   done
   status=0
