@@ -127,10 +127,13 @@ int main(int argc, char** argv) {
   std::map<std::string, Watched> watched;
   for (const auto& entry : fs::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
+    // verba.vok is not watched for its old content: a pupil may empty it
+    // with "Neues Wörterbuch" and J; like every dictionary it must hold
+    // whole entries.
+    if (name == "verba.vok") continue;
     std::size_t record = 0;
     if (name == "nomen.lat") record = 11;
     if (name == "verben.lat") record = 10;
-    if (name == "verba.vok") record = 5;
     watched[name] = {readBytes(entry.path()), record};
   }
 
