@@ -93,7 +93,9 @@
   document.addEventListener('keydown', function (event) {
     if (!running || isControl(event.target) || event.isComposing) return;
     state.lastKeyMs = performance.now();
-    window.Module.lx.startAudio();
+    // The speaker may sound only after the pupil's first key or click; its
+    // audio is set up after the key has been handled, which it does not delay.
+    setTimeout(window.Module.lx.startAudio, 0);
     if (window.Module.lx.keyDown(event)) {
       event.preventDefault();
       event.stopPropagation();

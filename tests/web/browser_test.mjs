@@ -175,6 +175,19 @@ try {
   check(printed.replace(/\f/g, '') === expected.toString('utf8').replace(/\r\n/g, '\n').replace(/\f/g, ''),
     'the pages for the print dialog differ from the printout');
 
+  // The printout went into drucker.txt, which the program writes without
+  // flushing it to the disk: it reached the browser's storage all the same.
+  const stored = await page.evaluate(`new Promise((resolve) => {
+    const request = indexedDB.open('/arbeit');
+    request.onerror = () => resolve(-2);
+    request.onsuccess = () => {
+      const get = request.result.transaction(['FILE_DATA'], 'readonly').objectStore('FILE_DATA').get('/arbeit/drucker.txt');
+      get.onsuccess = () => resolve(get.result ? get.result.contents.length : -1);
+      get.onerror = () => resolve(-3);
+    };
+  })`);
+  check(stored === readFileSync(join(folder, 'drucker.txt')).length, `drucker.txt in the storage: ${stored} bytes`);
+
   // ---- the second visit: what the pupil changed stays, the rest is there ----
   await page.evaluate(`FS.writeFile('/arbeit/config.dat', new Uint8Array(${JSON.stringify(noStartScreens)}));
     Module.lx.syncToStorage()`);
@@ -191,6 +204,27 @@ try {
   check(second.nouns === readFileSync(join(build, 'data', 'nomen.lat')).length, 'nomen.lat missing on the second visit');
   menuMs = second.at;
 
+  // ---- an own noun: stored by the program, in the storage before it goes on ----
+  // Typed into the entry screen; right after the program is back in its menu
+  // the page is loaded anew, which keeps only what reached the storage.
+  const typeKey = (c) => (c === '\r' ? page.press('Enter', 'Enter', 13, '\r')
+    : page.press(c, `Key${c.toUpperCase()}`, c.toUpperCase().charCodeAt(0), c));
+  const waitsBefore = await page.evaluate('window.linguatrix.captures.length');
+  for (const c of '14') await page.press(c, `Digit${c}`, c.charCodeAt(0), c);
+  for (const form of ['lupus', 'lupi', 'lupo', 'lupum', 'lupo', 'lupi', 'luporum', 'lupis', 'lupos', 'lupis']) {
+    for (const c of form + '\r') await typeKey(c);
+  }
+  await waitFor('the question after the ten forms',
+    "window.linguatrix.captures.at(-1).text.includes('Stimmt das alles so ? (J/N)')");
+  const beforeJ = await page.evaluate('window.linguatrix.captures.length');
+  await typeKey('j');
+  await waitFor('the menu after storing', `window.linguatrix.captures.length > ${beforeJ}`);
+  check(beforeJ > waitsBefore, 'the entry screen took no keys');
+  await page.navigate(url);
+  await waitFor('the main menu after the own noun', 'window.linguatrix.captures.length >= 1');
+  const nouns = Buffer.from(await page.evaluate("Array.from(FS.readFile('/arbeit/nomen.lat'))")).toString('latin1');
+  check(nouns.includes('luporum'), 'the own noun did not reach the storage before the program went on');
+
   // ---- export as one ZIP file, and import again after a loss ----
   const exported = await download(downloads, '.zip', "document.getElementById('sichern').click()");
   check(/^linguatrix-dateien-[0-9-]+\.zip$/.test(exported ?? ''), `export download: ${exported}`);
@@ -199,8 +233,10 @@ try {
 z = zipfile.ZipFile(sys.argv[1])
 assert z.testzip() is None
 for i in z.infolist(): print(i.filename, hashlib.sha256(z.read(i)).hexdigest())`, join(downloads, exported)]).toString();
-    const expectedListing = ['config.dat', 'drucker.txt'].map((name) => {
-      const bytes = name === 'config.dat' ? Buffer.from(noStartScreens) : readFileSync(join(folder, 'drucker.txt'));
+    const ownNouns = Buffer.from(nouns, 'latin1');
+    const expectedListing = ['config.dat', 'drucker.txt', 'nomen.lat'].map((name) => {
+      const bytes = { 'config.dat': Buffer.from(noStartScreens), 'drucker.txt': readFileSync(join(folder, 'drucker.txt')),
+        'nomen.lat': ownNouns }[name];
       return `${name} ${createHash('sha256').update(bytes).digest('hex')}\n`;
     }).join('');
     check(listing === expectedListing, `the ZIP file holds:\n${listing}instead of:\n${expectedListing}`);

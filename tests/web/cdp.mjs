@@ -119,7 +119,15 @@ export async function launchChromium(executable) {
     }
     if (child.exitCode === null) child.kill('SIGKILL');
     await exited;
-    rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+    // Chromium's helper processes may still write into the profile for a moment.
+    for (let attempt = 0; attempt < 30; attempt++) {
+      try {
+        rmSync(profile, { recursive: true, force: true });
+        break;
+      } catch {
+        await new Promise((r) => setTimeout(r, 100));
+      }
+    }
   }
 
   return { page, close, send, stderr: () => stderr };

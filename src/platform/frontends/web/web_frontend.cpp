@@ -147,8 +147,10 @@ class WebFrontend final : public Frontend {
   }
 
   // Every store of the program reaches the browser's storage before the
-  // program goes on: the program comes here, at the latest, before it shows,
-  // waits or reads a key again.
+  // program goes on: a flush to the disk (fsync) writes the folder through at
+  // once (emscripten does that under asyncify), and whatever else changed
+  // (the printer file, which is not flushed) is written through here, before
+  // the program shows, waits or reads a key again.
   static void storeFiles() {
     if (lxFilesChanged()) lxStoreFiles();
   }
