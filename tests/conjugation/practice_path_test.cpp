@@ -1,6 +1,9 @@
 // The road of one typical conjugation practice through the whole program.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/main_menu.h"
 #include "conjugation/conjugation_fixture.h"
 #include "stats/practice_stats.h"
@@ -90,6 +93,48 @@ TEST_F(PracticePathTest, TheExerciseScreenOfLaudareAfterTheSixthForm) {
   EXPECT_EQ(snapshot(last).cursorColumn, 21);
   EXPECT_EQ(snapshot(last).cursorRow, 23);
   EXPECT_EQ(snapshotText(snaps.size() - 1, 31, 1, 20), "Konjugations-Auswahl");
+}
+
+// Verbs without a personal passive (venire) or without a perfect passive
+// (metuere): the voice screen refuses Passiv, and after the next key the
+// pupil practises the active that the file holds.
+TEST_F(PracticePathTest, PassiveOfVenireAndPerfectPassiveOfMetuereAreRefusedOnTheWayToTheExercise) {
+  struct Path {
+    const char* menuKey;
+    const char* verbKey;
+    const char* tenseKey;
+    const char* verb;
+    const char* tense;
+    std::vector<const char*> forms;
+  } paths[] = {
+      {"3", "2", "1", "venire", "Präsens", {"venio", "venis", "venit", "venimus", "venitis", "veniunt"}},
+      {"5", "2", "3", "metuere", "Perfekt", {"metui", "metuisti", "metuit", "metuimus", "metuistis", "metuerunt"}},
+  };
+  for (const Path& p : paths) {
+    SCOPED_TRACE(p.verb);
+    TearDown();
+    SetUp();
+    keys({"2", p.menuKey, p.verbKey, p.tenseKey, "1"});
+    const std::size_t voiceScreen = keepScreen();
+    key("2");
+    const std::size_t refusal = keepScreen();
+    keys({" ", "1"});
+    const std::size_t summary = keepScreen();
+    key("J");
+    for (const char* form : p.forms) line(form);
+    keys({"e", "e", "J"});
+    const auto end = runWholeProgram();
+
+    EXPECT_EQ(end.exitCode, 0);
+    EXPECT_FALSE(end.inputExhausted);
+    EXPECT_EQ(keptText(voiceScreen, 34, 1, 13), "Genus-Auswahl");
+    EXPECT_EQ(keptRow(refusal, 11), std::string(27, ' ') + "Diese Zeit gibt es nicht !");
+    EXPECT_EQ(keptRow(refusal, 13), std::string(29, ' ') + "Bitte nochmals wählen!");
+    EXPECT_EQ(keptRow(summary, 5), std::string("Tempus:  ") + p.tense);
+    EXPECT_EQ(keptRow(summary, 7), "Genus:   Aktiv");
+    EXPECT_EQ(stats::practiceStats.conjRight, 6);
+    EXPECT_EQ(stats::practiceStats.conjWrong, 0);
+  }
 }
 
 }  // namespace
