@@ -1,8 +1,111 @@
 #include "ui/manual.h"
 
+#include <string>
+
+#include "platform/console.h"
+#include "platform/files.h"
+#include "platform/printer.h"
+#include "ui/kit.h"
+#include "ui/menu_page.h"
+
+using namespace platform::literals;
+
 namespace ui {
 
-// Not built yet: returns at once to the menu that called it.
-void manualMenu() {}
+namespace {
+
+constexpr std::string_view manualFile = "latein.doc";
+constexpr int linesPerPage = 23;
+constexpr std::size_t lineWidth = 80;
+
+constexpr MenuItem manualItems[] = {
+    {'1', 3, " Anleitung ausdrucken  "},
+    {'2', 5, " Anleitung anzeigen    "},
+    {'e', 7, " Zum Hauptmenü         "_cp},
+};
+
+// The next line of the manual, cut to the width of the screen.
+std::string nextLine(platform::TextFile& file) {
+  std::string line = file.readLine();
+  if (line.size() > lineWidth) line.resize(lineWidth);
+  return line;
+}
+
+// The prompt under a page; returns the key, upper-cased.
+KeyCode pagePrompt() {
+  platform::gotoXY(1, 25);
+  useBlackBackground();
+  platform::write(" ");
+  useWhiteText();
+  useGreenBackground();
+  platform::write(" Fortsetzung mit Return... ");
+  useBlackBackground();
+  platform::write(std::string(36, ' '));
+  useYellowText();
+  useRedBackground();
+  platform::write(" Abbruch mit e ");
+  useBlackBackground();
+  useWhiteText();
+  flushKeyboard();
+  return upperAscii(readKey());
+}
+
+}  // namespace
+
+void showManual() {
+  KeyCode stopKey = 0;
+  int lineCount = 0;
+  clearScreen();
+  platform::TextFile file;
+  if (!file.tryOpenRead(manualFile)) return;
+  while (!file.eof() && stopKey != 'E') {
+    useWhiteText();
+    useBlackBackground();
+    platform::writeLine(nextLine(file));
+    if (++lineCount == linesPerPage) {
+      lineCount = 0;
+      platform::writeLine();
+      stopKey = pagePrompt();
+      clearScreen();
+    }
+  }
+  // The last page, when it is not a full one, waits for any key.
+  if (lineCount > 0) {
+    platform::writeLine();
+    pagePrompt();
+  }
+  file.close();
+  flushKeyboard();
+  clearScreen();
+}
+
+void printManual() {
+  platform::TextFile file;
+  if (!file.tryOpenRead(manualFile)) return;
+  bool printerReady = true;
+  // The printer is ready as long as it takes every line.
+  while (!file.eof() && printerReady) printerReady = platform::writePrinterLine(nextLine(file));
+  file.close();
+  flushKeyboard();
+  clearScreen();
+}
+
+void manualMenu() {
+  clearScreen();
+  const MenuPage page{.title = "Anleitung",
+                      .titleColumn = 36,
+                      .itemColumn = 27,
+                      .items = manualItems,
+                      .promptColumn = 27,
+                      .promptRow = 9,
+                      .helpTopic = "anleitung.hlp"};
+  for (;;) {
+    switch (chooseMenuItem(page)) {
+      case '1': printManual(); break;
+      case '2': showManual(); break;
+      default: return;
+    }
+  }
+}
 
 }  // namespace ui
