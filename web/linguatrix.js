@@ -93,9 +93,10 @@
   document.addEventListener('keydown', function (event) {
     if (!running || isControl(event.target) || event.isComposing) return;
     state.lastKeyMs = performance.now();
-    // The speaker may sound only after the pupil's first key or click; its
-    // audio is set up after the key has been handled, which it does not delay.
-    setTimeout(window.Module.lx.startAudio, 0);
+    // The speaker may sound only after the pupil's first key or click. Setting
+    // up its audio holds the page up for a moment (some 50 ms in headless
+    // chromium): done when the page is idle, not in the key's frame.
+    whenIdle(window.Module.lx.startAudio);
     if (window.Module.lx.keyDown(event)) {
       event.preventDefault();
       event.stopPropagation();
@@ -103,8 +104,12 @@
   }, true);
   canvas.addEventListener('mousedown', function () {
     canvas.focus();
-    if (running) window.Module.lx.startAudio();
+    if (running) whenIdle(window.Module.lx.startAudio);
   });
+  function whenIdle(task) {
+    if (window.requestIdleCallback) window.requestIdleCallback(task, { timeout: 1000 });
+    else setTimeout(task, 0);
+  }
 
   // ---- printouts: a text download and the print dialog ----
   var printout = '';

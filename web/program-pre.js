@@ -170,6 +170,7 @@
       context.putImageData(image, 0, 0);
       Module.lx.draws++;
       Module.lx.lastDrawMs = performance.now();
+      if (Module.lx.firstDrawMs === undefined) Module.lx.firstDrawMs = Module.lx.lastDrawMs;
     },
     nextKey: function () { return keys.length ? keys.shift() : -1; },
     sleep: function (ms) {

@@ -150,7 +150,7 @@ try {
     await waitFor(`the answer to ${step.key}`, `Module.lx.draws > ${before[0]}`);
     latencies.push(await page.evaluate('Module.lx.lastDrawMs - window.linguatrix.lastKeyMs'));
   }
-  const firstWaitMs = await page.evaluate('window.linguatrix.firstWaitMs');
+  const [firstWaitMs, firstDrawMs] = await page.evaluate('[window.linguatrix.firstWaitMs, Module.lx.firstDrawMs]');
 
   // J ended the program; the page says so, and the help's printout is offered.
   await waitFor('the end of the program', 'window.linguatrix.exitCode === 0');
@@ -270,7 +270,8 @@ for i in z.infolist(): print(i.filename, hashlib.sha256(z.read(i)).hexdigest())`
   let gzipped = 0;
   for (const path of served) gzipped += gzipSync(readFileSync(path), { level: 9 }).length;
   console.log(`benchmark: the page loads ${served.size} files, ${(gzipped / 1024).toFixed(0)} KiB with gzip (limit 2048 KiB)`);
-  console.log(`benchmark: first start screen ready for a key ${firstWaitMs.toFixed(0)} ms after the page began to load (after the roll-in)`);
+  console.log(`benchmark: first picture on the canvas ${firstDrawMs.toFixed(0)} ms after the page began to load`);
+  console.log(`benchmark: first start screen ready for a key at ${firstWaitMs.toFixed(0)} ms (after its roll-in of 91 steps of two frames)`);
   console.log(`benchmark: main menu ${menuMs?.toFixed(0)} ms after the page began to load, start screens off (limit 1000 ms)`);
   console.log(`benchmark: key to changed canvas ${latencies.map((l) => l.toFixed(1)).join(', ')} ms (one frame: 16.7 ms)`);
   check(page.consoleLines.every((l) => !l.startsWith('exception')), 'exceptions on the page:\n' + page.consoleLines.join('\n'));

@@ -43,17 +43,7 @@ target_link_libraries(linguatrix_headless PUBLIC linguatrix_platform linguatrix_
 
 # The window's picture composition (text cells in the 8x16 font, graphics
 # planes), drawn on the page's canvas.
-set(CP437_FONT_TOOL ${PROJECT_SOURCE_DIR}/tools/cp437font/make_cp437_font.py)
-set(LINGUATRIX_CONSOLE_FONT /usr/share/consolefonts/Uni2-VGA16.psf.gz CACHE FILEPATH "8x16 console font")
-set(CP437_FONT_SOURCE ${CMAKE_BINARY_DIR}/generated/cp437_font.cpp)
-add_custom_command(
-  OUTPUT ${CP437_FONT_SOURCE}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
-  COMMAND Python3::Interpreter ${CP437_FONT_TOOL} ${LINGUATRIX_CONSOLE_FONT}
-          ${PROJECT_SOURCE_DIR}/src/platform/cp437.h ${CP437_FONT_SOURCE}
-  DEPENDS ${CP437_FONT_TOOL} ${LINGUATRIX_CONSOLE_FONT} ${PROJECT_SOURCE_DIR}/src/platform/cp437.h
-  COMMENT "Making the 8x16 code-page-437 font"
-  VERBATIM)
+include(src/platform/frontends/window/cp437_font.cmake)
 set(WINDOW_DIR src/platform/frontends/window)
 add_library(linguatrix_picture STATIC ${WINDOW_DIR}/picture.cpp ${WINDOW_DIR}/text_render.cpp
                                       ${WINDOW_DIR}/scaling.cpp ${CP437_FONT_SOURCE})
