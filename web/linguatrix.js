@@ -58,8 +58,34 @@
   };
   probe.onsuccess = function () {
     probe.result.close();
-    start();
+    startAlone();
   };
+
+  // One copy of the program at a time in this browser: a second tab would
+  // write its older copy of the files over the first one's stores. The lock
+  // is held until the page goes away; on a reload the page before may hold
+  // it for a moment still.
+  function startAlone(attempt) {
+    attempt = attempt || 0;
+    if (!navigator.locks || !navigator.locks.request) {
+      start();
+      return;
+    }
+    navigator.locks.request('linguatrix-arbeitsordner', { ifAvailable: true }, function (lock) {
+      if (!lock && attempt < 10) {
+        setTimeout(function () { startAlone(attempt + 1); }, 100);
+        return null;
+      }
+      if (!lock) {
+        fail('Linguatrix läuft in diesem Browser schon in einem anderen Tab oder Fenster. Bitte arbeiten Sie dort ' +
+             'weiter oder schließen Sie es und laden Sie diese Seite neu: zwei gleichzeitig würden einander die ' +
+             'gespeicherten Dateien überschreiben.');
+        return null;
+      }
+      start();
+      return new Promise(function () {});
+    });
+  }
 
   // ---- the canvas, scaled by whole numbers where the page is large enough ----
   function fit() {

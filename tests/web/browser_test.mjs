@@ -225,6 +225,18 @@ try {
   const nouns = Buffer.from(await page.evaluate("Array.from(FS.readFile('/arbeit/nomen.lat'))")).toString('latin1');
   check(nouns.includes('luporum'), 'the own noun did not reach the storage before the program went on');
 
+  // ---- a second tab does not run a second copy over the same files ----
+  const secondTab = await browser.page({ newTab: true });
+  await secondTab.navigate(url);
+  let refusal = '';
+  for (let tries = 0; tries < 100 && !refusal.includes('schon'); tries++) {
+    refusal = await secondTab.evaluate("document.getElementById('meldung').textContent");
+    await new Promise((r) => setTimeout(r, 20));
+  }
+  check(refusal.includes('schon in einem anderen Tab'), `the second tab says: ${refusal}`);
+  check(!(await secondTab.evaluate('Boolean(window.Module && Module.lx)')), 'the second tab started the program');
+  await secondTab.call('Page.close');
+
   // ---- export as one ZIP file, and import again after a loss ----
   const exported = await download(downloads, '.zip', "document.getElementById('sichern').click()");
   check(/^linguatrix-dateien-[0-9-]+\.zip$/.test(exported ?? ''), `export download: ${exported}`);
@@ -252,6 +264,12 @@ for i in z.infolist(): print(i.filename, hashlib.sha256(z.read(i)).hexdigest())`
     const restored = await page.evaluate("Array.from(FS.readFile('/arbeit/drucker.txt'))");
     check(Buffer.from(restored).equals(readFileSync(join(folder, 'drucker.txt'))), 'the import did not restore drucker.txt');
   }
+
+  // ---- the page opened from disk: it loads no file but through its scripts ----
+  await page.navigate('file://' + join(root, 'index.html'));
+  await waitFor('the program started from disk', 'window.Module && Module.lx && Module.lx.draws > 0');
+  check((await page.evaluate("document.getElementById('meldung').className")) !== 'fehler',
+    'the page opened from disk shows an error');
 
   // ---- a browser that cannot run it says so ----
   for (const [what, source, expected] of [

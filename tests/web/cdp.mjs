@@ -57,11 +57,16 @@ export async function launchChromium(executable) {
     });
   }
 
-  // A page: the first tab, attached with its own session.
-  async function page() {
-    const { targetInfos } = await send('Target.getTargets');
-    const target = targetInfos.find((t) => t.type === 'page');
-    const { sessionId } = await send('Target.attachToTarget', { targetId: target.targetId, flatten: true });
+  // A page, attached with its own session: the first tab, or a new one.
+  async function page({ newTab = false } = {}) {
+    let targetId;
+    if (newTab) {
+      ({ targetId } = await send('Target.createTarget', { url: 'about:blank' }));
+    } else {
+      const { targetInfos } = await send('Target.getTargets');
+      targetId = targetInfos.find((t) => t.type === 'page').targetId;
+    }
+    const { sessionId } = await send('Target.attachToTarget', { targetId, flatten: true });
     const call = (method, params) => send(method, params, sessionId);
     await call('Page.enable');
     await call('Runtime.enable');
