@@ -214,6 +214,7 @@
       }
       if (audio && audio.state === 'suspended') audio.resume();
     },
+    audioState: function () { return audio ? audio.state : 'none'; },
     tone: function (frequencyHz) {
       if (!audio || frequencyHz <= 0) { Module.lx.silence(); return; }
       if (!oscillator) {

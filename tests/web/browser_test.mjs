@@ -225,6 +225,27 @@ try {
   const nouns = Buffer.from(await page.evaluate("Array.from(FS.readFile('/arbeit/nomen.lat'))")).toString('latin1');
   check(nouns.includes('luporum'), 'the own noun did not reach the storage before the program went on');
 
+  // ---- the speaker: a wrong answer's error tone as a square wave ----
+  await page.evaluate(`window.tones = [];
+    const create = AudioContext.prototype.createOscillator;
+    AudioContext.prototype.createOscillator = function () {
+      const node = create.call(this);
+      const start = node.start.bind(node);
+      const stop = node.stop.bind(node);
+      const tone = { type: null, hz: null, stopped: false };
+      node.start = (...a) => { tone.type = node.type; tone.hz = node.frequency.value; tones.push(tone); return start(...a); };
+      node.stop = (...a) => { tone.stopped = true; return stop(...a); };
+      return node;
+    };`);
+  await page.press('1', 'Digit1', 49, '1');
+  await waitFor('the audio set up after a key', "Module.lx.audioState() !== 'none'");
+  for (const c of '111') await page.press(c, `Digit${c}`, c.charCodeAt(0), c);
+  for (const c of 'x\r') await typeKey(c);
+  await waitFor('the error tone', 'window.tones.length > 0 && window.tones[0].stopped');
+  const tones = await page.evaluate('window.tones');
+  check(tones.length === 1 && tones[0].type === 'square' && tones[0].hz === 100,
+    `the error tone: ${JSON.stringify(tones)}`);
+
   // ---- a second tab does not run a second copy over the same files ----
   const secondTab = await browser.page({ newTab: true });
   await secondTab.navigate(url);
