@@ -82,14 +82,23 @@ std::string rightAligned(const std::string& text, std::size_t width) {
   return std::string(width - text.size(), ' ') + text;
 }
 
+// The list ends with the lesson column: a longer text runs into the next
+// column, but never past column 79, where it would break onto the empty row
+// below (or, from the last row of a page, scroll the page away).
+constexpr int lastListColumn = 79;
+
+void writeCell(int column, int row, const std::string& text) {
+  ui::writeAt(column, row, std::string_view(text).substr(0, static_cast<std::size_t>(lastListColumn - column + 1)));
+}
+
 void showEntry(const VocabEntry& entry, int row) {
   ui::useYellowText();
   ui::useRedBackground();
-  ui::writeAt(2, row, rightAligned(entry.latin, 15));
-  ui::writeAt(19, row, rightAligned(entry.translation1, 15));
-  ui::writeAt(36, row, rightAligned(entry.translation2, 15));
-  ui::writeAt(53, row, rightAligned(entry.remark, 20));
-  ui::writeAt(75, row, rightAligned(entry.lesson, 5));
+  writeCell(2, row, rightAligned(entry.latin, 15));
+  writeCell(19, row, rightAligned(entry.translation1, 15));
+  writeCell(36, row, rightAligned(entry.translation2, 15));
+  writeCell(53, row, rightAligned(entry.remark, 20));
+  writeCell(75, row, rightAligned(entry.lesson, 5));
 }
 
 // The prompt on row 25; blanks is 4 at a page break and 5 after the last

@@ -101,6 +101,35 @@ TEST_F(LookupTest, TheHeaderAndAFoundEntryRightAlignedInItsColumns) {
   EXPECT_EQ(keptAttr(shot, 79, 25), whiteOnGreen);
 }
 
+// A text longer than its column runs into the next one, but the list ends
+// with the lesson column: the rest of a long remark neither stands after the
+// lesson nor breaks onto the empty row below, and the longest remark or
+// lesson a pupil can type never scrolls the page away.
+TEST_F(LookupTest, LongFieldsStopAtTheRightEdgeOfTheLessonColumn) {
+  std::vector<Entry> entries;
+  entries.push_back({"animadvertere", "bemerken", "vorgehen gegen", "animadverto, animadverti, animadversum", "40"});
+  for (int i = 2; i <= 8; ++i) entries.push_back({"verbum" + std::to_string(i), "Rede", "-", "n.", "40"});
+  entries.push_back({"longum", "lange", "-", std::string(200, 'x'), "40"});
+  entries.push_back({"lectio", "Lektion", "-", "f.", std::string(30, '4') + "0"});
+  writeDictionary("suche", entries);
+  line("e");
+  const std::size_t first = keepScreen();
+  key("Enter");
+  const std::size_t second = keepScreen();
+  key("Enter");
+  search(LookupMode::germanWord);
+
+  EXPECT_EQ(keptText(first, 53, 7, 28), "animadverto, animadver   40 ");
+  EXPECT_EQ(keptRow(first, 8), "");
+  EXPECT_EQ(keptRow(first, 1), "Übersetzung im Wörterbuch suchen");
+  EXPECT_EQ(keptText(first, 2, 23, 15), "         longum");
+  EXPECT_EQ(keptText(first, 53, 23, 28), std::string(22, 'x') + "   40 ");
+  EXPECT_EQ(keptRow(first, 24), "");
+  EXPECT_EQ(keptRow(first, 25), "  Fortsetzung mit Return...    Gefundene Vokabeln am Ende drucken (mit D): AUS");
+  EXPECT_EQ(keptText(second, 53, 7, 28), std::string(18, ' ') + "f.  44444 ");
+  EXPECT_EQ(keptRow(second, 8), "");
+}
+
 TEST_F(LookupTest, TitlesPromptsAndMessagesOfTheFourModesWhenNothingIsFound) {
   struct Case {
     LookupMode mode;
