@@ -72,6 +72,9 @@ std::array<std::string, 6> enterOwnForms() {
     }
     platform::gotoXY(1, 15);
     platform::writeLine("Stimmt das alles so ? (J/N)");
+    // A Return typed ahead (pressed twice after the last form) must not
+    // answer the question and throw the forms away.
+    ui::flushKeyboard();
     if (ui::upperAscii(readDirectKey()) == 'J') return forms;
   }
 }

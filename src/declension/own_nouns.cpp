@@ -49,6 +49,9 @@ std::vector<std::string> enterOwnForms() {
     }
     platform::gotoXY(1, 25);
     platform::write("Stimmt das alles so ? (J/N)");
+    // A Return typed ahead (pressed twice after the last form) must not
+    // answer the question and throw the forms away.
+    ui::flushKeyboard();
     if (ui::upperAscii(ui::readKey()) == 'J') return forms;
   }
 }

@@ -208,6 +208,28 @@ TEST_F(OwnVerbsTest, AnyKeyButJAsksAllSixFormsAgainAndNothingIsWrittenBefore) {
   EXPECT_EQ(std::vector<std::string>(added.begin() + 4, added.end()), amoForms);
 }
 
+// Return pressed twice after the sixth form: the second one is typed ahead
+// of the question and must not throw the six forms away.
+TEST_F(OwnVerbsTest, AReturnTypedAheadOfTheQuestionDoesNotDiscardTheForms) {
+  line("amare");
+  chooseAndConfirm('1', '1', '1');
+  for (std::size_t i = 0; i + 1 < amoForms.size(); ++i) line(amoForms[i]);
+  std::vector<platform::KeyStroke> lastFormAndTwoReturns;
+  for (char c : amoForms.back()) lastFormAndTwoReturns.push_back({static_cast<std::uint8_t>(c), 0});
+  lastFormAndTwoReturns.push_back({13, 28});
+  lastFormAndTwoReturns.push_back({13, 28});
+  script().addKeys(lastFormAndTwoReturns);
+  const std::size_t question = keepScreen();
+  key("J");
+  const auto end = addOwnVerb();
+  EXPECT_FALSE(end.inputExhausted);
+  EXPECT_EQ(keptRow(question, 15), "Stimmt das alles so ? (J/N)");
+  EXPECT_EQ(keptText(question, 21, 13, 6), "amant ");
+  const std::vector<std::string> added = addedLines();
+  ASSERT_EQ(added.size(), 10u);
+  EXPECT_EQ(std::vector<std::string>(added.begin() + 4, added.end()), amoForms);
+}
+
 TEST_F(OwnVerbsTest, RefusalsTestTheVerbBeingEntered) {
   struct Case {
     const char* practisedBefore;

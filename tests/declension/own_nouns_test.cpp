@@ -102,6 +102,25 @@ TEST_F(OwnNounsTest, AnyAnswerButJAsksAllTenFormsAgainAndWritesNothing) {
   }
 }
 
+// Return pressed twice after the last form: the second one is typed ahead of
+// the question and must not throw the ten forms away.
+TEST_F(OwnNounsTest, AReturnTypedAheadOfTheQuestionDoesNotDiscardTheForms) {
+  const std::string before = readFile("nomen.lat");
+  for (std::size_t i = 0; i + 1 < rosa.size(); ++i) line(rosa[i]);
+  std::vector<platform::KeyStroke> lastFormAndTwoReturns;
+  for (char c : rosa.back()) lastFormAndTwoReturns.push_back({static_cast<std::uint8_t>(c), 0});
+  lastFormAndTwoReturns.push_back({13, 28});
+  lastFormAndTwoReturns.push_back({13, 28});
+  script().addKeys(lastFormAndTwoReturns);
+  const std::size_t question = keepScreen();
+  key("J");
+  const auto end = addOwnNoun();
+  EXPECT_FALSE(end.inputExhausted);
+  EXPECT_EQ(keptRow(question, 25), "Stimmt das alles so ? (J/N)");
+  EXPECT_EQ(keptText(question, 23, 23, 6), "rosis ");
+  EXPECT_EQ(readFile("nomen.lat"), before + nounFile({rosa}));
+}
+
 TEST_F(OwnNounsTest, TenEmptyAnswersStoreARecordOfElevenEmptyLines) {
   const std::string before = readFile("nomen.lat");
   for (int i = 0; i < 10; ++i) line("");
