@@ -7,7 +7,7 @@ WEB_DIR ?= build-web
 WORK_DIR ?= $(HOME)/Linguatrix
 JOBS ?= $(shell nproc)
 
-.PHONY: all build deps run test fuzz soak package web clean
+.PHONY: all build deps run test fuzz soak package web web-bench clean
 
 all: build
 
@@ -51,6 +51,11 @@ package: deps build
 # The browser build, in build-web/ (index.html and what it loads).
 web: deps build
 	tools/build-web.sh $(BUILD_DIR) $(WEB_DIR)
+
+# Its size and speed in headless chromium (the browser test prints them):
+# what the page loads with gzip, the time to the main menu, key to canvas.
+web-bench: web
+	tests/web/browser.sh $(CURDIR)/$(BUILD_DIR) $(CURDIR)/$(WEB_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR) $(WEB_DIR)

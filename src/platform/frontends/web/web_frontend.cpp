@@ -42,6 +42,7 @@ constexpr int canvasHeight = VideoMemory::height;  // 480, the text screen is ce
 // A program that only polls the keyboard still lets the page breathe this
 // often, so that keys and the picture get through.
 constexpr std::int64_t pollYieldMs = 50;
+// Where the printer puts printouts in a browser (printer.cpp: no CUPS here).
 constexpr const char* printerFileName = "drucker.txt";
 
 // What the canvas was drawn from; a redraw is due when the machine differs.
@@ -75,8 +76,8 @@ class WebFrontend final : public Frontend {
     refresh(state);
     storeFiles();
     offerPrintout();
-    if (takeKeys(state) && !state.keys.empty()) return true;
-    refresh(state);
+    takeKeys(state);
+    if (!state.keys.empty()) return true;
     lxWaiting(timeoutMs);
     const std::int64_t deadline = timeoutMs < 0 ? -1 : monotonicMs() + timeoutMs;
     return pump(state, deadline, true);
@@ -135,15 +136,11 @@ class WebFrontend final : public Frontend {
     }
   }
 
-  // Moves the keys the page has queued into the keyboard buffer; true when
-  // there were any.
-  static bool takeKeys(Machine& state) {
-    bool any = false;
+  // Moves the keys the page has queued into the keyboard buffer.
+  static void takeKeys(Machine& state) {
     for (int packed = lxNextKey(); packed >= 0; packed = lxNextKey()) {
       state.keys.push_back(KeyStroke{static_cast<std::uint8_t>(packed & 0xFF), static_cast<std::uint8_t>(packed >> 8)});
-      any = true;
     }
-    return any;
   }
 
   // Every store of the program reaches the browser's storage before the
