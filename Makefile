@@ -27,7 +27,7 @@ test: deps build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j$(JOBS)
 	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DLINGUATRIX_SANITIZE=ON -DLINGUATRIX_BENCH=OFF
 	cmake --build $(ASAN_DIR) -j$(JOBS)
-	cd $(ASAN_DIR) && ctest --output-on-failure -j$(JOBS) -E '^(data|web)\.'
+	cd $(ASAN_DIR) && ctest --output-on-failure -j$(JOBS) -E '^(data|web|style)\.'
 	$(MAKE) fuzz
 
 # The libFuzzer targets, built with clang; each runs FUZZ_SECONDS.

@@ -15,10 +15,10 @@
 
 #include "bench_folder.h"
 #include "extras/lexicons.h"
+#include "formats/scramble_key.h"
 #include "platform/frontends/headless/headless_frontend.h"
 #include "platform/program.h"
 #include "ui/kit.h"
-#include "formats/scramble_key.h"
 
 namespace {
 

@@ -10,7 +10,7 @@ hershey-fonts-data console-data console-setup-linux whitakers-words collatinus
 hunspell hunspell-de-de
 tmux xvfb x11-utils xdotool imagemagick
 lintian desktop-file-utils appstream dpkg-dev
-clang libclang-rt-14-dev
+clang libclang-rt-14-dev clang-format clang-tidy
 emscripten nodejs chromium"
 
 missing=""

@@ -23,7 +23,7 @@ namespace {
 constexpr int itemColumn = 27;
 
 struct MainMenuAction {
-  char label;
+  ui::KeyCode label;
   void (*action)();  // none for the exit item
 };
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "formats/scramble_key.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/printer.h"
 #include "platform/timing.h"
 #include "platform/video.h"
 #include "ui/kit.h"
-#include "formats/scramble_key.h"
 #include "vocabulary/answer_feedback.h"
 
 using namespace platform::literals;

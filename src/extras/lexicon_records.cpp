@@ -1,6 +1,6 @@
 #include "extras/lexicons.h"
-#include "ui/kit.h"
 #include "formats/scramble_key.h"
+#include "ui/kit.h"
 
 namespace extras {
 

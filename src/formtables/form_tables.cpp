@@ -1,11 +1,11 @@
 #include "formtables/form_tables.h"
 
+#include "formats/scramble_key.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "ui/graphics_screen.h"
 #include "ui/kit.h"
-#include "formats/scramble_key.h"
 
 using namespace platform::literals;
 

@@ -26,7 +26,7 @@ std::vector<std::uint8_t> readBinaryFile(std::string_view name) {
     ::close(fd);
     runtimeError(static_cast<int>(FileError::diskRead), name);
   }
-  const std::vector<std::uint8_t> bytes(content.begin(), content.end());
+  std::vector<std::uint8_t> bytes(content.begin(), content.end());
   ::close(fd);
   return bytes;
 }

@@ -456,7 +456,7 @@ void floodFill(int x, int y, int borderColour) {
       bool inRun = false;
       for (int px = left; px <= right; ++px) {
         const bool o = open(px, ny);
-        if (o && !inRun) seeds.push_back({px, ny});
+        if (o && !inRun) seeds.emplace_back(px, ny);
         inRun = o;
       }
     }

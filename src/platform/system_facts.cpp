@@ -34,7 +34,7 @@ std::vector<std::string> lines(const std::string& text) {
   return result;
 }
 
-std::string trimmed(std::string text) {
+std::string trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(" \t\r\n");
   if (first == std::string::npos) return {};
   const auto last = text.find_last_not_of(" \t\r\n");
@@ -181,7 +181,7 @@ int linuxCoprocessor() {
 // The firmware date of the DMI data, "MM/DD/YYYY", as the BIOS writes it:
 // "MM/DD/YY".
 std::string linuxBiosDate() {
-  const std::string date = trimmed(readSystemFile("/sys/class/dmi/id/bios_date"));
+  std::string date = trimmed(readSystemFile("/sys/class/dmi/id/bios_date"));
   if (date.size() == 10 && date[2] == '/' && date[5] == '/') return date.substr(0, 6) + date.substr(8, 2);
   if (date.size() == 8) return date;
   return std::string(8, ' ');

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "config/config.h"
+#include "formats/scramble_key.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/printer.h"
 #include "ui/kit.h"
-#include "formats/scramble_key.h"
 
 using namespace platform::literals;
 

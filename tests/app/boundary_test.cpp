@@ -106,8 +106,8 @@ TEST(PlatformBoundary, TheCheckRefusesWhatASubsystemMustNotDo) {
 }
 
 TEST(PlatformBoundary, SubsystemsKeepToThePlatformsPublicHeaders) {
-  const char* subsystems[] = {"app",        "ui",         "config", "declension", "conjugation",
-                              "formtables", "vocabulary", "stats",  "extras",     "sysinfo", "formats"};
+  const char* subsystems[] = {"app",        "ui",    "config", "declension", "conjugation", "formtables",
+                              "vocabulary", "stats", "extras", "sysinfo",    "formats"};
   int filesScanned = 0;
   for (const char* folder : subsystems) {
     const fs::path dir = fs::path(LINGUATRIX_SOURCE_DIR) / "src" / folder;

@@ -5,9 +5,9 @@
 #include <sstream>
 #include <string>
 
+#include "formats/scramble_key.h"
 #include "support/trainer_fixture.h"
 #include "ui/kit.h"
-#include "formats/scramble_key.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "formats/scramble_key.h"
 #include "formtables/form_tables_menu.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "support/graphics_fixture.h"
 #include "ui/kit.h"
-#include "formats/scramble_key.h"
 
 using namespace platform::literals;
 

@@ -7,12 +7,12 @@
 #include "app/main_menu.h"
 #include "app/run_state.h"
 #include "config/config.h"
+#include "formats/scramble_key.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/printer.h"
 #include "stats/practice_stats.h"
-#include "formats/scramble_key.h"
 
 namespace fs = std::filesystem;
 

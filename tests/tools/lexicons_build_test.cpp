@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp437.h"
 #include "formats/scramble_key.h"
+#include "platform/cp437.h"
 
 namespace {
 

@@ -30,9 +30,9 @@ using hershey::Point;
 constexpr int hersheyBaseline = 9;
 
 struct FontSpec {
-  std::string name;     // C++ name of the font object
+  std::string name;  // C++ name of the font object
   std::string path;
-  int strokeCopies;     // how many side-by-side strokes the font's letters use
+  int strokeCopies;  // how many side-by-side strokes the font's letters use
 };
 
 const Glyph& ascii(const std::vector<Glyph>& font, char c) { return font[static_cast<std::size_t>(c - 32)]; }
@@ -89,7 +89,18 @@ Glyph withDiaeresis(const std::vector<Glyph>& font, char base, bool capital) {
 // case: a stem with a small upper bowl and a larger lower one.
 Glyph sharpS(int copies) {
   static const std::vector<std::vector<Point>> path = {
-      {{-4, 9}, {-4, -5}, {-3, -9}, {-1, -11}, {1, -12}, {3, -12}, {5, -11}, {6, -9}, {6, -7}, {5, -5}, {3, -4}, {1, -4}},
+      {{-4, 9},
+       {-4, -5},
+       {-3, -9},
+       {-1, -11},
+       {1, -12},
+       {3, -12},
+       {5, -11},
+       {6, -9},
+       {6, -7},
+       {5, -5},
+       {3, -4},
+       {1, -4}},
       {{3, -4}, {6, -3}, {8, -1}, {8, 3}, {7, 6}, {5, 8}, {3, 9}, {0, 9}},
   };
   Glyph glyph;
@@ -207,8 +218,10 @@ int main(int argc, char** argv) {
     std::cerr << "usage: latein-fontembed <output.cpp> <triplex.jhf> <small.jhf> <sans.jhf> <gothic.jhf> <psf>...\n";
     return 2;
   }
-  const std::vector<FontSpec> faces = {
-      {"triplexFont", argv[2], 3}, {"smallFont", argv[3], 1}, {"sansSerifFont", argv[4], 2}, {"gothicFont", argv[5], 2}};
+  const std::vector<FontSpec> faces = {{"triplexFont", argv[2], 3},
+                                       {"smallFont", argv[3], 1},
+                                       {"sansSerifFont", argv[4], 2},
+                                       {"gothicFont", argv[5], 2}};
   std::ostringstream out;
   out << "// Generated at build time by latein-fontembed; not to be edited.\n"
          "#include \"platform/font_data.h\"\n\nnamespace platform::fontdata {\n\n";
@@ -241,8 +254,8 @@ int main(int argc, char** argv) {
     }
     if (!found) {
       std::cerr << "latein-fontembed: no 8x8 glyph for U+" << std::hex << static_cast<unsigned>(u) << std::dec << '\n';
-      const bool needed = (code >= 32 && code < 127) || code == 0x84 || code == 0x94 || code == 0x81 ||
-                          code == 0x8E || code == 0x99 || code == 0x9A || code == 0xE1;
+      const bool needed = (code >= 32 && code < 127) || code == 0x84 || code == 0x94 || code == 0x81 || code == 0x8E ||
+                          code == 0x99 || code == 0x9A || code == 0xE1;
       if (needed) ++missing;
     }
     out << "    {";

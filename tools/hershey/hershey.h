@@ -16,7 +16,7 @@ struct Point {
 };
 
 struct Glyph {
-  int left = 0;   // bearings relative to the glyph's origin
+  int left = 0;  // bearings relative to the glyph's origin
   int right = 0;
   std::vector<std::vector<Point>> strokes;  // each a polyline
 };

@@ -48,7 +48,8 @@ inline std::vector<std::uint8_t> encodeTitlePicture(const std::vector<std::uint8
   put16(12, 96);
   put16(14, 96);
   for (int i = 0; i < 16; ++i) {
-    for (int c = 0; c < 3; ++c) out[static_cast<std::size_t>(16 + i * 3 + c)] = palette[static_cast<std::size_t>(i)][static_cast<std::size_t>(c)];
+    for (int c = 0; c < 3; ++c)
+      out[static_cast<std::size_t>(16 + i * 3 + c)] = palette[static_cast<std::size_t>(i)][static_cast<std::size_t>(c)];
   }
   out[65] = 4;  // planes
   put16(66, bytesPerPlaneRow);

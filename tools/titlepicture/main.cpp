@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
   }
   if (argc == 4) {
     std::ofstream raw(argv[3], std::ios::binary | std::ios::trunc);
-    raw.write(reinterpret_cast<const char*>(picture.pixels.data()), static_cast<std::streamsize>(picture.pixels.size()));
+    raw.write(reinterpret_cast<const char*>(picture.pixels.data()),
+              static_cast<std::streamsize>(picture.pixels.size()));
     if (!raw) {
       std::cerr << argv[3] << ": cannot be written\n";
       return 1;

@@ -178,7 +178,8 @@ void drawLandscape(Canvas& canvas) {
     hills.push_back({static_cast<double>(x), y});
   }
   hills.push_back({width, 480});
-  canvas.fillPolygon(hills, [](int x, int y) { return Canvas::dither(x, y, darkGreen, nightSky, y < 300 ? 0.35 : 0.15); });
+  canvas.fillPolygon(hills,
+                     [](int x, int y) { return Canvas::dither(x, y, darkGreen, nightSky, y < 300 ? 0.35 : 0.15); });
   canvas.fillRect(0, 326, width - 1, height - 1, [](int x, int y) {
     const double t = std::min(1.0, (y - 326) / 120.0);
     return Canvas::dither(x, y, darkGreen, green, t * 0.8);
@@ -193,7 +194,9 @@ void drawColumn(Canvas& canvas, int centre, int top, int bottom) {
   canvas.fillRect(centre - 17, bottom - 12, centre + 17, bottom - 8, marbleLight);
   canvas.fillRect(centre - 22, top, centre + 22, top + 5, marbleLight);
   canvas.fillRect(centre - 22, top + 5, centre + 22, top + 6, marbleShadow);
-  canvas.fillPolygon({{centre - 20.0, top + 7.0}, {centre + 20.0, top + 7.0}, {centre + 15.0, top + 14.0},
+  canvas.fillPolygon({{centre - 20.0, top + 7.0},
+                      {centre + 20.0, top + 7.0},
+                      {centre + 15.0, top + 14.0},
                       {centre - 15.0, top + 14.0}},
                      marble);
   // The shaft, lit from the left, with flutes.
@@ -232,7 +235,8 @@ void drawTemple(Canvas& canvas) {
   canvas.fillRect(centre - 200, 96, centre + 200, 103, marbleLight);
   canvas.fillRect(centre - 200, 103, centre + 200, 103, marbleShadow);
   // The pediment with its tympanum.
-  canvas.fillPolygon({{centre - 206.0, 96.0}, {centre + 206.0, 96.0}, {static_cast<double>(centre), 34.0}}, marbleLight);
+  canvas.fillPolygon({{centre - 206.0, 96.0}, {centre + 206.0, 96.0}, {static_cast<double>(centre), 34.0}},
+                     marbleLight);
   canvas.fillPolygon({{centre - 178.0, 92.0}, {centre + 178.0, 92.0}, {static_cast<double>(centre), 45.0}}, marble);
   canvas.fillPolygon({{centre - 178.0, 92.0}, {centre + 178.0, 92.0}, {centre + 170.0, 90.0}, {centre - 170.0, 90.0}},
                      marbleShadow);

@@ -83,6 +83,8 @@ std::string blackCells(int count) { return "\033[0;40m" + std::string(static_cas
 
 std::string capability(const char* name) {
   char* value = tigetstr(name);
+  // terminfo marks a capability that is not a string by the address -1.
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
   if (value == nullptr || value == reinterpret_cast<char*>(-1)) return {};
   return value;
 }
@@ -953,4 +955,5 @@ std::unique_ptr<Frontend> createTerminalFrontend() {
 
 // ncurses keeps one block of its start-up state for the whole process and
 // offers no call to free it; the leak checker of sanitizer builds is told so.
+// NOLINTNEXTLINE(bugprone-reserved-identifier,readability-identifier-naming): the sanitizer's name
 extern "C" const char* __lsan_default_suppressions() { return "leak:new_prescr\n"; }
