@@ -55,6 +55,9 @@ void drawEntryForm() {
   for (std::size_t i = 0; i < fieldLabels.size(); ++i) {
     platform::gotoXY(fieldColumn, fieldRow(i));
     ui::clearToLineEnd();
+    // A field typed past column 80 broke onto the row below.
+    platform::gotoXY(1, fieldRow(i) + 1);
+    ui::clearToLineEnd();
   }
   ui::useWhiteText();
   ui::useGreenBackground();

@@ -66,6 +66,27 @@ TEST_F(DictionaryEditingTest, TheEntryFormWithItsLabelsAndQuestion) {
   EXPECT_EQ(keptAttr(question, 20, 18), yellowOnRed);
 }
 
+// A field typed past the end of its row breaks onto the row below; the form
+// of the next entry starts without that rest.
+TEST_F(DictionaryEditingTest, TheRestOfALongFieldIsGoneInTheNextForm) {
+  const std::string remark = "abeo, abii, abitum (wie ire: gehen, kommen, laufen)";
+  typeEntry({"abire", "weggehen", "fortgehen", remark, "12"});
+  const std::size_t typed = keepScreen();
+  key("J");
+  const std::size_t next = keepScreen();
+  typeEntry({""});
+  typeEntry({"", "", "", ""});
+  extend();
+  EXPECT_EQ(keptText(typed, 40, 13, 41), remark.substr(0, 41));
+  EXPECT_EQ(keptRow(typed, 14), remark.substr(41));
+  EXPECT_EQ(keptRow(next, 13), "          ergänzender Hinweis  :");
+  EXPECT_EQ(keptRow(next, 14), "");
+  for (int row = 7; row <= 16; ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(backgroundOf(keptAttr(next, 1, row)), backgroundRole);
+  }
+}
+
 TEST_F(DictionaryEditingTest, OldLinesStayByteForByteAndTheConfirmedEntriesFollow) {
   typeEntry({"porta", "Tor", "Pforte", "f.", "2"});
   key("n");  // typed again
