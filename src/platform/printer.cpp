@@ -4,12 +4,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <memory>
 
 #include "internal/fd_io.h"
 #include "platform/cp437.h"
 
 #ifdef LINGUATRIX_HAVE_CUPS
 #include <cups/cups.h>
+
+#include "internal/shared_library.h"
 #endif
 
 namespace platform {
@@ -31,6 +34,56 @@ bool appendToFile(std::string_view bytes) {
 }
 
 #ifdef LINGUATRIX_HAVE_CUPS
+// libcups, opened when the first printout is handed over: a run that never
+// prints, or prints to drucker.txt, loads none of it.
+struct Cups {
+  decltype(&::cupsGetDefault) getDefault = nullptr;
+  decltype(&::cupsCreateJob) createJob = nullptr;
+  decltype(&::cupsStartDocument) startDocument = nullptr;
+  decltype(&::cupsWriteRequestData) writeRequestData = nullptr;
+  decltype(&::cupsFinishDocument) finishDocument = nullptr;
+  decltype(&::cupsCancelJob) cancelJob = nullptr;
+};
+
+std::string cupsLibraryName = "libcups.so.2";
+
+// The default printer's name, looked up once with the library.
+struct CupsState {
+  std::string triedName;  // of the library last tried; empty: none yet
+  std::unique_ptr<SharedLibrary> library;
+  Cups functions;
+  bool usable = false;
+  std::string printer;
+};
+CupsState cupsState;
+
+const Cups* cups() {
+  CupsState& state = cupsState;
+  if (state.triedName != cupsLibraryName) {
+    state = {};
+    state.triedName = cupsLibraryName;
+    state.library = std::make_unique<SharedLibrary>(std::initializer_list<const char*>{cupsLibraryName.c_str()});
+    SharedLibrary& library = *state.library;
+    Cups& f = state.functions;
+    state.usable = library.isOpen() && library.bind(f.getDefault, "cupsGetDefault") &&
+                   library.bind(f.createJob, "cupsCreateJob") && library.bind(f.startDocument, "cupsStartDocument") &&
+                   library.bind(f.writeRequestData, "cupsWriteRequestData") &&
+                   library.bind(f.finishDocument, "cupsFinishDocument") && library.bind(f.cancelJob, "cupsCancelJob");
+    if (state.usable) {
+      if (const char* found = f.getDefault()) state.printer = found;
+    } else {
+      reportMissingFeature("Drucken über CUPS nicht möglich: " + library.name() + " lässt sich nicht laden (" +
+                           library.error() + "). Ausdrucke stehen in drucker.txt.");
+    }
+  }
+  return state.usable ? &state.functions : nullptr;
+}
+
+const char* defaultPrinter() {
+  if (!cups() || cupsState.printer.empty()) return nullptr;
+  return cupsState.printer.c_str();
+}
+
 // A printout streamed to the default CUPS printer as one job.
 struct CupsJob {
   std::string printer;
@@ -39,32 +92,23 @@ struct CupsJob {
 };
 CupsJob job;
 
-const char* defaultPrinter() {
-  static bool looked = false;
-  static std::string name;
-  if (!looked) {
-    looked = true;
-    if (const char* found = cupsGetDefault()) name = found;
-  }
-  return name.empty() ? nullptr : name.c_str();
-}
-
 bool sendToCups(std::string_view cp437Bytes) {
+  const Cups& c = *cups();
   if (!job.open) {
     const char* printer = defaultPrinter();
     if (!printer) return false;
     job.printer = printer;
-    job.id = cupsCreateJob(CUPS_HTTP_DEFAULT, printer, "Linguatrix", 0, nullptr);
+    job.id = c.createJob(CUPS_HTTP_DEFAULT, printer, "Linguatrix", 0, nullptr);
     if (job.id <= 0) return false;
-    if (cupsStartDocument(CUPS_HTTP_DEFAULT, printer, job.id, "Linguatrix", "text/plain;charset=utf-8", 1) !=
+    if (c.startDocument(CUPS_HTTP_DEFAULT, printer, job.id, "Linguatrix", "text/plain;charset=utf-8", 1) !=
         HTTP_STATUS_CONTINUE) {
-      cupsCancelJob(printer, job.id);
+      c.cancelJob(printer, job.id);
       return false;
     }
     job.open = true;
   }
   const std::string text = cp437::toUtf8(cp437Bytes);
-  return cupsWriteRequestData(CUPS_HTTP_DEFAULT, text.data(), text.size()) == HTTP_STATUS_CONTINUE;
+  return c.writeRequestData(CUPS_HTTP_DEFAULT, text.data(), text.size()) == HTTP_STATUS_CONTINUE;
 }
 
 bool cupsAvailable() { return defaultPrinter() != nullptr; }
@@ -101,7 +145,7 @@ bool writeFormFeed() { return send("\f"); }
 void finishPrintJob() {
 #ifdef LINGUATRIX_HAVE_CUPS
   if (job.open) {
-    cupsFinishDocument(CUPS_HTTP_DEFAULT, job.printer.c_str());
+    cups()->finishDocument(CUPS_HTTP_DEFAULT, job.printer.c_str());
     job.open = false;
   }
 #endif
@@ -110,6 +154,14 @@ void finishPrintJob() {
 void setPrinterTarget(PrinterTarget t) { target = t; }
 const std::string& recordedPrintout() { return recorded; }
 void refusePrinterLinesFrom(int lineNumber) { refuseFrom = lineNumber; }
+
+void usePrinterLibrary(std::string_view fileName) {
+#ifdef LINGUATRIX_HAVE_CUPS
+  cupsLibraryName = fileName;
+#else
+  (void)fileName;
+#endif
+}
 
 void resetPrinterRecorder() {
   recorded.clear();

@@ -28,5 +28,8 @@ void setPrinterTarget(PrinterTarget target);
 const std::string& recordedPrintout();
 void refusePrinterLinesFrom(int lineNumber);
 void resetPrinterRecorder();
+// The file name of libcups to open at the first printout (for tests of a
+// missing library); takes effect only before that printout.
+void usePrinterLibrary(std::string_view fileName);
 
 }  // namespace platform

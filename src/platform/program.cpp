@@ -6,6 +6,7 @@
 
 #include "internal/fd_io.h"
 #include "internal/frontend.h"
+#include "internal/shared_library.h"
 #include "platform/cp437.h"
 #include "platform/printer.h"
 #include "platform/timing.h"
@@ -61,6 +62,9 @@ int runProgram(const std::function<void()>& body) {
     frontend().silence();
     frontend().shutdown();
   }
+  // What could not be used because a library is missing, once the screen is
+  // the shell's again.
+  for (const std::string& missing : missingFeatureReports()) writeStandardError("Linguatrix: " + missing + "\n");
   if (!end.report.empty()) writeStandardError(end.report);
   return end.exitCode;
 }

@@ -1,7 +1,11 @@
 #include "platform/printer.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <fstream>
+
+#include "internal/shared_library.h"
 #include "support/program_fixture.h"
 
 namespace {
@@ -10,6 +14,8 @@ class PrinterTest : public testing_support::ProgramTest {
  protected:
   void TearDown() override {
     platform::setPrinterTarget(platform::PrinterTarget::recorder);
+    platform::usePrinterLibrary("libcups.so.2");
+    platform::clearMissingFeatureReports();
     ProgramTest::TearDown();
   }
 };
@@ -38,5 +44,54 @@ TEST_F(PrinterTest, TheRecorderRefusesFromTheGivenWriteOn) {
   EXPECT_FALSE(platform::writeFormFeed());
   EXPECT_EQ(platform::recordedPrintout(), "eins\r\n");
 }
+
+#ifdef LINGUATRIX_HAVE_CUPS
+// libcups is opened at the first printout; where it cannot be, the printout
+// still goes to drucker.txt, and the end of the program says why once.
+TEST_F(PrinterTest, WithoutLibcupsPrintoutsGoToTheFileAndTheEndSaysWhy) {
+  platform::usePrinterLibrary("libcups-nicht-da.so.2");
+  platform::setPrinterTarget(platform::PrinterTarget::automatic);
+  testing::internal::CaptureStderr();
+  const int exitCode = platform::runProgram([] {
+    EXPECT_TRUE(platform::writePrinterLine("eins"));
+    EXPECT_TRUE(platform::writePrinterLine("zwei"));
+  });
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(readFile("drucker.txt"), "eins\r\nzwei\r\n");
+  EXPECT_NE(said.find("Drucken über CUPS nicht möglich: libcups-nicht-da.so.2 lässt sich nicht laden"),
+            std::string::npos)
+      << said;
+  EXPECT_NE(said.find("Ausdrucke stehen in drucker.txt."), std::string::npos) << said;
+  EXPECT_EQ(said.find("Linguatrix:"), said.rfind("Linguatrix:")) << "said more than once: " << said;
+}
+
+bool libcupsLoaded() {
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  while (std::getline(maps, line)) {
+    if (line.find("/libcups.so") != std::string::npos) return true;
+  }
+  return false;
+}
+
+TEST_F(PrinterTest, LibcupsIsLoadedAtTheFirstPrintoutHandedOver) {
+  if (libcupsLoaded()) GTEST_SKIP() << "an earlier test of this process printed";
+  // No spooler to reach: the printout must end up in the file, never on a
+  // printer of this machine.
+  ::setenv("CUPS_SERVER", (workDir() / "kein-cups.sock").c_str(), 1);
+  ::unsetenv("LPDEST");
+  ::unsetenv("PRINTER");
+  platform::setPrinterTarget(platform::PrinterTarget::automatic);
+  platform::finishPrintJob();
+  EXPECT_FALSE(libcupsLoaded()) << "loaded before anything was printed";
+  EXPECT_TRUE(platform::writePrinterLine("eins"));
+  platform::finishPrintJob();
+  ::unsetenv("CUPS_SERVER");
+  if (!platform::missingFeatureReports().empty()) GTEST_SKIP() << platform::missingFeatureReports().front();
+  EXPECT_TRUE(libcupsLoaded());
+  EXPECT_EQ(readFile("drucker.txt"), "eins\r\n");
+}
+#endif
 
 }  // namespace
