@@ -53,4 +53,34 @@ bool anyCellBlinks(const TextCells& cells);
 // colour of its cell while blinkOn is true.
 void renderTextScreen(const Machine& state, bool blinkOn, std::vector<std::uint32_t>& rgb);
 
+// What the window shows of the text screen: the cells, the blink phase they
+// were drawn in and the cursor drawn over them.
+struct ShownText {
+  TextCells cells{};
+  bool blinkOn = true;
+  bool cursorDrawn = false;
+  int cursorColumn = 0;
+  int cursorRow = 0;
+  CursorLines cursor{};
+};
+ShownText shownTextOf(const Machine& state, bool blinkOn);
+
+// Cells of one row to draw again: columns first to end - 1 (0-based).
+struct CellRun {
+  int row = 0;
+  int first = 0;
+  int end = 0;
+  friend bool operator==(const CellRun&, const CellRun&) = default;
+};
+
+// The cells whose picture differs between what is shown and the state in the
+// blink phase blinkOn: changed cells, blinking cells when the phase changed,
+// and the cells the cursor leaves or reaches. Runs in row order.
+std::vector<CellRun> changedCells(const ShownText& shown, const Machine& state, bool blinkOn);
+
+// Draws the cells of a run of a 640x400 text screen again, the cursor over
+// its cell while blinkOn is true.
+// Pre: rgb holds the whole text screen.
+void renderCellRun(const Machine& state, bool blinkOn, CellRun run, std::vector<std::uint32_t>& rgb);
+
 }  // namespace platform::window

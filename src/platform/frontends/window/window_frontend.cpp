@@ -1,7 +1,5 @@
 #include "platform/frontends/window/window_frontend.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -11,6 +9,7 @@
 #include "platform/frontends/window/key_mapping.h"
 #include "platform/frontends/window/picture.h"
 #include "platform/frontends/window/scaling.h"
+#include "platform/frontends/window/sdl_library.h"
 #include "platform/frontends/window/square_wave.h"
 #include "platform/frontends/window/text_render.h"
 #include "platform/program.h"
@@ -27,22 +26,19 @@ constexpr int audioBufferSamples = 512;  // about 12 ms: a tone starts and stops
 // idle program keeps no audio thread busy.
 constexpr std::int64_t audioIdleCloseMs = 2000;
 
-// What the picture on the screen was drawn from; a redraw is due when the
-// machine differs from it.
-struct ShownState {
-  std::uint64_t generation = 0;
-  VideoMode mode = VideoMode::text;
-  int cursorColumn = -1;
-  int cursorRow = -1;
-  CursorShape cursorShape{};
-  bool blinkOn = true;
-  bool valid = false;
+// The window's surface as it was last drawn on.
+struct SurfaceInfo {
+  SDL_Surface* surface = nullptr;
+  int width = 0;
+  int height = 0;
+  Uint32 format = 0;
+  friend bool operator==(const SurfaceInfo&, const SurfaceInfo&) = default;
 };
 
 class WindowFrontend final : public Frontend {
  public:
-  WindowFrontend(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture)
-      : window_(window), renderer_(renderer), texture_(texture), wave_(audioSampleRateHz) {}
+  WindowFrontend(const SdlFunctions& sdl, SDL_Window* window, const WindowOptions& options)
+      : sdl_(sdl), window_(window), options_(options), wave_(audioSampleRateHz) {}
   // The program gives the window back through shutdown(). Reaching the
   // destructor without it means the process is already ending on its own
   // (Xlib ends it when the display goes away): talking to the display then
@@ -61,25 +57,25 @@ class WindowFrontend final : public Frontend {
 
   void pollInput(Machine& state) override {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) handleEvent(event, state);
+    while (sdl_.SDL_PollEvent(&event)) handleEvent(event, state);
     endIfClosed();
     refresh(state);
   }
 
   void tone(int frequencyHz) override {
     if (!openAudio()) return;
-    SDL_LockAudioDevice(audio_);
+    sdl_.SDL_LockAudioDevice(audio_);
     wave_.setFrequency(frequencyHz);
-    SDL_UnlockAudioDevice(audio_);
-    SDL_PauseAudioDevice(audio_, 0);
+    sdl_.SDL_UnlockAudioDevice(audio_);
+    sdl_.SDL_PauseAudioDevice(audio_, 0);
   }
 
   void silence() override {
     if (audio_ == 0) return;
-    SDL_LockAudioDevice(audio_);
+    sdl_.SDL_LockAudioDevice(audio_);
     const bool wasSounding = wave_.frequencyHz() > 0;
     wave_.setFrequency(0);
-    SDL_UnlockAudioDevice(audio_);
+    sdl_.SDL_UnlockAudioDevice(audio_);
     if (wasSounding) silentSinceMs_ = monotonicMs();
   }
 
@@ -98,12 +94,8 @@ class WindowFrontend final : public Frontend {
   void shutdown() override {
     if (!window_) return;
     closeAudio();
-    SDL_DestroyTexture(texture_);
-    SDL_DestroyRenderer(renderer_);
-    SDL_DestroyWindow(window_);
-    SDL_Quit();
-    texture_ = nullptr;
-    renderer_ = nullptr;
+    sdl_.SDL_DestroyWindow(window_);
+    sdl_.SDL_Quit();
     window_ = nullptr;
   }
 
@@ -114,7 +106,7 @@ class WindowFrontend final : public Frontend {
   bool pump(Machine& state, std::int64_t deadlineMs, bool stopOnKey) {
     SDL_Event event;
     for (;;) {
-      while (SDL_PollEvent(&event)) handleEvent(event, state);
+      while (sdl_.SDL_PollEvent(&event)) handleEvent(event, state);
       endIfClosed();
       refresh(state);
       if (stopOnKey && !state.keys.empty()) return true;
@@ -129,9 +121,9 @@ class WindowFrontend final : public Frontend {
       if (blinkMatters(state)) sooner(msUntilBlinkChange(now));
       if (audio_ != 0 && wave_.frequencyHz() <= 0)
         sooner(std::max<std::int64_t>(1, silentSinceMs_ + audioIdleCloseMs - now));
-      const bool got = sleepMs < 0
-                           ? SDL_WaitEvent(&event) != 0
-                           : SDL_WaitEventTimeout(&event, static_cast<int>(std::max<std::int64_t>(sleepMs, 1))) != 0;
+      const bool got =
+          sleepMs < 0 ? sdl_.SDL_WaitEvent(&event) != 0
+                      : sdl_.SDL_WaitEventTimeout(&event, static_cast<int>(std::max<std::int64_t>(sleepMs, 1))) != 0;
       if (got) handleEvent(event, state);
     }
   }
@@ -153,12 +145,10 @@ class WindowFrontend final : public Frontend {
           case SDL_WINDOWEVENT_EXPOSED:
           case SDL_WINDOWEVENT_SIZE_CHANGED:
           case SDL_WINDOWEVENT_MAXIMIZED:
-          case SDL_WINDOWEVENT_RESTORED: shown_.valid = false; break;  // draw again
+          case SDL_WINDOWEVENT_RESTORED: valid_ = false; break;  // draw again
           default: break;
         }
         break;
-      case SDL_RENDER_TARGETS_RESET:
-      case SDL_RENDER_DEVICE_RESET: shown_.valid = false; break;
       case SDL_KEYDOWN: {
         const KeyDownResult result = mapKeyDown(event.key.keysym.sym, event.key.keysym.mod);
         // Text that the desktop makes of a key the program got as a keystroke
@@ -167,9 +157,9 @@ class WindowFrontend final : public Frontend {
         if (result.action == KeyAction::key) {
           state.keys.push_back(result.key);
         } else if (result.action == KeyAction::toggleFullScreen && !event.key.repeat) {
-          const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-          SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-          shown_.valid = false;
+          const bool full = (sdl_.SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+          sdl_.SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+          valid_ = false;
         }
         break;
       }
@@ -193,33 +183,106 @@ class WindowFrontend final : public Frontend {
     return anyBlink_ || cursorLines(state.cursorShape).visible;
   }
 
-  // Draws the picture again when what it shows has changed.
+  // Brings the window up to date with the machine: the whole picture after
+  // a change of mode, size or surface, otherwise only the cells whose picture
+  // changed (a blink phase: only the blinking cells and the cursor).
   void refresh(const Machine& state) {
-    if (!renderer_) return;
+    if (!window_) return;
     const bool blinkOn = blinkShown(monotonicMs());
-    const bool same = shown_.valid && shown_.generation == state.displayGeneration && shown_.mode == state.mode &&
-                      shown_.cursorColumn == state.cursorColumn && shown_.cursorRow == state.cursorRow &&
-                      shown_.cursorShape == state.cursorShape && (shown_.blinkOn == blinkOn || !blinkMatters(state));
-    if (same) return;
-    draw(state, blinkOn);
-    shown_ = {
-        state.displayGeneration, state.mode, state.cursorColumn, state.cursorRow, state.cursorShape, blinkOn, true};
+    const bool phaseMatters = state.mode == VideoMode::text && shownText_.blinkOn != blinkOn && blinkMatters(state);
+    if (valid_ && state.mode == shownMode_ && state.displayGeneration == shownGeneration_ && !phaseMatters &&
+        (state.mode == VideoMode::graphics ||
+         (state.cursorColumn == shownCursorColumn_ && state.cursorRow == shownCursorRow_ &&
+          state.cursorShape == shownCursorShape_))) {
+      return;
+    }
+    SDL_Surface* surface = sdl_.SDL_GetWindowSurface(window_);
+    if (!surface) return;  // minimised or gone: drawn again when shown
+    const SurfaceInfo info{surface, surface->w, surface->h, surface->format->format};
+    if (!(info == surfaceInfo_)) valid_ = false;
+    surfaceInfo_ = info;
+
+    if (!valid_ || state.mode != shownMode_ || state.mode == VideoMode::graphics) {
+      drawWhole(state, blinkOn);
+    } else {
+      drawChangedCells(state, blinkOn);
+    }
+    shownMode_ = state.mode;
+    shownGeneration_ = state.displayGeneration;
+    shownCursorColumn_ = state.cursorColumn;
+    shownCursorRow_ = state.cursorRow;
+    shownCursorShape_ = state.cursorShape;
+    valid_ = true;
   }
 
-  void draw(const Machine& state, bool blinkOn) {
-    const PictureSize size = renderPicture(state, blinkOn, pixels_);
-    const SDL_Rect source{0, 0, size.width, size.height};
-    SDL_UpdateTexture(texture_, &source, pixels_.data(), size.width * static_cast<int>(sizeof(std::uint32_t)));
+  void drawWhole(const Machine& state, bool blinkOn) {
+    size_ = renderPicture(state, blinkOn, picture_);
+    if (state.mode == VideoMode::text) shownText_ = shownTextOf(state, blinkOn);
+    view_ = fitViewport(surfaceInfo_.width, surfaceInfo_.height, size_.width, size_.height);
+    const PixelArea whole{0, 0, surfaceInfo_.width, surfaceInfo_.height};
+    // The black bars around the picture, then the picture.
+    std::uint32_t* out = target(whole);
+    const int pitch = targetPitch(whole);
+    for (int y = 0; y < whole.height; ++y) std::fill(out + y * pitch, out + y * pitch + whole.width, 0u);
+    composeArea(picture_.data(), size_, view_, {0, 0, size_.width, size_.height}, out, pitch);
+    present({whole});
+  }
 
-    int outputWidth = 0;
-    int outputHeight = 0;
-    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
-    const Viewport view = fitViewport(outputWidth, outputHeight, size.width, size.height);
-    const SDL_Rect target{view.x, view.y, view.width, view.height};
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, &source, &target);
-    SDL_RenderPresent(renderer_);
+  void drawChangedCells(const Machine& state, bool blinkOn) {
+    const std::vector<CellRun> runs = changedCells(shownText_, state, blinkOn);
+    shownText_ = shownTextOf(state, blinkOn);
+    if (runs.empty()) return;
+    std::vector<PixelArea> areas;
+    areas.reserve(runs.size());
+    for (const CellRun& run : runs) {
+      renderCellRun(state, blinkOn, run, picture_);
+      const PixelArea cells{run.first * cellWidth, run.row * cellHeight, (run.end - run.first) * cellWidth, cellHeight};
+      areas.push_back(composeToTarget(cells));
+    }
+    present(areas);
+  }
+
+  // Scales a part of the picture onto the surface; returns the window area.
+  PixelArea composeToTarget(PixelArea source) {
+    if (direct()) {
+      return composeArea(picture_.data(), size_, view_, source, surfacePixels(), surfacePitch());
+    }
+    return composeArea(picture_.data(), size_, view_, source, staging_.data(), surfaceInfo_.width);
+  }
+
+  // The surface's pixels are 0xRRGGBB words as the picture's: written
+  // directly. Other formats are composed in a buffer and converted.
+  bool direct() const { return surfaceInfo_.format == SDL_PIXELFORMAT_RGB888; }
+  std::uint32_t* surfacePixels() const { return static_cast<std::uint32_t*>(surfaceInfo_.surface->pixels); }
+  int surfacePitch() const { return surfaceInfo_.surface->pitch / static_cast<int>(sizeof(std::uint32_t)); }
+
+  std::uint32_t* target(PixelArea whole) {
+    if (direct()) return surfacePixels();
+    staging_.resize(static_cast<std::size_t>(whole.width) * static_cast<std::size_t>(whole.height));
+    return staging_.data();
+  }
+  int targetPitch(PixelArea whole) const { return direct() ? surfacePitch() : whole.width; }
+
+  // Hands the areas to the display.
+  void present(const std::vector<PixelArea>& areas) {
+    std::vector<SDL_Rect> rects;
+    rects.reserve(areas.size());
+    SDL_Surface* surface = surfaceInfo_.surface;
+    for (const PixelArea& area : areas) {
+      if (area.width <= 0 || area.height <= 0) continue;
+      if (!direct()) {
+        const std::size_t from = static_cast<std::size_t>(area.y) * static_cast<std::size_t>(surfaceInfo_.width) +
+                                 static_cast<std::size_t>(area.x);
+        auto* to = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(area.y) * surface->pitch +
+                   static_cast<std::ptrdiff_t>(area.x) * surface->format->BytesPerPixel;
+        sdl_.SDL_ConvertPixels(area.width, area.height, SDL_PIXELFORMAT_RGB888, staging_.data() + from,
+                               surfaceInfo_.width * static_cast<int>(sizeof(std::uint32_t)), surfaceInfo_.format, to,
+                               surface->pitch);
+      }
+      rects.push_back({area.x, area.y, area.width, area.height});
+      if (options_.updateLog) options_.updateLog->push_back(area);
+    }
+    if (!rects.empty()) sdl_.SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
   }
 
   static void audioCallback(void* self, Uint8* stream, int length) {
@@ -230,7 +293,7 @@ class WindowFrontend final : public Frontend {
   bool openAudio() {
     if (audio_ != 0) return true;
     if (audioFailed_) return false;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (sdl_.SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       audioFailed_ = true;  // no sound on this machine: tones stay silent
       return false;
     }
@@ -242,9 +305,9 @@ class WindowFrontend final : public Frontend {
     wanted.callback = &WindowFrontend::audioCallback;
     wanted.userdata = this;
     SDL_AudioSpec got{};
-    audio_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
+    audio_ = sdl_.SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
     if (audio_ == 0) {
-      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      sdl_.SDL_QuitSubSystem(SDL_INIT_AUDIO);
       audioFailed_ = true;
       return false;
     }
@@ -257,17 +320,28 @@ class WindowFrontend final : public Frontend {
 
   void closeAudio() {
     if (audio_ == 0) return;
-    SDL_CloseAudioDevice(audio_);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl_.SDL_CloseAudioDevice(audio_);
+    sdl_.SDL_QuitSubSystem(SDL_INIT_AUDIO);
     audio_ = 0;
     wave_.setFrequency(0);
   }
 
+  const SdlFunctions& sdl_;
   SDL_Window* window_;
-  SDL_Renderer* renderer_;
-  SDL_Texture* texture_;
-  std::vector<std::uint32_t> pixels_;
-  ShownState shown_;
+  WindowOptions options_;
+  // The picture before scaling, as it is on the window.
+  std::vector<std::uint32_t> picture_;
+  PictureSize size_{};
+  Viewport view_{};
+  std::vector<std::uint32_t> staging_;  // for a surface in another pixel format
+  SurfaceInfo surfaceInfo_{};
+  bool valid_ = false;
+  VideoMode shownMode_ = VideoMode::text;
+  std::uint64_t shownGeneration_ = 0;
+  int shownCursorColumn_ = -1;
+  int shownCursorRow_ = -1;
+  CursorShape shownCursorShape_{};
+  ShownText shownText_{};
   std::uint64_t blinkGeneration_ = 0;
   bool blinkKnown_ = false;
   bool anyBlink_ = false;
@@ -289,38 +363,39 @@ bool displayReachable() {
 
 }  // namespace
 
-std::unique_ptr<Frontend> createWindowFrontend() {
+std::unique_ptr<Frontend> createWindowFrontend(const WindowOptions& options) {
   if (!displayReachable()) return nullptr;
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // nearest neighbour
-  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
-  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const SdlFunctions* loaded = sdl();
+  if (!loaded) return nullptr;
+  const SdlFunctions& f = *loaded;
+  f.SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  if (f.SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
+  const std::string_view driver = f.SDL_GetCurrentVideoDriver() ? f.SDL_GetCurrentVideoDriver() : "";
   if (driver != "x11" && driver != "wayland") {
-    SDL_Quit();
+    f.SDL_Quit();
     return nullptr;
   }
+  // On X11 the window's surface goes to the server as it is (shared memory):
+  // no GPU context, no texture upload, and an update of a few cells sends
+  // only those. Elsewhere SDL chooses how to present the surface.
+  if (driver == "x11") f.SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
   SDL_Rect usable{0, 0, pictureWidth, pictureHeight};
-  SDL_GetDisplayUsableBounds(0, &usable);
+  f.SDL_GetDisplayUsableBounds(0, &usable);
   // Leave room for the window's frame and title bar.
   const int scale = initialScale(usable.w, usable.h - 64, pictureWidth, pictureHeight);
   SDL_Window* window =
-      SDL_CreateWindow("Linguatrix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pictureWidth * scale,
-                       pictureHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
-  SDL_Texture* texture = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                                      pictureWidth, pictureHeight)
-                                  : nullptr;
-  if (!texture) {
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (window) SDL_DestroyWindow(window);
-    SDL_Quit();
+      f.SDL_CreateWindow("Linguatrix", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pictureWidth * scale,
+                         pictureHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window || !f.SDL_GetWindowSurface(window)) {
+    if (window) f.SDL_DestroyWindow(window);
+    f.SDL_Quit();
     return nullptr;
   }
-  SDL_StartTextInput();
+  f.SDL_StartTextInput();
   // Mouse movement would only wake the idle wait: the program has no mouse.
-  SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
-  return std::make_unique<WindowFrontend>(window, renderer, texture);
+  f.SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
+  return std::make_unique<WindowFrontend>(f, window, options);
 }
 
 }  // namespace platform::window

@@ -1,16 +1,24 @@
 // The window frontend (SDL2): the text screen from the embedded 8x16 font,
 // the graphics screen pixel exact, whole-number scaling, the speaker as a
-// square wave.
+// square wave. SDL is opened only when a window is to be opened.
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "internal/frontend.h"
+#include "platform/frontends/window/picture.h"
 
 namespace platform::window {
 
-// Opens the window; nullptr when no graphical display is reachable, so that
-// the terminal is used instead.
-std::unique_ptr<Frontend> createWindowFrontend();
+struct WindowOptions {
+  // When set, every area of the window handed to the display is appended
+  // here, in window pixels (for tests of what a redraw costs).
+  std::vector<PixelArea>* updateLog = nullptr;
+};
+
+// Opens the window; nullptr when no graphical display is reachable or SDL
+// cannot be opened, so that the terminal is used instead.
+std::unique_ptr<Frontend> createWindowFrontend(const WindowOptions& options = {});
 
 }  // namespace platform::window

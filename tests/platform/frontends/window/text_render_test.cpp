@@ -160,4 +160,106 @@ TEST(WindowBlink, OnlyScreensWithBlinkingCellsChangeWithThePhase) {
   EXPECT_TRUE(platform::window::anyCellBlinks(cells));
 }
 
+// Which cells a new state makes the window draw again.
+TEST(WindowTextDamage, OnlyCellsWhosePictureChanges) {
+  using platform::window::CellRun;
+  using platform::window::changedCells;
+  using platform::window::shownTextOf;
+  platform::Machine base;
+  for (auto& cell : base.cells) cell = Cell{'x', 0x1F};
+  for (int column = 26; column < 55; ++column) base.cells[static_cast<std::size_t>(24 * 80 + column)].attr = 0x9E;
+  base.cursorShape = {32, 0};  // hidden
+
+  struct DamageCase {
+    const char* what;
+    void (*change)(platform::Machine&);
+    bool blinkOn;
+    std::vector<CellRun> expected;
+  };
+  const DamageCase cases[] = {
+      {"nothing changed", [](platform::Machine&) {}, true, {}},
+      {"the same cells written again",
+       [](platform::Machine& m) {
+         m.cells[5] = Cell{'x', 0x1F};
+       },
+       true,
+       {}},
+      {"blink phase: the blinking cells only", [](platform::Machine&) {}, false, {{24, 26, 55}}},
+      {"one cell",
+       [](platform::Machine& m) {
+         m.cells[81] = Cell{'y', 0x1F};
+       },
+       true,
+       {{1, 1, 2}}},
+      {"a colour only", [](platform::Machine& m) { m.cells[0].attr = 0x4F; }, true, {{0, 0, 1}}},
+      {"neighbours in one run, rows apart",
+       [](platform::Machine& m) {
+         m.cells[3].ch = 'a';
+         m.cells[4].ch = 'b';
+         m.cells[6].ch = 'c';
+         m.cells[160].ch = 'd';
+       },
+       true,
+       {{0, 3, 5}, {0, 6, 7}, {2, 0, 1}}},
+      {"the cursor appears",
+       [](platform::Machine& m) {
+         m.cursorShape = {6, 7};
+         m.cursorColumn = 10;
+         m.cursorRow = 12;
+       },
+       true,
+       {{12, 10, 11}}},
+      {"a cursor in the dark phase is not drawn",
+       [](platform::Machine& m) {
+         m.cursorShape = {6, 7};
+         m.cursorColumn = 10;
+         m.cursorRow = 12;
+       },
+       false,
+       {{24, 26, 55}}},
+  };
+  const platform::window::ShownText shown = shownTextOf(base, true);
+  for (const DamageCase& c : cases) {
+    platform::Machine next = base;
+    c.change(next);
+    EXPECT_EQ(changedCells(shown, next, c.blinkOn), c.expected) << c.what;
+  }
+}
+
+TEST(WindowTextDamage, AMovedCursorRedrawsWhereItWasAndWhereItIs) {
+  platform::Machine state;
+  state.cursorShape = {6, 7};
+  state.cursorColumn = 3;
+  state.cursorRow = 4;
+  const platform::window::ShownText shown = platform::window::shownTextOf(state, true);
+  state.cursorColumn = 70;
+  const std::vector<platform::window::CellRun> expected = {{4, 3, 4}, {4, 70, 71}};
+  EXPECT_EQ(platform::window::changedCells(shown, state, true), expected);
+  state.cursorColumn = 3;
+  state.cursorShape = {0, 7};  // a block now
+  const std::vector<platform::window::CellRun> reshaped = {{4, 3, 4}};
+  EXPECT_EQ(platform::window::changedCells(shown, state, true), reshaped);
+}
+
+// Drawing only the changed runs over the old picture gives the picture of
+// the whole new screen.
+TEST(WindowTextDamage, RedrawnRunsGiveTheWholeNewPicture) {
+  platform::Machine state;
+  for (std::size_t i = 0; i < state.cells.size(); ++i) state.cells[i] = Cell{static_cast<std::uint8_t>(i), 0x9E};
+  state.cursorShape = {6, 7};
+  state.cursorColumn = 40;
+  state.cursorRow = 10;
+  std::vector<std::uint32_t> picture;
+  platform::window::renderTextScreen(state, true, picture);
+  const platform::window::ShownText shown = platform::window::shownTextOf(state, true);
+  state.cells[7] = Cell{'Q', 0x2F};
+  state.cursorColumn = 41;
+  for (const auto& run : platform::window::changedCells(shown, state, false)) {
+    platform::window::renderCellRun(state, false, run, picture);
+  }
+  std::vector<std::uint32_t> whole;
+  platform::window::renderTextScreen(state, false, whole);
+  EXPECT_TRUE(picture == whole);
+}
+
 }  // namespace
