@@ -72,7 +72,20 @@ for f in ./usr/bin/latein ./usr/bin/linguatrix ./usr/share/linguatrix/nomen.lat 
   ./usr/share/applications/linguatrix.desktop ./usr/share/man/de/man1/latein.1.gz; do
   grep -q " $f\$" "$work/contents.txt" || fail "$f missing from the package"
 done
-dpkg-deb -f "$deb" Depends | grep -q 'libncursesw6' || fail "dependencies not found: $(dpkg-deb -f "$deb" Depends)"
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "$depends" | grep -q 'libncursesw6' || fail "dependencies not found: $depends"
+# The libraries the program opens only when a feature needs them are
+# recommended, not required.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+cache="$build/CMakeCache.txt"
+for library in libcups2 libsdl2-2.0-0; do
+  case $library in
+    libcups2) grep -q '^CUPS_INCLUDE_DIR:PATH=/' "$cache" || continue ;;
+    libsdl2-2.0-0) [ -x "$build/latein-frames" ] || continue ;;
+  esac
+  echo "$depends" | grep -q "$library" && fail "$library is a dependency: $depends"
+  echo "$recommends" | grep -q "$library" || fail "$library not recommended: $recommends"
+done
 if command -v lintian >/dev/null; then
   lintian "$deb" > "$work/lintian.txt" 2>&1
   grep -E '^(E|W):' "$work/lintian.txt" && fail "lintian found errors or warnings"
