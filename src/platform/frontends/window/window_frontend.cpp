@@ -95,8 +95,13 @@ class WindowFrontend final : public Frontend {
     if (!window_) return;
     closeAudio();
     sdl_.SDL_DestroyWindow(window_);
-    sdl_.SDL_Quit();
     window_ = nullptr;
+    // SDL wakes its own wait by sending the window an event through a second
+    // connection to the display; one still on its way when the window goes
+    // meets no window, and closing that connection (SDL_Quit) would report it
+    // as a fatal X error. A process that ends next lets the display close the
+    // connections itself.
+    if (options_.processContinues) sdl_.SDL_Quit();
   }
 
  private:

@@ -15,6 +15,9 @@ struct WindowOptions {
   // When set, every area of the window handed to the display is appended
   // here, in window pixels (for tests of what a redraw costs).
   std::vector<PixelArea>* updateLog = nullptr;
+  // The process goes on after shutdown() (tests): SDL is shut down wholly,
+  // so that a later window can be opened on another display.
+  bool processContinues = false;
 };
 
 // Opens the window; nullptr when no graphical display is reachable or SDL

@@ -23,7 +23,7 @@ class WindowRedrawTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!display_.ready()) GTEST_SKIP() << "Xvfb is not installed or did not start";
-    frontend_ = platform::window::createWindowFrontend({&log_});
+    frontend_ = platform::window::createWindowFrontend({&log_, true});
     if (!frontend_) GTEST_SKIP() << "no window: SDL2 cannot be opened";
     // A menu: white on blue, the prompt blinking yellow on blue, no cursor.
     for (std::size_t i = 0; i < state_.cells.size(); ++i)
