@@ -1,0 +1,28 @@
+#!/bin/bash
+# The headless program loads no library it does not use: through start-up, a
+# graphics screen and a printout (to drucker.txt) the dynamic loader opens
+# neither libcups nor SDL2 nor libchafa. Argument: the build folder.
+set -u
+build=$(cd "$1" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$build"/data/* "$work"/
+cd "$work" || exit 1
+# start-up screens off
+printf '\0\0\0\0\12\0\0\0\0\0\16\0\2\0\4\0\17\0\1\0\0\0\1\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0' > config.dat
+fail() { echo "FAIL: $*"; exit 1; }
+
+# The help printed at its end (D), then the statistics' first chart.
+LD_DEBUG=files "$build"/latein-script >"$work/screen.txt" 2>"$work/loader.log" <<'SCRIPT'
+key F1 D
+key Esc Esc Esc Esc Esc Esc
+key 9 3
+screen
+SCRIPT
+[ -s drucker.txt ] || fail "nothing was printed: $(tail -5 "$work/screen.txt")"
+# The loader's log names every library it opens, at start and later.
+grep -q 'file=libstdc++' "$work/loader.log" || fail "the loader logged nothing (LD_DEBUG unsupported?)"
+if grep -E 'file=[^ ]*(libcups|libSDL2|libchafa)' "$work/loader.log"; then
+  fail "the headless run loaded a library it does not use"
+fi
+echo "headless: $(grep -c 'file=' "$work/loader.log") libraries opened, none of libcups, SDL2, libchafa"
