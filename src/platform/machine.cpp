@@ -1,5 +1,6 @@
 #include "internal/machine.h"
 
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -8,7 +9,8 @@
 namespace platform {
 
 namespace {
-Machine theMachine;
+// Static storage: zero before the constructor runs.
+Machine theMachine{VideoMemory::ZeroedStorage{}};
 std::unique_ptr<Frontend> theFrontend;
 }  // namespace
 
@@ -16,7 +18,13 @@ Machine& machine() { return theMachine; }
 
 void installFrontend(std::unique_ptr<Frontend> frontend) {
   theFrontend = std::move(frontend);
-  theMachine = Machine{};
+  // The machine of the first frontend is the one built at start. A later one
+  // starts afresh from a copy made on the heap: the machine is too large for
+  // the stack, and a program that never draws graphics leaves the video
+  // memory's pages untouched.
+  static bool used = false;
+  if (used) theMachine = *std::make_unique<Machine>();
+  used = true;
   for (auto& cell : theMachine.cells) cell = Cell{' ', 0x07};
 }
 

@@ -21,7 +21,7 @@ screen
 SCRIPT
 [ -s drucker.txt ] || fail "nothing was printed: $(tail -5 "$work/screen.txt")"
 # The loader's log names every library it opens, at start and later.
-grep -q 'file=libstdc++' "$work/loader.log" || fail "the loader logged nothing (LD_DEBUG unsupported?)"
+grep -q 'file=libc\.so' "$work/loader.log" || fail "the loader logged nothing (LD_DEBUG unsupported?)"
 if grep -E 'file=[^ ]*(libcups|libSDL2|libchafa)' "$work/loader.log"; then
   fail "the headless run loaded a library it does not use"
 fi

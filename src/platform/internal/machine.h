@@ -28,7 +28,14 @@ struct VideoMemory {
   static constexpr int bytesPerRow = 80;
   static constexpr int planeSize = 65536;
 
-  std::array<std::array<std::uint8_t, planeSize>, 4> planes{};
+  VideoMemory() : planes{} {}
+  // Storage known to be zero (an object of static storage duration) keeps
+  // its planes as they are: a run that never draws graphics then never
+  // touches their 256 KB.
+  struct ZeroedStorage {};
+  explicit VideoMemory(ZeroedStorage /*unused*/) {}
+
+  std::array<std::array<std::uint8_t, planeSize>, 4> planes;
   std::uint8_t mapMask = 0x0F;
   // Start address of the display in bytes; the value written is taken over
   // at the next vertical retrace, as the adapter does.
@@ -49,6 +56,9 @@ struct VideoMemory {
 };
 
 struct Machine {
+  Machine() = default;
+  explicit Machine(VideoMemory::ZeroedStorage zeroed) : video(zeroed) {}
+
   TextCells cells{};
   int cursorColumn = 0;  // 0-based
   int cursorRow = 0;     // 0-based
