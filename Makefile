@@ -7,7 +7,7 @@ WEB_DIR ?= build-web
 WORK_DIR ?= $(HOME)/Linguatrix
 JOBS ?= $(shell nproc)
 
-.PHONY: all build deps run test fuzz soak package web web-bench clean
+.PHONY: all build deps run test fuzz soak bench package web web-bench clean
 
 all: build
 
@@ -43,6 +43,12 @@ soak: test
 	$(ASAN_DIR)/tests/latein-randomkeys $(ASAN_DIR)/data $$(date +%s) 1000000
 	tests/soak/kill_store.sh $(CURDIR)/$(BUILD_DIR) 2000
 	$(MAKE) fuzz FUZZ_SECONDS=300
+
+# The benchmarks (built by make, not run by make test): Google Benchmark, then
+# the window's cost while it waits, under Xvfb.
+bench: deps build
+	$(BUILD_DIR)/bench/linguatrix_bench
+	bench/window_idle.sh $(BUILD_DIR)
 
 # The Debian package, in build/ (linguatrix_1.0_<arch>.deb).
 package: deps build
