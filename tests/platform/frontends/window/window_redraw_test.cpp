@@ -11,6 +11,10 @@
 #include "platform/frontends/window/window_frontend.h"
 #include "support/private_display.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 using platform::window::PixelArea;
@@ -61,6 +65,11 @@ class WindowRedrawTest : public ::testing::Test {
     return {view.x + first * 8 * scale, view.y + row * 16 * scale, (end - first) * 8 * scale, 16 * scale};
   }
 
+#if defined(__SANITIZE_ADDRESS__)
+  // The desktop's libraries that SDL opens (D-Bus) keep blocks until the
+  // process ends; they are not the program's.
+  __lsan::ScopedDisabler keptByTheDesktopLibraries_;
+#endif
   testing_support::PrivateDisplay display_;
   std::vector<PixelArea> log_;
   std::unique_ptr<platform::Frontend> frontend_;
