@@ -61,7 +61,15 @@ void showManual() {
   while (!file.eof() && stopKey != 'E') {
     useWhiteText();
     useBlackBackground();
-    platform::writeLine(nextLine(file));
+    const std::string line = nextLine(file);
+    // A line as wide as the screen fills its row and leaves the cursor at
+    // the start of the next one; a line end after it would add an empty row
+    // and push the top of the page off the screen.
+    if (line.size() == lineWidth) {
+      platform::write(line);
+    } else {
+      platform::writeLine(line);
+    }
     if (++lineCount == linesPerPage) {
       lineCount = 0;
       platform::writeLine();

@@ -105,9 +105,28 @@ TEST_F(ManualTest, LongLinesAreCutToEightyCharacters) {
   keys({"2", "x", "1", "e"});
   run(ui::manualMenu);
   EXPECT_EQ(snapshotRow(1, 1), "Zeile 1" + std::string(73, 'x'));
-  EXPECT_EQ(snapshotText(1, 1, 2, 7), "       ") << "the 80 characters fill the row; the line end follows";
-  EXPECT_EQ(snapshotText(1, 1, 3, 7), "danach ");
+  EXPECT_EQ(snapshotText(1, 1, 2, 7), "danach ") << "the 80 characters fill the row, without an empty row after it";
   EXPECT_EQ(platform::recordedPrintout(), "Zeile 1" + std::string(73, 'x') + "\r\ndanach\r\n");
+}
+
+// A manual whose lines are all wider than the screen (a paragraph to a line)
+// still shows 23 lines on rows 1 to 23 of each page; none scrolls away
+// before it is read.
+TEST_F(ManualTest, APageOfWideLinesStaysOnTheScreen) {
+  for (const std::size_t width : {80u, 120u}) {
+    SCOPED_TRACE(width);
+    writeFile("latein.doc", numberedLines(30, width));
+    const std::size_t first = script().snapshots().size();
+    keys({"2", "Return", "Return", "e"});
+    run(ui::manualMenu);
+    for (int n = 1; n <= 23; ++n)
+      EXPECT_EQ(snapshotText(first + 1, 1, n, 9), "Zeile " + std::to_string(n) + (n < 10 ? "xx" : "x"));
+    EXPECT_EQ(snapshotRow(first + 1, 24), std::string(80, ' '));
+    EXPECT_EQ(snapshotRow(first + 1, 25), promptRow);
+    for (int n = 24; n <= 30; ++n) EXPECT_EQ(snapshotText(first + 2, 1, n - 23, 8), "Zeile " + std::to_string(n));
+    EXPECT_EQ(snapshotRow(first + 2, 8), std::string(80, ' '));
+    EXPECT_EQ(snapshotRow(first + 2, 25), promptRow);
+  }
 }
 
 TEST_F(ManualTest, PrintingSendsEveryLineUntilThePrinterRefuses) {
