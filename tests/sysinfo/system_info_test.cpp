@@ -289,6 +289,8 @@ TEST_F(SystemInfoTest, HelpOnEitherScreenComesBackToItWithTheSameDriveC) {
   EXPECT_EQ(value(2, 15), "                4  ") << "the other facts are read anew";
   EXPECT_EQ(snapshotText(3, 45, 8, 14), "       123 MBy") << "drive C as taken first";
   EXPECT_TRUE(shows(4, "SYSTEMINFO (zweite Seite)"));
+  // Drive C stands for the disk of the working folder, not of the program.
+  EXPECT_TRUE(shows(4, "Ihr Datenordner liegt (das Verzeichnis, in dem das Programm arbeitet)"));
   EXPECT_EQ(snapshotText(5, 45, 8, 14), "       123 MBy");
 }
 
