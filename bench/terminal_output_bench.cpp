@@ -45,6 +45,9 @@ std::unique_ptr<platform::Frontend> openOn(testing_support::PtyPair& pty, std::s
   options.inputFd = options.outputFd = pty.terminalFd();
   options.terminalType = "xterm-256color";
   options.ownProcess = false;
+  // Nobody answers the terminal's questions here: neither drawing nor giving
+  // the terminal back waits for an answer.
+  options.replyWaitMs = 0;
   return platform::terminal::openTerminalFrontend(options, error);
 }
 

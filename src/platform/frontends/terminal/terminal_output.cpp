@@ -1,0 +1,173 @@
+// The text screen of the terminal frontend through ncurses: the cells that
+// changed since the last drawing, the cursor, the notice of a window too
+// small, and the last screen for the shell at the end.
+#include <sys/ioctl.h>
+
+#include <algorithm>
+#include <cwchar>
+#include <string>
+
+#include "platform/cp437.h"
+#include "platform/frontends/terminal/terminal_parts.h"
+
+namespace platform::terminal::parts {
+
+void TerminalFrontend::setUpColoursAndGlyphs() {
+  if (has_colors() && start_color() == OK) {
+    level_ = (COLORS >= 16 && COLOR_PAIRS >= pairCount(ColourLevel::sixteen)) ? ColourLevel::sixteen
+             : COLOR_PAIRS >= pairCount(ColourLevel::eight)                   ? ColourLevel::eight
+                                                                              : ColourLevel::none;
+    for (int pair = 1; pair < pairCount(level_); ++pair) {
+      init_pair(static_cast<short>(pair), static_cast<short>(pairForeground(pair, level_)),
+                static_cast<short>(pairBackground(pair, level_)));
+    }
+  }
+  for (int b = 0; b < 256; ++b) {
+    auto ch = static_cast<wchar_t>(screenGlyph(static_cast<std::uint8_t>(b)));
+    // A glyph that the locale cannot show in one column would shift the row.
+    if (::wcwidth(ch) != 1) ch = b >= 0x20 && b < 0x7F ? static_cast<wchar_t>(b) : L'?';
+    glyphChars_[static_cast<std::size_t>(b)] = ch;
+  }
+}
+
+void TerminalFrontend::setCursorMode(int mode) {
+  if (mode == cursorMode_) return;
+  cursorMode_ = mode;
+  curs_set(mode);
+}
+
+void TerminalFrontend::putCell(int row, int column, const Cell& cell) {
+  const CellLook look = lookOf(cell.attr, level_);
+  attr_t attrs = A_NORMAL;
+  if (look.bold) attrs |= A_BOLD;
+  if (look.blink) attrs |= A_BLINK;
+  if (look.reverse) attrs |= A_REVERSE;
+  const wchar_t text[2] = {glyphChars_[cell.ch], L'\0'};
+  cchar_t c{};
+  setcchar(&c, text, attrs, static_cast<short>(look.pair), nullptr);
+  mvwadd_wchnstr(stdscr, row, column, &c, 1);
+}
+
+void TerminalFrontend::handleResize() {
+  winsize size{};
+  if (::ioctl(fileno(out_), TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    if (size.ws_row != rows_ || size.ws_col != columns_) {
+      rows_ = size.ws_row;
+      columns_ = size.ws_col;
+      resize_term(rows_, columns_);
+    }
+  }
+  readCellSize();
+  tooSmall_ = rows_ < screenRows || columns_ < screenColumns;
+  // Whatever the terminal did with the old picture: draw everything anew.
+  // After a stop the cursor is whatever the shell left (visible): made
+  // visible here too, the next drawing sets the one the program wants.
+  shownValid_ = false;
+  shownCursorRow_ = shownCursorColumn_ = -1;
+  wclear(stdscr);
+  curs_set(1);
+  cursorMode_ = 1;
+}
+
+void TerminalFrontend::drawTooSmallNotice() {
+  releaseRawScreen();
+  werase(stdscr);
+  setCursorMode(0);
+  std::wstring notice = L"Das Fenster ist zu klein: Linguatrix braucht 80 x 25 Zeichen, jetzt sind es " +
+                        std::to_wstring(columns_) + L" x " + std::to_wstring(rows_) +
+                        L". Bitte vergrößern Sie das Fenster.";
+  // Word-wrapped to the width there is.
+  int row = 0;
+  std::size_t start = 0;
+  const auto width = static_cast<std::size_t>(std::max(columns_, 1));
+  while (start < notice.size() && row < rows_) {
+    std::size_t end = std::min(notice.size(), start + width);
+    if (end < notice.size()) {
+      const std::size_t blank = notice.rfind(L' ', end);
+      if (blank != std::wstring::npos && blank > start) end = blank;
+    }
+    mvwaddnwstr(stdscr, row++, 0, notice.c_str() + start, static_cast<int>(end - start));
+    start = end;
+    while (start < notice.size() && notice[start] == L' ') ++start;
+  }
+  wnoutrefresh(stdscr);
+  doupdate();
+}
+
+void TerminalFrontend::present(const Machine& state) {
+  if (!active_) return;
+  set_term(screen_);
+  if (options_.ownProcess && signals::takeResize()) handleResize();
+  if (tooSmall_) {
+    if (shownValid_ || shownCursorRow_ != -2) {
+      drawTooSmallNotice();
+      shownValid_ = false;
+      shownCursorRow_ = -2;  // the notice is up
+    }
+    return;
+  }
+  if (state.mode == VideoMode::graphics) {
+    presentGraphics(state);
+  } else {
+    presentText(state);
+  }
+}
+
+void TerminalFrontend::presentText(const Machine& state) {
+  bool changed = !shownValid_ || showingGraphics_;
+  if (changed) {
+    releaseRawScreen();
+    showingGraphics_ = false;
+    for (int row = 0; row < screenRows; ++row) {
+      for (int column = 0; column < screenColumns; ++column) {
+        const std::size_t i = static_cast<std::size_t>(row * screenColumns + column);
+        putCell(row, column, state.cells[i]);
+      }
+    }
+    shown_ = state.cells;
+  } else {
+    for (std::size_t i = 0; i < state.cells.size(); ++i) {
+      if (state.cells[i] == shown_[i]) continue;
+      putCell(static_cast<int>(i) / screenColumns, static_cast<int>(i) % screenColumns, state.cells[i]);
+      shown_[i] = state.cells[i];
+      changed = true;
+    }
+  }
+  shownValid_ = true;
+
+  const CursorShape shape = state.cursorShape;
+  // A shape that fills most of the cell is a block; otherwise a line.
+  const int mode = !shape.visible() ? 0 : (shape.start <= shape.end / 2 ? 2 : 1);
+  const bool cursorMoved = state.cursorRow != shownCursorRow_ || state.cursorColumn != shownCursorColumn_;
+  if (!changed && !cursorMoved && mode == cursorMode_) return;
+  wmove(stdscr, std::clamp(state.cursorRow, 0, screenRows - 1), std::clamp(state.cursorColumn, 0, screenColumns - 1));
+  shownCursorRow_ = state.cursorRow;
+  shownCursorColumn_ = state.cursorColumn;
+  wnoutrefresh(stdscr);
+  setCursorMode(mode);
+  doupdate();
+}
+
+std::string TerminalFrontend::finalScreenText() const {
+  std::string text;
+  int lastRow = -1;
+  for (int row = 0; row < screenRows; ++row) {
+    for (int column = 0; column < screenColumns; ++column) {
+      const std::uint8_t ch = shown_[static_cast<std::size_t>(row * screenColumns + column)].ch;
+      if (ch != ' ' && ch != 0 && ch != 0xFF) lastRow = row;
+    }
+  }
+  for (int row = 0; row <= lastRow; ++row) {
+    std::string line;
+    for (int column = 0; column < screenColumns; ++column) {
+      const std::size_t b = shown_[static_cast<std::size_t>(row * screenColumns + column)].ch;
+      cp437::appendUtf8(line, static_cast<char32_t>(glyphChars_[b]));
+    }
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    text += line;
+    text += '\n';
+  }
+  return text;
+}
+
+}  // namespace platform::terminal::parts

@@ -1,0 +1,309 @@
+// Graphics screens on the terminal: the choice of the picture protocol, the
+// questions to the terminal and what its answers change, the pictures and
+// their send backlog and pacing. The only part of the terminal frontend that
+// knows whether the build has libchafa (sixels, kitty graphics, fine block
+// symbols); without it graphics screens are half blocks through ncurses.
+#include <fcntl.h>
+#include <malloc.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <string>
+#include <string_view>
+
+#include "internal/fd_io.h"
+#include "internal/frame.h"
+#include "platform/frontends/terminal/half_blocks.h"
+#include "platform/frontends/terminal/terminal_parts.h"
+
+#ifdef LINGUATRIX_HAVE_CHAFA
+#include "platform/frontends/terminal/chafa_picture.h"
+#endif
+
+namespace platform::terminal {
+
+bool picturesWithChafa() {
+#ifdef LINGUATRIX_HAVE_CHAFA
+  return true;
+#else
+  return false;
+#endif
+}
+
+namespace parts {
+
+namespace {
+
+// Deletes every kitty image on the screen, without an answer.
+constexpr std::string_view kittyDeleteAll = "\033_Ga=d,d=A,q=2\033\\";
+
+#ifdef LINGUATRIX_HAVE_CHAFA
+// A cell's size in pixels when the terminal tells none: a VGA text cell.
+constexpr int defaultCellWidthPx = 8;
+constexpr int defaultCellHeightPx = 16;
+
+// Moves the cursor to a cell (0-based).
+std::string cursorTo(int row, int column) {
+  return "\033[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H";
+}
+
+// Blank cells on black.
+std::string blackCells(int count) { return "\033[0;40m" + std::string(static_cast<std::size_t>(count), ' '); }
+#endif
+
+}  // namespace
+
+void PictureDeleter::operator()(ChafaPicture* picture) const {
+#ifdef LINGUATRIX_HAVE_CHAFA
+  delete picture;
+#else
+  (void)picture;  // never made without the library
+#endif
+}
+
+void TerminalFrontend::openPictureOutput() {
+#ifdef LINGUATRIX_HAVE_CHAFA
+  if (const char* name = ::ttyname(options_.outputFd)) {
+    pictureFd_ = ::open(name, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  }
+#endif
+}
+
+std::string TerminalFrontend::pictureResetBytes() const {
+  std::string reset = protocol_ == PictureProtocol::kitty ? std::string(kittyDeleteAll) : std::string();
+#ifdef LINGUATRIX_HAVE_CHAFA
+  // A picture cut off in its escape sequence would swallow the rest: the
+  // string terminator ends it (and means nothing outside one).
+  reset = "\033\\" + reset;
+#endif
+  return reset;
+}
+
+void TerminalFrontend::clearPictureAtExit() {
+  if (!rawScreen_) return;
+  // No picture stays behind on the terminal.
+  finishPicture();
+  rawScreen_ = false;
+  writeAll(options_.outputFd,
+           std::string(protocol_ == PictureProtocol::kitty ? kittyDeleteAll : "") + "\033[0m\033[H\033[2J");
+}
+
+#ifdef LINGUATRIX_HAVE_CHAFA
+// The picture goes to the terminal past ncurses, which keeps the text screen
+// it last drew as its idea of the screen; releaseRawScreen makes it repaint.
+void TerminalFrontend::presentGraphics(const Machine& state) {
+  const bool fresh = !shownValid_ || !showingGraphics_;
+  if (!fresh && state.displayGeneration == shownGeneration_) return;
+  if (fresh) {
+    finishPicture();
+    pacer_.reset();
+  } else if (!pacer_.mayDraw(monotonicMs(), sendBacklog())) {
+    return;  // drawn when the terminal is ready and the gap is over (readInput)
+  }
+  awaitTerminalAnswer();
+  const std::int64_t startMs = monotonicMs();
+  shownGeneration_ = state.displayGeneration;
+  const SymbolColours colours = chooseSymbolColours(tigetnum("colors"), tigetflag("RGB") > 0, traits_);
+  if (!picture_ || picture_->protocol() != protocol_) picture_.reset(new ChafaPicture(protocol_, colours));
+  renderGraphicsFrame(state, frame_);
+
+  const int cellWidthPx = cellWidthPx_ > 0 ? cellWidthPx_ : defaultCellWidthPx;
+  const int cellHeightPx = cellHeightPx_ > 0 ? cellHeightPx_ : defaultCellHeightPx;
+  // A sixel image that reaches the terminal's bottom row scrolls the screen
+  // in many terminals: then the picture keeps off the last row.
+  const int areaRows = protocol_ == PictureProtocol::sixel && rows_ <= screenRows ? screenRows - 1 : screenRows;
+  const PictureArea area = fitPicture(screenColumns, areaRows, cellWidthPx, cellHeightPx);
+  const std::vector<std::string> parts = picture_->encode(frame_, area.columns, area.rows, cellWidthPx, cellHeightPx);
+
+  setCursorMode(0);
+  std::string out;
+  if (fresh) {
+    // Whatever was on the terminal goes; the screen around the picture is black.
+    out += "\033[0m\033[H\033[2J";
+    if (protocol_ == PictureProtocol::kitty) out += kittyDeleteAll;
+    shownRows_.assign(static_cast<std::size_t>(screenRows), std::string());
+  }
+  if (protocol_ == PictureProtocol::symbols) {
+    for (int row = 0; row < screenRows; ++row) {
+      std::string line;
+      const int partRow = row - area.row;
+      if (partRow >= 0 && partRow < area.rows && static_cast<std::size_t>(partRow) < parts.size()) {
+        line = blackCells(area.column) + parts[static_cast<std::size_t>(partRow)] +
+               blackCells(screenColumns - area.column - area.columns);
+      } else {
+        line = blackCells(screenColumns);
+      }
+      // Only the rows that changed.
+      std::string& shown = shownRows_[static_cast<std::size_t>(row)];
+      if (!fresh && line == shown) continue;
+      out += cursorTo(row, 0) + line;
+      shown = std::move(line);
+    }
+  } else {
+    if (fresh) {
+      for (int row = 0; row < screenRows; ++row) out += cursorTo(row, 0) + blackCells(screenColumns);
+    } else if (protocol_ == PictureProtocol::kitty) {
+      out += kittyDeleteAll;  // the old image under the new one would stay in the terminal's memory
+    }
+    out += "\033[0m" + cursorTo(area.row, area.column) + parts.front();
+  }
+  out += "\033[0m";
+  backlog_ = std::move(out);
+  backlogSent_ = 0;
+  sendBacklog();
+  rawScreen_ = true;
+  shownValid_ = true;
+  showingGraphics_ = true;
+  pacer_.drawn(startMs, monotonicMs());
+}
+#else
+// Without the picture library: half blocks through ncurses, as text cells.
+void TerminalFrontend::presentGraphics(const Machine& state) {
+  if (shownValid_ && showingGraphics_ && state.displayGeneration == shownGeneration_) return;
+  shownGeneration_ = state.displayGeneration;
+  renderGraphicsFrame(state, frame_);
+  const TextCells cells = halfBlockCells(frame_);
+  const bool redrawAll = !shownValid_ || !showingGraphics_;
+  bool changed = redrawAll;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (!redrawAll && cells[i] == shown_[i]) continue;
+    putCell(static_cast<int>(i) / screenColumns, static_cast<int>(i) % screenColumns, cells[i]);
+    changed = true;
+  }
+  shown_ = cells;
+  shownValid_ = true;
+  showingGraphics_ = true;
+  if (!changed && cursorMode_ == 0) return;
+  wnoutrefresh(stdscr);
+  setCursorMode(0);
+  doupdate();
+}
+#endif
+
+bool TerminalFrontend::sendBacklog() {
+  if (!hasBacklog()) return true;
+  // Without a descriptor of its own, the shared one is made non-blocking
+  // for the moment.
+  const int fd = pictureFd_ >= 0 ? pictureFd_ : options_.outputFd;
+  const int flags = pictureFd_ >= 0 ? -1 : ::fcntl(fd, F_GETFL);
+  if (flags >= 0 && !(flags & O_NONBLOCK)) ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+  while (hasBacklog()) {
+    const ssize_t n = ::write(fd, backlog_.data() + backlogSent_, backlog_.size() - backlogSent_);
+    if (n > 0) {
+      backlogSent_ += static_cast<std::size_t>(n);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      if (n == 0 || errno != EAGAIN) backlogSent_ = backlog_.size();  // the terminal went away
+      break;
+    }
+  }
+  // ncurses writes on the same file and expects it to block.
+  if (flags >= 0 && !(flags & O_NONBLOCK)) ::fcntl(fd, F_SETFL, flags);
+  if (hasBacklog()) return false;
+  backlog_.clear();
+  backlogSent_ = 0;
+  return true;
+}
+
+void TerminalFrontend::finishPicture() {
+  while (!sendBacklog()) {
+    pollfd out{options_.outputFd, POLLOUT, 0};
+    ::poll(&out, 1, 100);
+  }
+}
+
+void TerminalFrontend::releaseRawScreen() {
+  if (!rawScreen_) return;
+  finishPicture();
+  rawScreen_ = false;
+  pacer_.reset();
+  // The picture's buffers are of no use on a text screen.
+  picture_.reset();
+  shownRows_ = {};
+  frame_ = {};
+  backlog_ = {};
+  malloc_trim(0);  // and back to the system, so the text screens stay small
+  if (protocol_ != PictureProtocol::symbols) {
+    // Images go with the cleared screen; kitty's are deleted as well.
+    writeAll(options_.outputFd,
+             std::string(protocol_ == PictureProtocol::kitty ? kittyDeleteAll : "") + "\033[0m\033[H\033[2J");
+  }
+  clearok(stdscr, TRUE);
+  touchwin(stdscr);
+}
+
+void TerminalFrontend::readCellSize() {
+  winsize size{};
+  if (::ioctl(options_.outputFd, TIOCGWINSZ, &size) == 0 && size.ws_xpixel > 0 && size.ws_ypixel > 0 &&
+      size.ws_col > 0 && size.ws_row > 0) {
+    cellWidthPx_ = size.ws_xpixel / size.ws_col;
+    cellHeightPx_ = size.ws_ypixel / size.ws_row;
+    cellSizeFromWindow_ = cellWidthPx_ > 0 && cellHeightPx_ > 0;
+  }
+}
+
+void TerminalFrontend::chooseProtocol() {
+  const PictureProtocol chosen = choosePictureProtocol(traits_);
+  if (chosen == protocol_) return;
+  protocol_ = chosen;
+  // A picture on the screen is drawn again the new way.
+  if (showingGraphics_) shownValid_ = false;
+}
+
+void TerminalFrontend::askTerminal() {
+#ifdef LINGUATRIX_HAVE_CHAFA
+  if (!deviceAttributesMatter(traits_) && cellSizeFromWindow_) return;
+  if (!deviceAttributesMatter(traits_) && protocol_ == PictureProtocol::kitty) return;
+  // The cell size (answered by most terminals that draw sixels), then the
+  // device attributes, which every terminal answers and so also mark the end.
+  std::string question = cellSizeFromWindow_ ? "" : "\033[16t";
+  question += "\033[c";
+  writeAll(options_.outputFd, question);
+  asked_ = true;
+  answerDeadlineMs_ = monotonicMs() + std::max(options_.replyWaitMs, 0);
+#endif
+}
+
+void TerminalFrontend::awaitTerminalAnswer() {
+  while (asked_ && !traits_.deviceAttributes && !inputClosed_) {
+    // After the time is over, still whatever has arrived unread.
+    const std::int64_t left = std::max<std::int64_t>(0, answerDeadlineMs_ - monotonicMs());
+    if (readArrived(static_cast<int>(left))) {
+      takeInput(false);
+    } else if (left == 0) {
+      break;
+    }
+  }
+}
+
+void TerminalFrontend::takeOutstandingAnswers() {
+  // As long as the first graphics screen would wait for it (replyWaitMs
+  // after the start); a terminal that has not answered by then will not.
+  while (asked_ && !traits_.deviceAttributes && !inputClosed_ && monotonicMs() < answerDeadlineMs_) {
+    if (!readArrived(static_cast<int>(answerDeadlineMs_ - monotonicMs()))) break;
+    takeInput(false);
+  }
+  if (!inputClosed_) ::tcflush(options_.inputFd, TCIFLUSH);
+}
+
+void TerminalFrontend::noteReply(const TerminalReply& reply) {
+  if (reply.kind == ReplyKind::deviceAttributes) {
+    traits_.deviceAttributes = reply.parameters;
+    chooseProtocol();  // also when the answer came late
+  } else if (reply.kind == ReplyKind::cellSize && !cellSizeFromWindow_) {
+    const int heightPx = reply.parameters[0];
+    const int widthPx = reply.parameters[1];
+    if (widthPx > 0 && heightPx > 0 && widthPx <= 1000 && heightPx <= 1000) {
+      if ((widthPx != cellWidthPx_ || heightPx != cellHeightPx_) && showingGraphics_) shownValid_ = false;
+      cellWidthPx_ = widthPx;
+      cellHeightPx_ = heightPx;
+    }
+  }
+}
+
+}  // namespace parts
+}  // namespace platform::terminal
