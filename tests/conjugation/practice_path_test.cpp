@@ -112,8 +112,7 @@ TEST_F(PracticePathTest, PassiveOfVenireAndPerfectPassiveOfMetuereAreRefusedOnTh
   };
   for (const Path& p : paths) {
     SCOPED_TRACE(p.verb);
-    TearDown();
-    SetUp();
+    restart();
     keys({"2", p.menuKey, p.verbKey, p.tenseKey, "1"});
     const std::size_t voiceScreen = keepScreen();
     key("2");
