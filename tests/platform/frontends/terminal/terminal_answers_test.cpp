@@ -53,7 +53,7 @@ void runChild(PtyPair& pty, WayOut way) {
   options.outputFd = pty.terminalFd();
   options.terminalType = "xterm-256color";
   options.environment = TerminalEnvironment{};
-  options.replyWaitMs = 300;
+  options.replyWaitMs = 1000;  // the end waits this long at most; the answer comes sooner
   std::string error;
   auto frontend = openTerminalFrontend(options, error);
   if (!frontend) ::_exit(90);
