@@ -48,8 +48,10 @@ namespace {
 
 // Opens a regular file of the current folder. Opened without blocking, so a
 // FIFO of that name cannot hang the program; a FIFO, a device or a folder
-// counts as a file that is not there.
-int openFile(std::string_view name, int flags, FileError& error) {
+// counts as a file that is not there. A descriptor only looked at (whether
+// the file is there, its size) keeps the flag.
+enum class Use { io, lookOnly };
+int openFile(std::string_view name, int flags, FileError& error, Use use = Use::io) {
   if (!plainName(name)) {
     error = FileError::pathNotFound;
     return -1;
@@ -66,7 +68,7 @@ int openFile(std::string_view name, int flags, FileError& error) {
     error = FileError::fileNotFound;
     return -1;
   }
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  if (use == Use::io) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return fd;
 }
 
@@ -299,7 +301,7 @@ void WordFile::close() {
 
 bool fileExists(std::string_view name) {
   FileError error = FileError::none;
-  const int fd = openFile(name, O_RDONLY, error);
+  const int fd = openFile(name, O_RDONLY, error, Use::lookOnly);
   if (fd < 0) return false;
   ::close(fd);
   return true;
@@ -307,7 +309,7 @@ bool fileExists(std::string_view name) {
 
 std::int64_t fileSize(std::string_view name) {
   FileError error = FileError::none;
-  const int fd = openFile(name, O_RDONLY, error);
+  const int fd = openFile(name, O_RDONLY, error, Use::lookOnly);
   if (fd < 0) return -1;
   struct stat info {};
   const int rc = ::fstat(fd, &info);
