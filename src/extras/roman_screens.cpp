@@ -59,6 +59,9 @@ void decimalToRomanScreen() {
     int number = 0;
     bool accepted = false;
     while (!accepted) {
+      // A refused line typed past column 80 broke onto row 6.
+      platform::gotoXY(1, 6);
+      ui::clearToLineEnd();
       platform::gotoXY(1, 5);
       ui::useWhiteText();
       ui::useGreenBackground();

@@ -49,6 +49,24 @@ TEST_F(RomanScreensTest, DecimalInputOutsideOneTo3999OrNotANumberIsAskedAgain) {
   EXPECT_EQ(keptAttr(answer, 1, 10), yellowOnRed);
 }
 
+// A refused line typed past the end of row 5 broke onto row 6; asking again
+// takes that rest away too, so nothing stands between the number and its
+// numeral.
+TEST_F(RomanScreensTest, ARefusedLongLineLeavesNothingOnTheRowBelow) {
+  line(std::string(60, 'x'));
+  const std::size_t refused = keepScreen();
+  line("12");
+  const std::size_t answer = keepScreen();
+  key("n");
+  run(extras::decimalToRomanScreen);
+  EXPECT_EQ(keptText(refused, 1, 5, 80), decimalPrompt + std::string(42, ' '));
+  EXPECT_EQ(keptRow(refused, 6), "");
+  EXPECT_EQ(backgroundOf(keptAttr(refused, 1, 6)), backgroundRole);
+  EXPECT_EQ(keptRow(answer, 5), decimalPrompt + "12");
+  EXPECT_EQ(keptRow(answer, 6), "");
+  EXPECT_EQ(keptRow(answer, 7), "XII");
+}
+
 TEST_F(RomanScreensTest, RomanInputGivesItsValueOrIsNotAValidNumeral) {
   struct Case {
     std::string typed;
