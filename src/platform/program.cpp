@@ -60,6 +60,9 @@ int runProgram(const std::function<void()>& body) {
   finishPrintJob();
   if (hasFrontend()) {
     frontend().silence();
+    // What the program wrote last (the farewell, the data check's message)
+    // is shown: the frontends present only when the program waits.
+    frontend().present(machine());
     frontend().shutdown();
   }
   // What could not be used because a library is missing, once the screen is

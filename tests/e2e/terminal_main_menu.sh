@@ -1,15 +1,14 @@
 #!/usr/bin/env bash
-# The real program in a real terminal (tmux, 80x25): the data check, the main
-# menu, the help on F1, and the ending with e and J ("Carpe diem!", exit
-# code 0, the terminal's modes given back). Also reports the resident memory
-# at the main menu. Argument: the build folder.
+# The real program in a real terminal (tmux, 80x25): the main menu (the data
+# check before it never sent), the help on F1, and the ending with e and J
+# ("Carpe diem!", exit code 0, the terminal's modes given back). Also reports
+# the resident memory at the main menu. Argument: the build folder.
 set -u
 
 source "$(dirname "$0")/lib/tmux_session.bash"
 
 # The pane waits for the go file, so that the log of everything sent to the
-# terminal is running before the program starts: the data check is replaced
-# by the main menu at once and is seen only there.
+# terminal is running before the program starts.
 tmx new-session -d -s e2e -x 80 -y 25 "cd '$work' || exit 1
   while [ ! -e go ]; do sleep 0.05; done
   env -u DISPLAY -u WAYLAND_DISPLAY TERM=tmux-256color LANG=C.UTF-8 LC_ALL= '$latein'
@@ -40,8 +39,9 @@ done
 if [ "$picture_wanted" = "1" ] && [ $picture_seen -eq 0 ]; then
   fail "the start-up pictures were not shown"
 fi
-grep -qF "Linguatrix Datencheck" "$work/output.log" || fail "the data check was not shown"
-grep -qF "verben.lat" "$work/output.log" || fail "the data check did not list the files"
+# With every file there, the data check is replaced by the main menu before
+# the program waits: it never reaches the terminal.
+grep -qF "Linguatrix Datencheck" "$work/output.log" && fail "the data check was sent though the main menu followed at once"
 
 # Resident memory of the program at the main menu.
 shell_pid=$(tmx list-panes -t e2e -F '#{pane_pid}')

@@ -14,7 +14,12 @@ namespace platform::terminal {
 
 class ChafaPicture {
  public:
+  // Whether libchafa can be used: opened at the first call, which names it
+  // for the end of the program when it cannot be.
+  static bool available();
+
   // colours: what the symbol picture may use (ignored by the pixel protocols).
+  // Pre: available().
   ChafaPicture(PictureProtocol protocol, SymbolColours colours);
   ~ChafaPicture();
   ChafaPicture(const ChafaPicture&) = delete;

@@ -29,8 +29,9 @@ struct TerminalOptions {
   int replyWaitMs = 300;
 };
 
-// Whether this build draws graphics screens with sixels, kitty graphics and
-// fine block symbols (libchafa); without it they are drawn in half blocks.
+// Whether graphics screens are drawn with sixels, kitty graphics and fine
+// block symbols: the build has libchafa's header and the library can be
+// opened (which this does). Otherwise they are drawn in half blocks.
 bool picturesWithChafa();
 
 // Takes over the terminal on the given descriptors; nullptr with a German

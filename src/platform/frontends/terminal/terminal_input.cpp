@@ -116,10 +116,12 @@ void TerminalFrontend::readInput(Machine& state, int waitMs) {
   }
 }
 
+// The screen is not presented here: what the program draws between two
+// waits for a key would only reach the terminal to be drawn over at once
+// (discarding typed-ahead keys polls, and every menu does it before it
+// reads). The waits present it.
 void TerminalFrontend::pollInput(Machine& state) {
   checkEndSignal();
-  // Show what was drawn so far, as a DOS screen shows every write at once.
-  present(state);
   readInput(state, 0);
 }
 

@@ -4,22 +4,66 @@
 #include <sys/ioctl.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cwchar>
 #include <string>
+#include <string_view>
 
 #include "platform/cp437.h"
 #include "platform/frontends/terminal/terminal_parts.h"
 
 namespace platform::terminal::parts {
 
+namespace {
+// COLORFGBG is "foreground;background" (sometimes with a middle field) in
+// the terminal's colour numbers; 7 and 15 are light backgrounds.
+bool lightTerminalBackground() {
+  const char* value = std::getenv("COLORFGBG");
+  if (value == nullptr) return false;
+  const std::string_view colours = value;
+  const std::string_view background = colours.substr(colours.rfind(';') + 1);
+  return background == "7" || background == "15";
+}
+
+// Of a blank only its background shows. A blank on black is drawn as the
+// terminal's own blank (light grey on black), which the terminal can erase
+// rather than be sent, unless it stands between two characters of one
+// colour on black (a gap between words), which it then takes, so that the
+// colour does not change twice for it.
+Cell displayedCell(const TextCells& cells, int row, int column, const std::array<wchar_t, 256>& glyphs) {
+  const auto at = [&](int c) -> const Cell& { return cells[static_cast<std::size_t>(row * screenColumns + c)]; };
+  const auto blankOnBlack = [&](const Cell& c) { return glyphs[c.ch] == L' ' && (c.attr & 0x70) == 0; };
+  const Cell& cell = at(column);
+  if (!blankOnBlack(cell)) return cell;
+  int left = column - 1;
+  while (left >= 0 && blankOnBlack(at(left))) --left;
+  int right = column + 1;
+  while (right < screenColumns && blankOnBlack(at(right))) ++right;
+  if (left >= 0 && right < screenColumns && at(left).attr == at(right).attr && (at(left).attr & 0x70) == 0) {
+    return {cell.ch, at(left).attr};
+  }
+  return {cell.ch, 0x07};
+}
+
+}  // namespace
+
 void TerminalFrontend::setUpColoursAndGlyphs() {
   if (has_colors() && start_color() == OK) {
     level_ = (COLORS >= 16 && COLOR_PAIRS >= pairCount(ColourLevel::sixteen)) ? ColourLevel::sixteen
              : COLOR_PAIRS >= pairCount(ColourLevel::eight)                   ? ColourLevel::eight
                                                                               : ColourLevel::none;
+    // Black backgrounds in the terminal's own background colour: a terminal
+    // can erase in it (a blank row or screen is one erase, not 80 blanks a
+    // row where it cannot erase in colour). Pair 0 stays light grey.
+    // Not where the terminal says its background is light (COLORFGBG, set by
+    // rxvt and Konsole): black areas would turn light there.
+    defaultBackground_ =
+        level_ != ColourLevel::none && !lightTerminalBackground() && assume_default_colors(COLOR_WHITE, -1) == OK;
     for (int pair = 1; pair < pairCount(level_); ++pair) {
+      int background = pairBackground(pair, level_);
+      if (defaultBackground_ && background == COLOR_BLACK) background = -1;
       init_pair(static_cast<short>(pair), static_cast<short>(pairForeground(pair, level_)),
-                static_cast<short>(pairBackground(pair, level_)));
+                static_cast<short>(background));
     }
   }
   for (int b = 0; b < 256; ++b) {
@@ -37,12 +81,13 @@ void TerminalFrontend::setCursorMode(int mode) {
 }
 
 void TerminalFrontend::putCell(int row, int column, const Cell& cell) {
+  const wchar_t glyph = glyphChars_[cell.ch];
   const CellLook look = lookOf(cell.attr, level_);
   attr_t attrs = A_NORMAL;
   if (look.bold) attrs |= A_BOLD;
   if (look.blink) attrs |= A_BLINK;
   if (look.reverse) attrs |= A_REVERSE;
-  const wchar_t text[2] = {glyphChars_[cell.ch], L'\0'};
+  const wchar_t text[2] = {glyph, L'\0'};
   cchar_t c{};
   setcchar(&c, text, attrs, static_cast<short>(look.pair), nullptr);
   mvwadd_wchnstr(stdscr, row, column, &c, 1);
@@ -120,15 +165,16 @@ void TerminalFrontend::presentText(const Machine& state) {
     showingGraphics_ = false;
     for (int row = 0; row < screenRows; ++row) {
       for (int column = 0; column < screenColumns; ++column) {
-        const std::size_t i = static_cast<std::size_t>(row * screenColumns + column);
-        putCell(row, column, state.cells[i]);
+        putCell(row, column, displayedCell(state.cells, row, column, glyphChars_));
       }
     }
     shown_ = state.cells;
   } else {
     for (std::size_t i = 0; i < state.cells.size(); ++i) {
       if (state.cells[i] == shown_[i]) continue;
-      putCell(static_cast<int>(i) / screenColumns, static_cast<int>(i) % screenColumns, state.cells[i]);
+      const int row = static_cast<int>(i) / screenColumns;
+      const int column = static_cast<int>(i) % screenColumns;
+      putCell(row, column, displayedCell(state.cells, row, column, glyphChars_));
       shown_[i] = state.cells[i];
       changed = true;
     }

@@ -103,6 +103,10 @@ class TerminalFrontend final : public Frontend {
 
   // ---- terminal_pictures.cpp ----
   void presentGraphics(const Machine& state);
+  // With libchafa: sixels, kitty graphics or fine block symbols.
+  void presentPicture(const Machine& state);
+  // Without it: half blocks through ncurses, as text cells.
+  void presentHalfBlocks(const Machine& state);
   // Before ncurses draws again over a picture it does not know of: the
   // picture is taken away and ncurses repaints the whole screen.
   void releaseRawScreen();
@@ -143,6 +147,7 @@ class TerminalFrontend final : public Frontend {
   bool haveModes_;
 
   ColourLevel level_ = ColourLevel::none;
+  bool defaultBackground_ = false;  // black is the terminal's default background
   std::array<wchar_t, 256> glyphChars_{};
   TextCells shown_{};
   bool shownValid_ = false;

@@ -27,7 +27,7 @@ namespace platform::terminal {
 
 bool picturesWithChafa() {
 #ifdef LINGUATRIX_HAVE_CHAFA
-  return true;
+  return ChafaPicture::available();
 #else
   return false;
 #endif
@@ -91,10 +91,22 @@ void TerminalFrontend::clearPictureAtExit() {
            std::string(protocol_ == PictureProtocol::kitty ? kittyDeleteAll : "") + "\033[0m\033[H\033[2J");
 }
 
+// libchafa is opened for the first picture; where it cannot be, graphics
+// screens are half blocks as in a build without it.
+void TerminalFrontend::presentGraphics(const Machine& state) {
+#ifdef LINGUATRIX_HAVE_CHAFA
+  if (ChafaPicture::available()) {
+    presentPicture(state);
+    return;
+  }
+#endif
+  presentHalfBlocks(state);
+}
+
 #ifdef LINGUATRIX_HAVE_CHAFA
 // The picture goes to the terminal past ncurses, which keeps the text screen
 // it last drew as its idea of the screen; releaseRawScreen makes it repaint.
-void TerminalFrontend::presentGraphics(const Machine& state) {
+void TerminalFrontend::presentPicture(const Machine& state) {
   const bool fresh = !shownValid_ || !showingGraphics_;
   if (!fresh && state.displayGeneration == shownGeneration_) return;
   if (fresh) {
@@ -159,9 +171,10 @@ void TerminalFrontend::presentGraphics(const Machine& state) {
   showingGraphics_ = true;
   pacer_.drawn(startMs, monotonicMs());
 }
-#else
+#endif
+
 // Without the picture library: half blocks through ncurses, as text cells.
-void TerminalFrontend::presentGraphics(const Machine& state) {
+void TerminalFrontend::presentHalfBlocks(const Machine& state) {
   if (shownValid_ && showingGraphics_ && state.displayGeneration == shownGeneration_) return;
   shownGeneration_ = state.displayGeneration;
   renderGraphicsFrame(state, frame_);
@@ -181,7 +194,6 @@ void TerminalFrontend::presentGraphics(const Machine& state) {
   setCursorMode(0);
   doupdate();
 }
-#endif
 
 bool TerminalFrontend::sendBacklog() {
   if (!hasBacklog()) return true;

@@ -55,11 +55,12 @@ class WindowFrontend final : public Frontend {
     return pump(state, deadline, true);
   }
 
+  // Not drawn here: what the program draws between two waits is shown by
+  // the next wait.
   void pollInput(Machine& state) override {
     SDL_Event event;
     while (sdl_.SDL_PollEvent(&event)) handleEvent(event, state);
     endIfClosed();
-    refresh(state);
   }
 
   void tone(int frequencyHz) override {

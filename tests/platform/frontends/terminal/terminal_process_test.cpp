@@ -1,0 +1,90 @@
+// The terminal program as a whole process on a pseudo-terminal: what the
+// terminal gets between two waits for a key, and which libraries it loads.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/program_fixture.h"
+#include "support/program_on_pty.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class TerminalProcessTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("linguatrix-terminal-process-" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    for (const auto& entry : fs::directory_iterator(LINGUATRIX_DATA_DIR)) {
+      fs::copy_file(entry.path(), dir_ / entry.path().filename());
+    }
+    const std::string quiet = testing_support::quietConfig();
+    std::FILE* config = std::fopen((dir_ / "config.dat").c_str(), "wb");
+    ASSERT_NE(config, nullptr);
+    std::fwrite(quiet.data(), 1, quiet.size(), config);
+    std::fclose(config);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string program() const { return std::string(LINGUATRIX_BINARY_DIR) + "/latein"; }
+
+  fs::path dir_;
+};
+
+// From the start to the main menu's wait for a key the terminal gets the
+// menu and nothing of the screens before it; a key without an item shows
+// the unchanged menu again for a few bytes.
+TEST_F(TerminalProcessTest, TheFirstMainMenuAndTheSameMenuAgainCostFewBytes) {
+  for (const char* term : {"tmux-256color", "xterm-256color"}) {
+    SCOPED_TRACE(term);
+    testing_support::ProgramOnPty latein(program(), {"--terminal"}, dir_, term);
+    ASSERT_TRUE(latein.started());
+    ASSERT_TRUE(latein.readUntil("Hilfe mit F1", 10'000)) << latein.output();
+    latein.readUntilQuiet(300, 5000);
+    const std::string first = latein.output();
+    EXPECT_LE(first.size(), 2048u);
+    EXPECT_NE(first.find("HAUPTAUSWAHL"), std::string::npos);
+    EXPECT_EQ(first.find("Datencheck"), std::string::npos) << "the data check went out before the menu";
+
+    latein.clearOutput();
+    latein.type("x");
+    latein.readUntilQuiet(300, 5000);
+    EXPECT_LE(latein.output().size(), 64u) << latein.output();
+
+    latein.clearOutput();
+    latein.type("e");
+    EXPECT_TRUE(latein.readUntil("Wirklich beenden", 5000)) << "the menu stopped answering";
+    latein.type("J");
+    EXPECT_EQ(latein.waitForExit(5000), 0);
+  }
+}
+
+// A missing file ends the program at the data check: that screen is what the
+// pupil sees, on the terminal and left on it after the end.
+TEST_F(TerminalProcessTest, TheDataCheckThatEndsTheProgramIsShown) {
+  fs::remove(dir_ / "verben.lat");
+  testing_support::ProgramOnPty latein(program(), {"--terminal"}, dir_, "xterm-256color");
+  ASSERT_TRUE(latein.started());
+  EXPECT_EQ(latein.waitForExit(10'000), 0);
+  latein.readUntilQuiet(200, 2000);
+  EXPECT_NE(latein.output().find("Linguatrix Datencheck"), std::string::npos) << latein.output();
+  EXPECT_NE(latein.output().find("gekennzeichnete(n) Datei(en)"), std::string::npos) << latein.output();
+}
+
+// A terminal run that never prints, opens no window and shows no picture
+// has none of their libraries loaded at the main menu.
+TEST_F(TerminalProcessTest, TheMainMenuLoadsNoLibraryItDoesNotUse) {
+  testing_support::ProgramOnPty latein(program(), {}, dir_, "xterm-256color");
+  ASSERT_TRUE(latein.started());
+  ASSERT_TRUE(latein.readUntil("Hilfe mit F1", 10'000)) << latein.output();
+  const std::string maps = latein.procFile("maps");
+  ASSERT_NE(maps.find("libncursesw"), std::string::npos) << "no libraries seen in the maps";
+  for (const char* library : {"libcups", "libSDL2", "libchafa"}) {
+    EXPECT_EQ(maps.find(library), std::string::npos) << library << " is loaded";
+  }
+}
+
+}  // namespace
