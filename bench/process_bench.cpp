@@ -106,7 +106,7 @@ BENCHMARK_CAPTURE(BM_TerminalStart, latein_to_main_menu, binaryDir + "/latein", 
     ->Unit(benchmark::kMillisecond);
 
 // Every byte the terminal gets: from the start to the main menu's wait for a
-// key, and for a key without an item, which shows the unchanged menu again.
+// key, and for S, which clears the screen and draws the unchanged menu again.
 void BM_TerminalBytes(benchmark::State& state, const std::string& term) {
   std::size_t firstBytes = 0;
   std::size_t againBytes = 0;
@@ -119,7 +119,7 @@ void BM_TerminalBytes(benchmark::State& state, const std::string& term) {
     process.readUntilQuiet(300, 5000);
     firstBytes = process.output().size();
     process.clearOutput();
-    process.type("x");
+    process.type("S");
     process.readUntilQuiet(300, 5000);
     againBytes = process.output().size();
   }

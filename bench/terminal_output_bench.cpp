@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t firstDrawingLimit = 8 * 1024;
+constexpr std::size_t firstDrawingLimit = 2 * 1024;
 constexpr std::size_t redrawLimit = 64;
 
 // The machine state at the main menu's first wait for a key, from a real
@@ -77,7 +77,7 @@ void BM_TerminalFirstDrawingOfMainMenu(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["bytes"] = static_cast<double>(bytes);
-  if (bytes > firstDrawingLimit) state.SkipWithError("the first drawing of the main menu is over 8 KB");
+  if (bytes > firstDrawingLimit) state.SkipWithError("the first drawing of the main menu is over 2 KB");
 }
 BENCHMARK(BM_TerminalFirstDrawingOfMainMenu)->Unit(benchmark::kMicrosecond);
 

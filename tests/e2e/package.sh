@@ -78,10 +78,11 @@ echo "$depends" | grep -q 'libncursesw6' || fail "dependencies not found: $depen
 # recommended, not required.
 recommends=$(dpkg-deb -f "$deb" Recommends)
 cache="$build/CMakeCache.txt"
-for library in libcups2 libsdl2-2.0-0; do
+for library in libcups2 libsdl2-2.0-0 libchafa0; do
   case $library in
     libcups2) grep -q '^CUPS_INCLUDE_DIR:PATH=/' "$cache" || continue ;;
     libsdl2-2.0-0) [ -x "$build/latein-frames" ] || continue ;;
+    libchafa0) grep -q '^CHAFA_FOUND:INTERNAL=1' "$cache" || continue ;;
   esac
   echo "$depends" | grep -q "$library" && fail "$library is a dependency: $depends"
   echo "$recommends" | grep -q "$library" || fail "$library not recommended: $recommends"

@@ -35,8 +35,9 @@ class TerminalProcessTest : public ::testing::Test {
 };
 
 // From the start to the main menu's wait for a key the terminal gets the
-// menu and nothing of the screens before it; a key without an item shows
-// the unchanged menu again for a few bytes.
+// menu and nothing of the screens before it; S, which clears the screen and
+// draws the menu anew, shows the unchanged menu again for a few bytes, and
+// so does a key without an item, which draws it over itself.
 TEST_F(TerminalProcessTest, TheFirstMainMenuAndTheSameMenuAgainCostFewBytes) {
   for (const char* term : {"tmux-256color", "xterm-256color"}) {
     SCOPED_TRACE(term);
@@ -49,10 +50,12 @@ TEST_F(TerminalProcessTest, TheFirstMainMenuAndTheSameMenuAgainCostFewBytes) {
     EXPECT_NE(first.find("HAUPTAUSWAHL"), std::string::npos);
     EXPECT_EQ(first.find("Datencheck"), std::string::npos) << "the data check went out before the menu";
 
-    latein.clearOutput();
-    latein.type("x");
-    latein.readUntilQuiet(300, 5000);
-    EXPECT_LE(latein.output().size(), 64u) << latein.output();
+    for (const char* key : {"S", "x"}) {
+      latein.clearOutput();
+      latein.type(key);
+      latein.readUntilQuiet(300, 5000);
+      EXPECT_LE(latein.output().size(), 64u) << key << ": " << latein.output();
+    }
 
     latein.clearOutput();
     latein.type("e");
