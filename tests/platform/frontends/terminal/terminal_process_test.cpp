@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/frontends/terminal/terminal_frontend.h"
 #include "support/program_fixture.h"
 #include "support/program_on_pty.h"
 
@@ -88,6 +89,15 @@ TEST_F(TerminalProcessTest, TheMainMenuLoadsNoLibraryItDoesNotUse) {
   for (const char* library : {"libcups", "libSDL2", "libchafa"}) {
     EXPECT_EQ(maps.find(library), std::string::npos) << library << " is loaded";
   }
+
+  // The first picture in the terminal (the table of the o-declension) opens
+  // libchafa, where it is there to be opened.
+  for (const char* key : {"3", "1", "1"}) {
+    latein.type(key);
+    latein.readUntilQuiet(500, 5000);
+  }
+  const bool loaded = latein.procFile("maps").find("libchafa") != std::string::npos;
+  EXPECT_EQ(loaded, platform::terminal::picturesWithChafa());
 }
 
 }  // namespace
