@@ -84,6 +84,7 @@ void showMissingFiles() {
   platform::writeLine("Stellen Sie sicher,daß die Dateien im vom Programm gesuchten Verzeichnis"_cp);
   platform::writeLine("auffindbar sind.(Ggf. neu installieren.)");
   ui::flushKeyboard();
+  platform::holdScreenAtEnd();
 }
 
 void commonEnding() {

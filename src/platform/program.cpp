@@ -35,7 +35,13 @@ void writeStandardError(std::string_view text) { writeAll(STDERR_FILENO, text); 
 
 }  // namespace
 
+namespace {
+bool holdAtEnd = false;
+}  // namespace
+
 void endProgram(int exitCode) { throw ProgramEnd{exitCode, {}}; }
+
+void holdScreenAtEnd() { holdAtEnd = true; }
 
 std::string runtimeErrorReport(int errorNumber, std::string_view fileName) {
   std::string report = "Laufzeitfehler " + std::to_string(errorNumber) + ": " + std::string(errorText(errorNumber));
@@ -63,6 +69,9 @@ int runProgram(const std::function<void()>& body) {
     // What the program wrote last (the farewell, the data check's message)
     // is shown: the frontends present only when the program waits.
     frontend().present(machine());
+    // A message or a run-time error would otherwise close with the window.
+    if (holdAtEnd || !end.report.empty()) frontend().holdAtEnd(machine(), end.report);
+    holdAtEnd = false;
     frontend().shutdown();
   }
   // What could not be used because a library is missing, once the screen is

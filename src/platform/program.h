@@ -15,6 +15,10 @@ struct ProgramEnd {
 };
 
 [[noreturn]] void endProgram(int exitCode);
+// The end that follows shows a message the user must be able to read (a data
+// file or config.dat missing): a frontend whose screen goes away with the
+// program (the window) keeps it until a key is pressed.
+void holdScreenAtEnd();
 [[noreturn]] void runtimeError(int errorNumber, std::string_view fileName);
 
 // The German text of a run-time error report.

@@ -28,6 +28,7 @@ void loadConfigOrEnd() {
   platform::writeLine();
   showUnderlineCursor();
   flushKeyboard();
+  platform::holdScreenAtEnd();
   platform::endProgram(0);
 }
 

@@ -45,6 +45,12 @@ class Frontend {
   // Gives the terminal or window back; called once on every way out.
   virtual void shutdown() = 0;
 
+  // Before shutdown, when the program ends with a message or a run-time
+  // error report (report, UTF-8, may be empty): a frontend whose picture
+  // goes with the program shows it until a key is pressed. A terminal keeps
+  // the last screen anyway.
+  virtual void holdAtEnd(Machine& /*state*/, std::string_view /*report*/) {}
+
   // The display as the video BIOS names it (its display combination code):
   // 8 is a VGA with an analog colour monitor, 7 one with a monochrome one.
   virtual int displayCombinationCode() const { return 8; }

@@ -21,6 +21,7 @@ namespace platform::window {
   X(SDL_GetDisplayUsableBounds) \
   X(SDL_CreateWindow) \
   X(SDL_DestroyWindow) \
+  X(SDL_SetWindowTitle) \
   X(SDL_GetWindowFlags) \
   X(SDL_SetWindowFullscreen) \
   X(SDL_GetWindowSize) \

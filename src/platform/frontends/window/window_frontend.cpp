@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <clocale>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
@@ -90,6 +91,26 @@ class WindowFrontend final : public Frontend {
   std::int64_t wallClockMs() override {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
+  }
+
+  // The last screen stays until a key or the window's close button; the
+  // title says why the program ended and how the window goes.
+  void holdAtEnd(Machine& state, std::string_view report) override {
+    if (!window_) return;
+    std::string title = "Linguatrix";
+    if (!report.empty()) title += " – " + std::string(report.substr(0, report.find('\n')));
+    title += " – Fenster schließen mit einer Taste";
+    // The window system takes the title in the locale's character set; the
+    // program is ending, so switching it to UTF-8 here changes nothing else.
+    std::setlocale(LC_CTYPE, "C.UTF-8");
+    sdl_.SDL_SetWindowTitle(window_, title.c_str());
+    state.keys.clear();
+    closeRequested_ = false;
+    try {
+      pump(state, -1, true);
+    } catch (const ProgramEnd&) {
+      // closed with the window's button
+    }
   }
 
   void shutdown() override {
