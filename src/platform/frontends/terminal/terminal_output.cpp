@@ -52,13 +52,16 @@ void TerminalFrontend::setUpColoursAndGlyphs() {
     level_ = (COLORS >= 16 && COLOR_PAIRS >= pairCount(ColourLevel::sixteen)) ? ColourLevel::sixteen
              : COLOR_PAIRS >= pairCount(ColourLevel::eight)                   ? ColourLevel::eight
                                                                               : ColourLevel::none;
-    // Black backgrounds in the terminal's own background colour: a terminal
-    // can erase in it (a blank row or screen is one erase, not 80 blanks a
-    // row where it cannot erase in colour). Pair 0 stays light grey.
-    // Not where the terminal says its background is light (COLORFGBG, set by
-    // rxvt and Konsole): black areas would turn light there.
-    defaultBackground_ =
-        level_ != ColourLevel::none && !lightTerminalBackground() && assume_default_colors(COLOR_WHITE, -1) == OK;
+    // Black backgrounds in the terminal's own background colour where the
+    // terminal cannot erase in colour (no bce, as in tmux and screen): there
+    // a blank row or screen is one erase, not 80 blanks a row. A terminal
+    // that erases in colour keeps real black at the same cost, and so the
+    // program's look on a terminal with a light background (xterm's own
+    // default). Not where the terminal says its background is light
+    // (COLORFGBG, set by rxvt and Konsole). Pair 0 stays light grey.
+    const bool erasesInColour = tigetflag("bce") > 0;
+    defaultBackground_ = level_ != ColourLevel::none && !erasesInColour && !lightTerminalBackground() &&
+                         assume_default_colors(COLOR_WHITE, -1) == OK;
     for (int pair = 1; pair < pairCount(level_); ++pair) {
       int background = pairBackground(pair, level_);
       if (defaultBackground_ && background == COLOR_BLACK) background = -1;

@@ -66,6 +66,31 @@ TEST_F(TerminalProcessTest, TheFirstMainMenuAndTheSameMenuAgainCostFewBytes) {
   }
 }
 
+// Black stays real black where the terminal erases in colour (xterm), so
+// the screen looks the same on a light terminal; where it cannot (tmux),
+// black is the terminal's own background, which it can erase in.
+TEST_F(TerminalProcessTest, BlackIsRealBlackWhereTheTerminalErasesInColour) {
+  struct Case {
+    const char* term;
+    bool explicitBlack;
+  };
+  for (const Case& c : {Case{"xterm-256color", true}, Case{"tmux-256color", false}}) {
+    SCOPED_TRACE(c.term);
+    testing_support::ProgramOnPty latein(program(), {"--terminal"}, dir_, c.term);
+    ASSERT_TRUE(latein.started());
+    ASSERT_TRUE(latein.readUntil("Hilfe mit F1", 10'000)) << latein.output();
+    latein.readUntilQuiet(300, 5000);
+    const std::string out = latein.output();
+    const bool black = out.find("\033[40m") != std::string::npos || out.find(";40m") != std::string::npos ||
+                       out.find("48;5;0m") != std::string::npos;
+    EXPECT_EQ(black, c.explicitBlack) << out;
+    latein.type("e");
+    ASSERT_TRUE(latein.readUntil("Wirklich beenden", 5000));
+    latein.type("J");
+    EXPECT_EQ(latein.waitForExit(5000), 0);
+  }
+}
+
 // A missing file ends the program at the data check: that screen is what the
 // pupil sees, on the terminal and left on it after the end.
 TEST_F(TerminalProcessTest, TheDataCheckThatEndsTheProgramIsShown) {
