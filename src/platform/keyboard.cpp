@@ -50,6 +50,15 @@ std::uint8_t altLetter(char letter) {
   if (lower < 'a' || lower > 'z') return 0;
   return codes[lower - 'a'];
 }
+
+std::uint8_t digit(char digit) { return digit == '0' ? 11 : static_cast<std::uint8_t>(2 + (digit - '1')); }
 }  // namespace scan
+
+KeyStroke typedKey(std::uint8_t ch) {
+  if ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z')) return {ch, scan::altLetter(static_cast<char>(ch))};
+  if (ch >= '0' && ch <= '9') return {ch, scan::digit(static_cast<char>(ch))};
+  if (ch == ' ') return {ch, 57};
+  return {ch, 0};
+}
 
 }  // namespace platform

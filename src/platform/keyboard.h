@@ -50,7 +50,14 @@ inline constexpr std::uint8_t f12 = 134;
 
 // Scan code of Alt with a letter (a-z, either case), 0 for other characters.
 std::uint8_t altLetter(char letter);
+
+// Scan code of a digit key of the top row ('0' to '9').
+std::uint8_t digit(char digit);
 }  // namespace scan
+
+// The keystroke of a typed character: letters, digits and the blank with the
+// scan code of their key, as the BIOS gives them; other characters without.
+KeyStroke typedKey(std::uint8_t ch);
 
 // An extended key (character 0) with its scan code.
 constexpr KeyStroke extendedKey(std::uint8_t scanCode) { return {0, scanCode}; }

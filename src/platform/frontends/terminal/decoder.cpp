@@ -77,8 +77,6 @@ KeyStroke functionKey(int number, Modifiers mods) {
   return extendedKey(static_cast<std::uint8_t>(scan::f11 + offset));
 }
 
-std::uint8_t digitScan(std::uint8_t digit) { return digit == '0' ? 11 : static_cast<std::uint8_t>(2 + (digit - '1')); }
-
 bool isLetter(std::uint8_t b) { return (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z'); }
 bool isDigit(std::uint8_t b) { return b >= '0' && b <= '9'; }
 
@@ -100,7 +98,7 @@ DecodeResult decodeAscii(std::uint8_t b) {
   }
   if (b < 27) return accept({b, scan::altLetter(static_cast<char>('a' + b - 1))}, 1);  // Ctrl+letter
   if (isLetter(b)) return accept({b, scan::altLetter(static_cast<char>(b))}, 1);
-  if (isDigit(b)) return accept({b, digitScan(b)}, 1);
+  if (isDigit(b)) return accept({b, scan::digit(static_cast<char>(b))}, 1);
   return accept({b, 0}, 1);
 }
 
@@ -297,7 +295,7 @@ DecodeResult decodeSs3(std::span<const std::uint8_t> bytes, bool noMoreBytes) {
   }
   if (final >= 'p' && final <= 'y') {
     const auto digit = static_cast<std::uint8_t>('0' + (final - 'p'));
-    return accept({digit, digitScan(digit)}, length);
+    return accept({digit, scan::digit(static_cast<char>(digit))}, length);
   }
   if (final >= 0x40 && final <= 0x7E) return ignore(length);
   // Not a sequence after all: Alt+O, and the rest starts afresh.

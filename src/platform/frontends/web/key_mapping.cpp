@@ -59,8 +59,6 @@ int functionKeyNumber(std::string_view key) {
   return number;
 }
 
-std::uint8_t digitScan(char digit) { return digit == '0' ? 11 : static_cast<std::uint8_t>(2 + (digit - '1')); }
-
 // The letter a to z of the key: the layout's letter where it is one (Alt+Z
 // is the key labelled Z, as in the window), otherwise the physical key's.
 char letterOf(std::string_view key, std::string_view code) {
@@ -80,15 +78,6 @@ char letterOf(std::string_view key, std::string_view code) {
 char digitOf(std::string_view code) {
   if (code.size() == 6 && code.substr(0, 5) == "Digit" && code[5] >= '0' && code[5] <= '9') return code[5];
   return 0;
-}
-
-// The keystroke of a typed character: letters, digits and the blank with the
-// scan code of their key, as the BIOS gives them; other characters without.
-KeyStroke characterKey(std::uint8_t ch) {
-  if ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z')) return {ch, scan::altLetter(static_cast<char>(ch))};
-  if (ch >= '0' && ch <= '9') return {ch, digitScan(static_cast<char>(ch))};
-  if (ch == ' ') return {ch, 57};
-  return {ch, 0};
 }
 
 }  // namespace
@@ -131,7 +120,7 @@ std::optional<KeyStroke> mapBrowserKey(std::string_view key, std::string_view co
   std::size_t pos = 0;
   const char32_t cp = cp437::decodeUtf8(key, pos);
   if (pos != key.size() || cp < 0x20 || cp == 0x7F) return std::nullopt;
-  if (const auto byte = cp437::fromUnicode(cp, cp437::ControlMode::asControl)) return characterKey(*byte);
+  if (const auto byte = cp437::fromUnicode(cp, cp437::ControlMode::asControl)) return typedKey(*byte);
   return std::nullopt;
 }
 

@@ -62,19 +62,8 @@ KeyDownResult functionKey(int number, Modifiers mods) {
   return extended(scan::f11 + offset);
 }
 
-std::uint8_t digitScan(char digit) { return digit == '0' ? 11 : static_cast<std::uint8_t>(2 + (digit - '1')); }
-
 bool isLetterKey(SDL_Keycode k) { return k >= SDLK_a && k <= SDLK_z; }
 bool isDigitKey(SDL_Keycode k) { return k >= SDLK_0 && k <= SDLK_9; }
-
-// The keystroke of a typed character: letters, digits and the blank with the
-// scan code of their key, as the BIOS gives them; other characters without.
-KeyStroke characterKey(std::uint8_t ch) {
-  if ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z')) return {ch, scan::altLetter(static_cast<char>(ch))};
-  if (ch >= '0' && ch <= '9') return {ch, digitScan(static_cast<char>(ch))};
-  if (ch == ' ') return {ch, 57};
-  return {ch, 0};
-}
 
 }  // namespace
 
@@ -127,7 +116,7 @@ std::vector<KeyStroke> mapTypedText(std::string_view utf8) {
   while (pos < utf8.size()) {
     const char32_t cp = cp437::decodeUtf8(utf8, pos);
     if (cp < 0x20 || cp == 0x7F) continue;
-    if (const auto byte = cp437::fromUnicode(cp, cp437::ControlMode::asControl)) keys.push_back(characterKey(*byte));
+    if (const auto byte = cp437::fromUnicode(cp, cp437::ControlMode::asControl)) keys.push_back(typedKey(*byte));
   }
   return keys;
 }
