@@ -27,6 +27,16 @@ bool anotherPass() {
   return key != 'N';
 }
 
+// A fresh screen for one pass, with the title on row 1.
+void startPass(std::string_view title) {
+  ui::flushKeyboard();
+  ui::clearScreen();
+  platform::gotoXY(1, 1);
+  ui::useYellowText();
+  ui::useTitleBackground();
+  platform::writeLine(title);
+}
+
 }  // namespace
 
 bool readWholeNumber(std::string_view line, int& number) {
@@ -47,12 +57,7 @@ bool readWholeNumber(std::string_view line, int& number) {
 
 void decimalToRomanScreen() {
   for (;;) {
-    ui::flushKeyboard();
-    ui::clearScreen();
-    platform::gotoXY(1, 1);
-    ui::useYellowText();
-    ui::useTitleBackground();
-    platform::writeLine("Dezimalzahlen in Römische Zahlen umwandeln"_cp);
+    startPass("Dezimalzahlen in Römische Zahlen umwandeln"_cp);
     platform::writeLine();
     platform::writeLine("Nur natürliche Zahlen zwischen 1 und 3999 erlaubt!"_cp);
 
@@ -85,12 +90,7 @@ void decimalToRomanScreen() {
 
 void romanToDecimalScreen() {
   for (;;) {
-    ui::flushKeyboard();
-    ui::clearScreen();
-    platform::gotoXY(1, 1);
-    ui::useYellowText();
-    ui::useTitleBackground();
-    platform::writeLine("Römische Zahlen in Dezimalzahlen umwandeln"_cp);
+    startPass("Römische Zahlen in Dezimalzahlen umwandeln"_cp);
 
     platform::gotoXY(1, 3);
     ui::useWhiteText();
