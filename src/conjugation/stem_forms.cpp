@@ -87,22 +87,8 @@ StemFormCount countStemForms() {
 }
 
 void drawQuizHead(int entries) {
-  ui::useWhiteText();
-  ui::useBlackBackground();
-  ui::clearScreen();
-  ui::useYellowText();
-  ui::useTitleBackground();
-  platform::gotoXY(32, 1);
-  platform::writeLine("Stammformen abhören"_cp);
-  platform::gotoXY(19, 3);
-  platform::writeLine(
-      joined({"Im Stammformenarchiv befinden sich ", rightAligned(std::to_string(entries), 5), " Einträge."_cp}));
-  ui::useWhiteText();
-  ui::useGreenBackground();
-  platform::gotoXY(24, 5);
-  platform::writeLine("(Beenden mit Eingabe von [dada]!");
-  platform::gotoXY(20, 6);
-  platform::writeLine("Nach drei Fehlversuchen wird aufgelöst!)"_cp);
+  ui::writeQuizHead("Stammformen abhören"_cp, joined({"Im Stammformenarchiv befinden sich ",
+                                                      rightAligned(std::to_string(entries), 5), " Einträge."_cp}));
 }
 
 void clearRestInBlack() {

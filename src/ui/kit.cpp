@@ -100,6 +100,24 @@ void writeNounMenuHeading() {
   platform::writeLine(" das Sie deklinieren möchten ! "_cp);
 }
 
+void writeQuizHead(std::string_view title, std::string_view countLine) {
+  useWhiteText();
+  useBlackBackground();
+  clearScreen();
+  useYellowText();
+  useTitleBackground();
+  platform::gotoXY(32, 1);
+  platform::writeLine(title);
+  platform::gotoXY(19, 3);
+  platform::writeLine(countLine);
+  useWhiteText();
+  useGreenBackground();
+  platform::gotoXY(24, 5);
+  platform::writeLine("(Beenden mit Eingabe von [dada]!");
+  platform::gotoXY(20, 6);
+  platform::writeLine("Nach drei Fehlversuchen wird aufgelöst!)"_cp);
+}
+
 KeyCode keyCodeForScan(std::uint8_t scanCode) {
   struct Range {
     std::uint8_t firstScan, lastScan;

@@ -62,6 +62,11 @@ void menuPrompt(int column, int row, std::string_view text = standardPrompt);
 void writeVerbMenuHeading();
 void writeNounMenuHeading();
 
+// The head of an asking drill on a cleared screen: the title, the line with
+// the number of entries, and how to end the drill and when it gives the
+// answer; afterwards the white role on the green role.
+void writeQuizHead(std::string_view title, std::string_view countLine);
+
 // Keyboard and cursor.
 KeyCode readKey();
 KeyCode keyCodeForScan(std::uint8_t scanCode);

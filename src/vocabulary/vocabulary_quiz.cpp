@@ -22,21 +22,8 @@ std::string rightAligned(unsigned value, std::size_t width) {
 }
 
 void drawAttemptScreen(std::uint16_t count) {
-  ui::useWhiteText();
-  ui::useBlackBackground();
-  ui::clearScreen();
-  ui::useYellowText();
-  ui::useTitleBackground();
-  platform::gotoXY(32, 1);
-  platform::writeLine("Vokabeln abhören"_cp);
-  platform::gotoXY(19, 3);
-  platform::writeLine(joined({"Im Wörterbuch befinden sich "_cp, rightAligned(count, 5), " Einträge."_cp}));
-  ui::useWhiteText();
-  ui::useGreenBackground();
-  platform::gotoXY(24, 5);
-  platform::writeLine("(Beenden mit Eingabe von [dada]!");
-  platform::gotoXY(20, 6);
-  platform::writeLine("Nach drei Fehlversuchen wird aufgelöst!)"_cp);
+  ui::writeQuizHead("Vokabeln abhören"_cp,
+                    joined({"Im Wörterbuch befinden sich "_cp, rightAligned(count, 5), " Einträge."_cp}));
   ui::useYellowText();
   platform::gotoXY(1, 8);
   platform::writeLine("Bitte geben Sie nun die deutsche Entsprechung");
