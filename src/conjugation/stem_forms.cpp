@@ -169,13 +169,7 @@ constexpr std::string_view columnHeadings[] = {"Verb          ", "Präsensstamm 
 constexpr std::size_t fieldWidth = 14;
 
 void drawLookupHead(const std::string& searchText) {
-  ui::useYellowText();
-  ui::useTitleBackground();
-  platform::gotoXY(1, 1);
-  platform::writeLine(lookupTitle);
-  ui::useWhiteText();
-  ui::useGreenBackground();
-  platform::gotoXY(1, 3);
+  ui::writeSearchTitle(lookupTitle);
   platform::writeLine(joined({lookupPrompt, searchText}));
   for (std::size_t i = 0; i < 5; ++i) ui::writeAt(fieldColumns[i], 5, columnHeadings[i]);
 }
@@ -278,13 +272,7 @@ void runStemFormQuiz() {
 void showStemForms() {
   ui::flushKeyboard();
   ui::clearScreen();
-  ui::useYellowText();
-  ui::useTitleBackground();
-  platform::gotoXY(1, 1);
-  platform::writeLine(lookupTitle);
-  ui::useWhiteText();
-  ui::useGreenBackground();
-  platform::gotoXY(1, 3);
+  ui::writeSearchTitle(lookupTitle);
   platform::write(lookupPrompt);
   const std::string searchText = platform::readLine();
 

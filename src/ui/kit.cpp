@@ -118,6 +118,16 @@ void writeQuizHead(std::string_view title, std::string_view countLine) {
   platform::writeLine("Nach drei Fehlversuchen wird aufgelöst!)"_cp);
 }
 
+void writeSearchTitle(std::string_view title) {
+  useYellowText();
+  useTitleBackground();
+  platform::gotoXY(1, 1);
+  platform::writeLine(title);
+  useWhiteText();
+  useGreenBackground();
+  platform::gotoXY(1, 3);
+}
+
 KeyCode keyCodeForScan(std::uint8_t scanCode) {
   struct Range {
     std::uint8_t firstScan, lastScan;

@@ -67,6 +67,11 @@ void writeNounMenuHeading();
 // answer; afterwards the white role on the green role.
 void writeQuizHead(std::string_view title, std::string_view countLine);
 
+// The title of a search screen at row 1 in the yellow role on the title
+// background; then the cursor at the start of row 3, the prompt row, in the
+// white role on the green role.
+void writeSearchTitle(std::string_view title);
+
 // Keyboard and cursor.
 KeyCode readKey();
 KeyCode keyCodeForScan(std::uint8_t scanCode);

@@ -62,13 +62,7 @@ struct Search {
 };
 
 void drawHeader(const Search& search) {
-  ui::useYellowText();
-  ui::useTitleBackground();
-  platform::gotoXY(1, 1);
-  platform::writeLine(search.texts.title);
-  ui::useWhiteText();
-  ui::useGreenBackground();
-  platform::gotoXY(1, 3);
+  ui::writeSearchTitle(search.texts.title);
   platform::writeLine(std::string(search.texts.prompt) + search.text);
   ui::writeAt(2, 5, "Vokabel        ");
   ui::writeAt(19, 5, "Übersetzung    "_cp);
@@ -152,13 +146,7 @@ void lookupDictionary(LookupMode mode) {
   Search search{.mode = mode, .texts = textsFor(mode), .text = {}, .upperText = {}};
   ui::flushKeyboard();
   ui::clearScreen();
-  ui::useYellowText();
-  ui::useTitleBackground();
-  platform::gotoXY(1, 1);
-  platform::writeLine(search.texts.title);
-  ui::useWhiteText();
-  ui::useGreenBackground();
-  platform::gotoXY(1, 3);
+  ui::writeSearchTitle(search.texts.title);
   platform::write(search.texts.prompt);
   search.text = platform::readLine();
   search.upperText = ui::upperGerman(search.text);
