@@ -138,7 +138,11 @@ class TextFileRewrite {
   // False when the file cannot be read (sourceUnreadable()), another copy of
   // the program is storing into it for too long, or the copy is not written.
   bool begin(std::string_view fileName);
-  bool appendLines(const std::vector<std::string>& lines);  // each with CR LF
+  // The same for a new content as a whole (config.dat): the old file is not
+  // copied and may be missing.
+  bool beginReplacing(std::string_view fileName);
+  bool write(std::string_view bytes);                       // flushed by commit
+  bool appendLines(const std::vector<std::string>& lines);  // each with CR LF, flushed at once
   bool commit();
   void abandon();
 
@@ -146,6 +150,7 @@ class TextFileRewrite {
   bool sourceUnreadable() const { return sourceUnreadable_; }
 
  private:
+  bool start(std::string_view fileName, bool keepOld);
   bool writeBytes(std::string_view bytes);
   bool failWith(FileError error);
 

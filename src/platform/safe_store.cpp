@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -94,24 +93,6 @@ int takeStoreLock(const Target& target, FileError& error) {
   return -1;
 }
 
-// The lock of a one-step store.
-class StoreLock {
- public:
-  StoreLock() = default;
-  StoreLock(const StoreLock&) = delete;
-  StoreLock& operator=(const StoreLock&) = delete;
-  ~StoreLock() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  bool take(const Target& target, FileError& error) {
-    fd_ = takeStoreLock(target, error);
-    return fd_ >= 0;
-  }
-
- private:
-  int fd_ = -1;
-};
-
 std::string tempNameFor(const Target& target) {
   return target.folder + "/." + target.name + "." + std::to_string(::getpid()) + std::string(tempSuffix);
 }
@@ -154,84 +135,19 @@ bool readRegularFile(const std::string& path, std::string& content, mode_t& mode
   return true;
 }
 
-// Writes the new content under a temporary name of its own beside the
-// target, flushed and with the old file's permissions, and renames it over
-// the target.
-bool writeAndRename(std::string_view fileName, const Target& target, const std::string& content, mode_t mode,
-                    FileError& error) {
-  const std::string temp =
-      target.folder + "/." + target.name + "." + std::to_string(::getpid()) + std::string(tempSuffix);
-  const FileFaults* faults = fileFaultsFor(fileName);
-  if (faults && faults->failCreate) {
-    error = FileError::accessDenied;
-    return false;
-  }
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    error = errorOf(errno);
-    return false;
-  }
-  std::size_t allowed = content.size();
-  if (faults && faults->failWriteAfterBytes >= 0) {
-    allowed = std::min(allowed, static_cast<std::size_t>(faults->failWriteAfterBytes));
-  }
-  bool ok = writeAll(fd, std::string_view(content.data(), allowed)) && allowed == content.size();
-  if (!ok) error = FileError::diskWrite;
-  if (ok && ::fchmod(fd, mode) != 0) {
-    ok = false;
-    error = errorOf(errno);
-  }
-  if (ok && ((faults && faults->failSync) || ::fsync(fd) != 0)) {
-    ok = false;
-    error = FileError::diskWrite;
-  }
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    error = FileError::diskWrite;
-  }
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  if (faults && faults->crashBeforeRename) throw SimulatedCrash{};
-  if (::rename(temp.c_str(), target.path().c_str()) != 0) {
-    error = errorOf(errno);
-    ::unlink(temp.c_str());
-    return false;
-  }
-  // The rename itself reaches the disk with the folder.
-  if (const int dir = ::open(target.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
+// The permission bits of a regular file, for the copy that replaces it.
+bool regularFileMode(const std::string& path, mode_t& mode) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  mode = info.st_mode & 07777;
   return true;
 }
 
-// The whole rewrite: lock, old content, new content from it, store.
-template <typename MakeContent>
-bool rewrite(std::string_view fileName, bool mustExist, MakeContent makeContent, FileError& error) {
-  if (fileName.empty() || fileName.find('/') != std::string_view::npos) {
-    error = FileError::pathNotFound;
-    return false;
-  }
-  Target target;
-  if (!resolve(fileName, target, error)) {
-    if (mustExist || error != FileError::fileNotFound) return false;
-    target = {".", hostName(fileName)};
-  }
-  StoreLock lock;
-  if (!lock.take(target, error)) return false;
-  removeStaleTemporaryFiles(target);
-  std::string old;
-  mode_t mode = 0644;
-  if (!readRegularFile(target.path(), old, mode, error)) {
-    if (mustExist || error != FileError::fileNotFound) return false;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-    old.clear();
-  }
-  return writeAndRename(fileName, target, makeContent(old), mode, error);
+// The permission bits of a new file: 0666 less the umask.
+mode_t newFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
 }
 
 }  // namespace
@@ -249,8 +165,10 @@ void appendLinesSafely(std::string_view fileName, const std::vector<std::string>
 }
 
 bool tryReplaceFileSafely(std::string_view fileName, std::string_view content, FileError& error) {
-  return rewrite(
-      fileName, false, [content](const std::string&) { return std::string(content); }, error);
+  TextFileRewrite rewrite;
+  if (rewrite.beginReplacing(fileName) && rewrite.write(content) && rewrite.commit()) return true;
+  error = rewrite.error();
+  return false;
 }
 
 void replaceFileSafely(std::string_view fileName, std::string_view content) {
@@ -280,7 +198,11 @@ bool TextFileRewrite::writeBytes(std::string_view bytes) {
   return ok && allowed == bytes.size();
 }
 
-bool TextFileRewrite::begin(std::string_view fileName) {
+bool TextFileRewrite::begin(std::string_view fileName) { return start(fileName, true); }
+
+bool TextFileRewrite::beginReplacing(std::string_view fileName) { return start(fileName, false); }
+
+bool TextFileRewrite::start(std::string_view fileName, bool keepOld) {
   abandon();
   fileName_ = fileName;
   error_ = FileError::none;
@@ -288,35 +210,43 @@ bool TextFileRewrite::begin(std::string_view fileName) {
   written_ = 0;
   tail_.clear();
   if (fileName.empty() || fileName.find('/') != std::string_view::npos) {
-    sourceUnreadable_ = true;
+    sourceUnreadable_ = keepOld;
     error_ = FileError::pathNotFound;
     return false;
   }
   Target target;
   if (!resolve(fileName, target, error_)) {
-    sourceUnreadable_ = true;
-    return false;
+    // A file that is replaced whole may be missing.
+    if (keepOld || error_ != FileError::fileNotFound) {
+      sourceUnreadable_ = keepOld;
+      return false;
+    }
+    target = {".", hostName(fileName)};
   }
   lockFd_ = takeStoreLock(target, error_);
   if (lockFd_ < 0) return false;
   removeStaleTemporaryFiles(target);
   std::string content;
   mode_t mode = 0644;
-  if (!readRegularFile(target.path(), content, mode, error_)) {
-    sourceUnreadable_ = true;
-    return failWith(error_);
+  if (keepOld) {
+    if (!readRegularFile(target.path(), content, mode, error_)) {
+      sourceUnreadable_ = true;
+      return failWith(error_);
+    }
+    // Readers stop at the first Ctrl+Z: the new lines go there, and whatever
+    // stood behind it stays behind them. A last line without its end would
+    // swallow the first new one.
+    if (const auto mark = content.find(ctrlZ); mark != std::string::npos) {
+      tail_ = content.substr(mark);
+      content.resize(mark);
+    }
+    if (!content.empty() && content.back() != '\n') content += "\r\n";
+  } else if (!regularFileMode(target.path(), mode)) {
+    mode = newFileMode();
   }
   mode_ = mode;
   target_ = target.path();
   folder_ = target.folder;
-  // Readers stop at the first Ctrl+Z: the new lines go there, and whatever
-  // stood behind it stays behind them. A last line without its end would
-  // swallow the first new one.
-  if (const auto mark = content.find(ctrlZ); mark != std::string::npos) {
-    tail_ = content.substr(mark);
-    content.resize(mark);
-  }
-  if (!content.empty() && content.back() != '\n') content += "\r\n";
   const FileFaults* faults = fileFaultsFor(fileName_);
   if (faults && faults->failCreate) return failWith(FileError::accessDenied);
   temp_ = tempNameFor(target);
@@ -329,6 +259,12 @@ bool TextFileRewrite::begin(std::string_view fileName) {
   if (!writeBytes(content) || (faults && faults->failSync) || ::fsync(fd_) != 0) {
     return failWith(FileError::diskWrite);
   }
+  return true;
+}
+
+bool TextFileRewrite::write(std::string_view bytes) {
+  if (fd_ < 0) return failWith(FileError::fileNotOpen);
+  if (!writeBytes(bytes)) return failWith(FileError::diskWrite);
   return true;
 }
 
