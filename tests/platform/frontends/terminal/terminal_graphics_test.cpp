@@ -377,9 +377,17 @@ TEST_F(TerminalGraphics, ASlowTerminalHoldsUpPicturesNotTheProgram) {
   EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(spent).count(), 1000)
       << "the program waited for the terminal";
   resume.join();
-  // The terminal takes the first picture while the program waits, then the last change.
-  EXPECT_FALSE(frontend_->waitForKey(machine_, 1000));
-  const std::string out = pty_.take();
+  // The terminal takes the first picture while the program waits, then the
+  // last change: waited for until the terminal gets nothing more (on a
+  // loaded machine that takes longer than a second).
+  std::string out;
+  const auto waitStart = std::chrono::steady_clock::now();
+  for (;;) {
+    EXPECT_FALSE(frontend_->waitForKey(machine_, 300));
+    const std::string more = pty_.take();
+    out += more;
+    if (more.empty() || std::chrono::steady_clock::now() - waitStart > std::chrono::seconds(15)) break;
+  }
   std::size_t images = 0;
   for (std::size_t at = 0; (at = out.find("a=T", at)) != std::string::npos; ++at) ++images;
   EXPECT_EQ(images, 2u);
