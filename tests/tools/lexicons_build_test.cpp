@@ -3,34 +3,20 @@
 // in, so only that fault is reported; none may deliver a file, because one
 // lost line would shift every later record by a field.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "formats/scramble_key.h"
 #include "platform/cp437.h"
+#include "support/databuild_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void writeFile(const fs::path& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-}
+using testing_support::readFile;
 
 std::vector<std::string> sourceLines(const std::string& text) {
   std::vector<std::string> lines;
@@ -80,36 +66,22 @@ struct BuildResult {
   std::vector<std::string> lines;
 };
 
-class LexiconsBuildTest : public testing::Test {
+class LexiconsBuildTest : public testing_support::DataBuildTest {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("lexicons_build_test_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   static std::vector<std::string> real(const Lexicon& lexicon) {
     return sourceLines(readFile(fs::path(LINGUATRIX_SOURCE_DIR) / "data" / lexicon.file));
   }
 
   BuildResult build(const Lexicon& lexicon, const std::string& source) {
     fs::remove(folder_ / lexicon.file);
-    writeFile(folder_ / "source", source);
-    const fs::path tool = fs::path(LINGUATRIX_BINARY_DIR) / "tools" / "latein-databuild";
-    const std::string command = "'" + tool.string() + "' " + lexicon.kind + " '" + (folder_ / "source").string() +
-                                "' '" + (folder_ / lexicon.file).string() + "' --scramble 2> '" +
-                                (folder_ / "messages").string() + "'";
-    const int status = std::system(command.c_str());
+    const Run run = runBuilder(lexicon.kind, "source", source, lexicon.file, "--scramble");
     BuildResult result;
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.messages = readFile(folder_ / "messages");
+    result.exitCode = run.exitCode;
+    result.messages = run.messages;
     result.delivered = fs::exists(folder_ / lexicon.file);
     if (result.delivered) result.lines = unscrambled(readFile(folder_ / lexicon.file));
     return result;
   }
-
-  fs::path folder_;
 };
 
 TEST_F(LexiconsBuildTest, TheRealSourcesDeliverWholeRecordsLineForLine) {

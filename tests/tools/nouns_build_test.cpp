@@ -2,31 +2,17 @@
 // it reports in a source. The faulty sources are the real source with one
 // fault put in, so every other check passes and only that fault is reported.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/databuild_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void writeFile(const fs::path& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-}
+using testing_support::readFile;
 
 std::vector<std::string> splitCrLf(const std::string& bytes) {
   std::vector<std::string> lines;
@@ -51,29 +37,16 @@ struct BuildResult {
   std::vector<std::string> delivered;
 };
 
-class NounsBuildTest : public testing::Test {
+class NounsBuildTest : public testing_support::DataBuildTest {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("nouns_build_test_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   BuildResult build(const std::string& source) {
-    writeFile(folder_ / "nomen.src", source);
-    const fs::path tool = fs::path(LINGUATRIX_BINARY_DIR) / "tools" / "latein-databuild";
-    const std::string command = "'" + tool.string() + "' nouns '" + (folder_ / "nomen.src").string() + "' '" +
-                                (folder_ / "nomen.lat").string() + "' 2> '" + (folder_ / "messages").string() + "'";
-    const int status = std::system(command.c_str());
+    const Run run = runBuilder("nouns", "nomen.src", source, "nomen.lat");
     BuildResult result;
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.messages = readFile(folder_ / "messages");
+    result.exitCode = run.exitCode;
+    result.messages = run.messages;
     if (fs::exists(folder_ / "nomen.lat")) result.delivered = splitCrLf(readFile(folder_ / "nomen.lat"));
     return result;
   }
-
-  fs::path folder_;
 };
 
 // The real source with the first occurrence of a text replaced.

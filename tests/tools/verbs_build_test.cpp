@@ -2,25 +2,17 @@
 // and a record of a combination the choice screens refuse is a fault, so that
 // the file holds no form the program cannot ask and no form Latin lacks.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+#include <utility>
+
+#include "support/databuild_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testing_support::readFile;
 
 const std::string realSource = readFile(fs::path(LINGUATRIX_SOURCE_DIR) / "data" / "verben.lat");
 
@@ -32,26 +24,13 @@ std::string record(const std::string& verb, const std::string& tense, const std:
   return text;
 }
 
-class VerbsBuildTest : public testing::Test {
+class VerbsBuildTest : public testing_support::DataBuildTest {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("verbs_build_test_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   // Exit code and messages of a build of the source.
-  std::pair<int, std::string> build(const std::string& source) {
-    std::ofstream(folder_ / "verben.src", std::ios::binary) << source;
-    const fs::path tool = fs::path(LINGUATRIX_BINARY_DIR) / "tools" / "latein-databuild";
-    const std::string command = "'" + tool.string() + "' verbs '" + (folder_ / "verben.src").string() + "' '" +
-                                (folder_ / "verben.lat").string() + "' 2> '" + (folder_ / "messages").string() + "'";
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(folder_ / "messages")};
+  std::pair<int, std::string> build(const std::string& source) const {
+    const Run run = runBuilder("verbs", "verben.src", source, "verben.lat");
+    return {run.exitCode, run.messages};
   }
-
-  fs::path folder_;
 };
 
 TEST_F(VerbsBuildTest, TheRealSourceBuildsWithoutPassiveOfVenireOrPerfectPassiveOfMetuere) {
