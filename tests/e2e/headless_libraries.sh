@@ -4,13 +4,7 @@
 # neither libcups nor SDL2 nor libchafa. Argument: the build folder.
 set -u
 build=$(cd "$1" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp "$build"/data/* "$work"/
-cd "$work" || exit 1
-# start-up screens off
-printf '\0\0\0\0\12\0\0\0\0\0\16\0\2\0\4\0\17\0\1\0\0\0\1\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0' > config.dat
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/lib/quiet_workdir.sh"
 
 # The help printed at its end (D), then the statistics' first chart.
 LD_DEBUG=files "$build"/latein-script >"$work/screen.txt" 2>"$work/loader.log" <<'SCRIPT'

@@ -2,13 +2,8 @@
 # latein-script runs the whole program headless on a script from standard input.
 set -u
 build=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp "$build"/data/* "$work"/
-cd "$work" || exit 1
 # start-up screens off: this test is about the script runner
-printf '\0\0\0\0\12\0\0\0\0\0\16\0\2\0\4\0\17\0\1\0\0\0\1\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0' > config.dat
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/lib/quiet_workdir.sh"
 
 out=$("$build"/latein-script <<'SCRIPT'
 # main menu, help, back, exit

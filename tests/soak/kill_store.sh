@@ -6,12 +6,7 @@
 set -u
 build=$1
 rounds=${2:-200}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp "$build"/data/* "$work"/
-cd "$work" || exit 1
-printf '\0\0\0\0\12\0\0\0\0\0\16\0\2\0\4\0\17\0\1\0\0\0\1\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0' > config.dat
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/../e2e/lib/quiet_workdir.sh"
 
 {
   echo "key 2"
