@@ -64,13 +64,7 @@ wait_for "HAUPTAUSWAHL" || fail "E did not lead back to the main menu"
 tmx send-keys -t e2e e
 sleep 0.5
 tmx send-keys -t e2e J
-for _ in $(seq 1 100); do
-  [ -e "$work/exitcode" ] && break
-  sleep 0.1
-done
-[ -e "$work/exitcode" ] || fail "the program did not end"
-code=$(cat "$work/exitcode")
-[ "$code" = "0" ] || fail "exit code $code instead of 0"
+expect_exit_code_0
 
 echo "PASS: the o-declension table in block symbols, the menu after it, ending with exit code 0"
 exit 0

@@ -93,13 +93,7 @@ done
 tmx send-keys -t e2e e
 sleep 0.5
 tmx send-keys -t e2e J
-for _ in $(seq 1 100); do
-  [ -e "$work/exitcode" ] && break
-  sleep 0.1
-done
-[ -e "$work/exitcode" ] || fail "the program did not end"
-code=$(cat "$work/exitcode")
-[ "$code" = "0" ] || fail "exit code $code instead of 0"
+expect_exit_code_0
 
 echo "PASS: title picture in block symbols, main menu after it, ending with exit code 0"
 exit 0

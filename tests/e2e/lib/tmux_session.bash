@@ -1,7 +1,7 @@
 # Shared by the terminal end-to-end scripts: sourced with the build folder as
 # $1. Skips (77) without tmux; gives build, latein, work (a temporary folder
 # holding the delivered data files), tmx (tmux on a private server, cleaned
-# up at exit), fail, wait_for and block_symbols.
+# up at exit), fail, wait_for, block_symbols and expect_exit_code_0.
 
 build=${1:?usage: $(basename "$0") BUILD_DIR}
 if ! command -v tmux >/dev/null 2>&1; then
@@ -46,3 +46,16 @@ wait_for() {
 
 # Block, quadrant and sextant symbols on a captured screen.
 block_symbols() { perl -CSD -ne '$n += () = /[\x{2580}-\x{259F}\x{1FB00}-\x{1FB3B}]/g; END { print $n + 0 }'; }
+
+# Waits up to 10 seconds for the program to end (the session's command writes
+# its exit code to $work/exitcode); fails unless it ended with exit code 0.
+expect_exit_code_0() {
+  for _ in $(seq 1 100); do
+    [ -e "$work/exitcode" ] && break
+    sleep 0.1
+  done
+  [ -e "$work/exitcode" ] || fail "the program did not end"
+  local code
+  code=$(cat "$work/exitcode")
+  [ "$code" = "0" ] || fail "exit code $code instead of 0"
+}
