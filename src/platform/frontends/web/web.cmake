@@ -16,8 +16,7 @@ add_link_options(-fexceptions)
 
 # The platform's internals, for the platform and its frontends only.
 add_library(linguatrix_platform_internal INTERFACE)
-target_include_directories(linguatrix_platform_internal INTERFACE src/platform)
-target_compile_definitions(linguatrix_platform_internal INTERFACE LINGUATRIX_PLATFORM_INTERNAL)
+target_include_directories(linguatrix_platform_internal INTERFACE platform_internal)
 
 file(GLOB PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp)
 list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "screenshot\\.cpp$")

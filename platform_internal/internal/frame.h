@@ -2,10 +2,6 @@
 // and screenshots.
 #pragma once
 
-#ifndef LINGUATRIX_PLATFORM_INTERNAL
-#error "the display picture is internal to src/platform/: subsystems use the platform's public headers"
-#endif
-
 #include <cstdint>
 #include <vector>
 

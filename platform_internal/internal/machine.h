@@ -3,10 +3,6 @@
 // layer and its frontends.
 #pragma once
 
-#ifndef LINGUATRIX_PLATFORM_INTERNAL
-#error "the machine state is internal to src/platform/: subsystems use the platform's public headers"
-#endif
-
 #include <array>
 #include <cstdint>
 #include <deque>

@@ -1,10 +1,6 @@
 // Pictures of the screen as PNG files, for tests and for people to look at.
 #pragma once
 
-#ifndef LINGUATRIX_PLATFORM_INTERNAL
-#error "the screenshots is internal to src/platform/: subsystems use the platform's public headers"
-#endif
-
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -1,10 +1,6 @@
 // Low-level helpers of the file layer, for the platform's own files only.
 #pragma once
 
-#ifndef LINGUATRIX_PLATFORM_INTERNAL
-#error "the file layer's helpers are internal to src/platform/"
-#endif
-
 #include <cstddef>
 #include <string>
 #include <string_view>

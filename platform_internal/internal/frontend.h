@@ -2,10 +2,6 @@
 // and feeds input into it (headless for tests, terminal, window).
 #pragma once
 
-#ifndef LINGUATRIX_PLATFORM_INTERNAL
-#error "the frontend interface is internal to src/platform/: subsystems use the platform's public headers"
-#endif
-
 #include <cstdint>
 #include <memory>
 #include <string_view>

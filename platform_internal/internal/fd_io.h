@@ -3,10 +3,6 @@
 // layer, the printer, the error report, the terminal and the tools.
 #pragma once
 
-#ifndef LINGUATRIX_PLATFORM_INTERNAL
-#error "descriptor input and output is internal to src/platform/: subsystems use the platform's files"
-#endif
-
 #include <string>
 #include <string_view>
 
