@@ -54,14 +54,15 @@ bench: deps build
 package: deps build
 	cd $(BUILD_DIR) && cpack -G DEB
 
-# The browser build, in build-web/ (index.html and what it loads).
+# The browser build, in build-web/; the page a school publishes in build-web/site/.
 web: deps build
 	tools/build-web.sh $(BUILD_DIR) $(WEB_DIR)
 
 # Its size and speed in headless chromium (the browser test prints them):
-# what the page loads with gzip, the time to the main menu, key to canvas.
+# what the page loads with gzip, the time to the main menu beside a trivial
+# canvas page (held to four times that here), key to canvas.
 web-bench: web
-	tests/web/browser.sh $(CURDIR)/$(BUILD_DIR) $(CURDIR)/$(WEB_DIR)
+	LINGUATRIX_WEB_BENCH=1 tests/web/browser.sh $(CURDIR)/$(BUILD_DIR) $(CURDIR)/$(WEB_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR) $(WEB_DIR)

@@ -2,8 +2,9 @@
 # build-web.sh [--if-available] <native build folder> <web build folder>
 #
 # Builds the browser version with Debian's emscripten into the web build
-# folder: index.html, the program as WebAssembly with its glue, the delivered
-# data files and the script runner for node. The native build must be done
+# folder: the page in site/ (index.html, the program as WebAssembly with its
+# glue, the delivered data files, the service worker, the icons) and the
+# script runner for node. The native build must be done
 # first (its tools make the fonts and the data files). With --if-available a
 # machine without emscripten or node only gets a note and exit code 0.
 set -eu

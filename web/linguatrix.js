@@ -42,48 +42,122 @@
          'Bitte öffnen Sie die Seite in einem aktuellen Browser.');
     return;
   }
+  // ---- the program and the delivered files, fetched at once ----
+  // From a web server: latein.wasm compiled while it arrives, and daten.bin.
+  // Opened from disk, where a browser fetches no files, both come as one
+  // script (latein-lokal.js) once the program may start.
+  var fromServer = /^https?:$/.test(location.protocol) && typeof fetch === 'function';
+  function missing(name) {
+    return 'Linguatrix konnte nicht geladen werden: die Datei ' + name + ' fehlt oder ist nicht erreichbar.';
+  }
+  function fetchFile(name) {
+    return fetch(name).then(function (response) {
+      if (!response.ok) throw missing(name);
+      return response;
+    }, function () { throw missing(name); });
+  }
+  function compile(bytes) { return WebAssembly.compile(bytes); }
+  function compileProgram() {
+    return fetchFile('latein.wasm').then(function (response) {
+      if (typeof WebAssembly.compileStreaming !== 'function') return response.arrayBuffer().then(compile);
+      // A server that does not give .wasm files the type application/wasm
+      // defeats the compilation on arrival, not the program.
+      var copy = response.clone();
+      return WebAssembly.compileStreaming(response).then(null, function () {
+        return copy.arrayBuffer().then(compile);
+      });
+    });
+  }
+  // daten.bin: "LXDATEN1", the index's length, the index (JSON), the files.
+  function unpackDelivered(buffer) {
+    var bytes = new Uint8Array(buffer);
+    var magic = String.fromCharCode.apply(null, bytes.subarray(0, 8));
+    if (magic !== 'LXDATEN1' || bytes.length < 12) throw 'Die Datei daten.bin ist beschädigt.';
+    var length = new DataView(buffer).getUint32(8, true);
+    var index = JSON.parse(new TextDecoder().decode(bytes.subarray(12, 12 + length)));
+    var at = 12 + length;
+    return index.map(function (entry) {
+      var file = { name: entry.name, sha256: entry.sha256, bytes: bytes.subarray(at, at + entry.size) };
+      at += entry.size;
+      if (at > bytes.length) throw 'Die Datei daten.bin ist beschädigt.';
+      return file;
+    });
+  }
+  function fromBase64(text) {
+    var binary = atob(text);
+    var bytes = new Uint8Array(binary.length);
+    for (var i = 0; i < binary.length; i++) bytes[i] = binary.charCodeAt(i);
+    return bytes;
+  }
+  var program = null;    // a promise of the compiled program
+  var delivered = null;  // a promise of the delivered files
+  if (fromServer) {
+    program = compileProgram();
+    delivered = fetchFile('daten.bin').then(function (response) { return response.arrayBuffer(); }).then(unpackDelivered);
+    // Settled here, so that a tab that has to wait logs no unhandled failure.
+    program.then(null, function () {});
+    delivered.then(null, function () {});
+  }
+
   var storageRefused = 'Der Browser verweigert dieser Seite den Speicher, in dem Linguatrix Ihre Dateien ' +
       '(eigene Nomen und Verben, Wörterbücher, Einstellungen) aufbewahrt. Im privaten Modus oder wenn Cookies und ' +
       'Website-Daten gesperrt sind, geht das nicht: bitte erlauben Sie der Seite, Daten zu speichern, und laden Sie sie neu.';
-  var probe;
-  try {
-    probe = window.indexedDB.open('linguatrix-probe');
-  } catch (e) {
+  // Whether the browser grants the storage, asked while the tab waits for
+  // its turn (below).
+  var refused = false;
+  var storageGranted = new Promise(function (resolve) {
+    var probe;
+    try {
+      probe = window.indexedDB.open('linguatrix-probe');
+    } catch (e) {
+      resolve(false);
+      return;
+    }
+    probe.onerror = function (event) {
+      if (event && event.preventDefault) event.preventDefault();
+      resolve(false);
+    };
+    probe.onsuccess = function () {
+      probe.result.close();
+      resolve(true);
+    };
+  });
+  storageGranted.then(function (granted) {
+    if (granted) return;
+    refused = true;
     fail(storageRefused);
-    return;
-  }
-  probe.onerror = function (event) {
-    if (event && event.preventDefault) event.preventDefault();
-    fail(storageRefused);
-  };
-  probe.onsuccess = function () {
-    probe.result.close();
-    startAlone();
-  };
+  });
+  startAlone();
 
   // One copy of the program at a time in this browser: a second tab would
   // write its older copy of the files over the first one's stores. The lock
-  // is held until the page goes away; on a reload the page before may hold
-  // it for a moment still.
-  function startAlone(attempt) {
-    attempt = attempt || 0;
+  // is held until the page goes away; a tab that finds it taken waits in the
+  // browser's queue and starts as soon as the other tab is closed (on a
+  // reload, the page before holds it for a moment still, so the notice only
+  // comes after a second).
+  function startAlone() {
     if (!navigator.locks || !navigator.locks.request) {
-      start();
+      storageGranted.then(function (granted) { if (granted) start(); });
       return;
     }
-    navigator.locks.request('linguatrix-arbeitsordner', { ifAvailable: true }, function (lock) {
-      if (!lock && attempt < 10) {
-        setTimeout(function () { startAlone(attempt + 1); }, 100);
-        return null;
-      }
-      if (!lock) {
-        fail('Linguatrix läuft in diesem Browser schon in einem anderen Tab oder Fenster. Bitte arbeiten Sie dort ' +
-             'weiter oder schließen Sie es und laden Sie diese Seite neu: zwei gleichzeitig würden einander die ' +
-             'gespeicherten Dateien überschreiben.');
-        return null;
-      }
-      start();
-      return new Promise(function () {});
+    var granted = false;
+    var noticeTimer = setTimeout(function () {
+      if (granted || refused) return;
+      say('Linguatrix läuft in diesem Browser schon in einem anderen Tab oder Fenster. Bitte arbeiten Sie dort ' +
+          'weiter: zwei gleichzeitig würden einander die gespeicherten Dateien überschreiben. Sobald Sie das ' +
+          'andere schließen, startet Linguatrix hier von selbst.');
+      state.waitingForTab = true;
+    }, 1000);
+    navigator.locks.request('linguatrix-arbeitsordner', function () {
+      granted = true;
+      clearTimeout(noticeTimer);
+      return storageGranted.then(function (storage) {
+        if (!storage) return null;
+        if (state.waitingForTab) say('Linguatrix wird geladen …');
+        state.waitingForTab = false;
+        start();
+        return new Promise(function () {});
+      });
     });
   }
 
@@ -370,6 +444,7 @@
         running = true;
         say(notice);
         canvas.focus();
+        keepForOffline();
       },
       onAbort: function (what) {
         running = false;
@@ -415,6 +490,41 @@
         }
       }
     };
-    loadScript('daten.js', function () { loadScript('latein.js', function () {}); });
+    if (fromServer) {
+      run();
+    } else {
+      loadScript('latein-lokal.js', function () {
+        var local = window.LINGUATRIX_LOCAL;
+        program = Promise.resolve(fromBase64(local.wasm)).then(compile);
+        delivered = Promise.resolve(local.data).then(function (text) { return unpackDelivered(fromBase64(text).buffer); });
+        window.LINGUATRIX_LOCAL = null;
+        run();
+      });
+    }
+  }
+
+  // After the first visit from a web server the page starts without a
+  // network: a service worker keeps its files (sw.js). Registered once the
+  // program runs, so that it does not compete with the page's own loading.
+  function keepForOffline() {
+    if (!fromServer || !navigator.serviceWorker || !window.isSecureContext) return;
+    navigator.serviceWorker.register('sw.js').then(function () {
+      return navigator.serviceWorker.ready;
+    }).then(function () { state.offlineReady = true; }, function () {});
+  }
+
+  // The program's glue, handed the compiled program and the delivered files.
+  function run() {
+    var Module = window.Module;
+    Module.delivered = delivered;
+    Module.instantiateWasm = function (imports, receive) {
+      program.then(function (compiled) {
+        return WebAssembly.instantiate(compiled, imports).then(function (instance) { receive(instance, compiled); });
+      }).then(null, function (why) {
+        fail(typeof why === 'string' ? why : 'Linguatrix konnte nicht starten: ' + why);
+      });
+      return {};
+    };
+    loadScript('latein.js', function () {});
   }
 })();

@@ -1,7 +1,7 @@
 // The page's side of the web frontend (src/platform/frontends/web): the
 // canvas, the keys, the speaker, the working folder in the browser's storage
 // and the printouts. Runs inside the program's glue, before the program.
-/* global Module, FS, IDBFS, HEAPU8, addRunDependency, removeRunDependency, LINGUATRIX_DELIVERED */
+/* global Module, FS, IDBFS, HEAPU8, addRunDependency, removeRunDependency */
 (function () {
   'use strict';
   var page = Module.page;
@@ -57,13 +57,6 @@
     return h.map(function (x) { return ('0000000' + x.toString(16)).slice(-8); }).join('');
   }
 
-  function fromBase64(text) {
-    var binary = atob(text);
-    var bytes = new Uint8Array(binary.length);
-    for (var i = 0; i < binary.length; i++) bytes[i] = binary.charCodeAt(i);
-    return bytes;
-  }
-
   function path(name) { return workDir + '/' + name; }
   function exists(p) { try { FS.stat(p); return true; } catch (e) { return false; } }
 
@@ -73,11 +66,13 @@
     FS.rename(path(name) + '.neu', path(name));
   }
 
-  // The delivered files into the working folder: a file is replaced only when
-  // it is missing or still exactly the copy that was delivered last time, so
-  // that what the pupil changed (own nouns and verbs, dictionaries, settings)
-  // is never overwritten. Returns the names of the changed files kept.
-  function deliver() {
+  function sameBytes(a, b) {
+    if (a.length !== b.length) return false;
+    for (var i = 0; i < a.length; i++) if (a[i] !== b[i]) return false;
+    return true;
+  }
+
+  function readNotes() {
     var notes = {};
     if (exists(path(notesName))) {
       FS.readFile(path(notesName), { encoding: 'utf8' }).split('\n').forEach(function (line) {
@@ -85,19 +80,45 @@
         if (space > 0) notes[line.slice(space + 1)] = line.slice(0, space);
       });
     }
+    return notes;
+  }
+
+  // The delivered files ({name, sha256, bytes}) into the working folder: a
+  // file is replaced only when it is missing or still exactly the copy that
+  // was delivered last time, so that what the pupil changed (own nouns and
+  // verbs, dictionaries, settings) is never overwritten. Returns the names of
+  // the changed files kept instead of a newer delivered copy, and whether
+  // anything was written. A changed file kept once is not reported again for
+  // the same delivered copy: the notes then name that copy.
+  function deliver(delivered) {
+    var notes = readNotes();
     var kept = [];
-    LINGUATRIX_DELIVERED.forEach(function (file) {
+    var wrote = false;
+    delivered.forEach(function (file) {
       var target = path(file.name);
       if (exists(target)) {
-        var current = sha256(FS.readFile(target));
-        if (current === file.sha256) { notes[file.name] = file.sha256; return; }
-        if (current !== notes[file.name]) { kept.push(file.name); return; }
+        var current = FS.readFile(target);
+        if (sameBytes(current, file.bytes)) {
+          if (notes[file.name] !== file.sha256) { notes[file.name] = file.sha256; wrote = true; }
+          return;
+        }
+        if (sha256(current) !== notes[file.name]) {
+          if (notes[file.name] !== file.sha256) {
+            kept.push(file.name);
+            notes[file.name] = file.sha256;
+            wrote = true;
+          }
+          return;
+        }
       }
-      writeWhole(file.name, fromBase64(file.base64));
+      writeWhole(file.name, file.bytes);
       notes[file.name] = file.sha256;
+      wrote = true;
     });
-    writeWhole(notesName, Object.keys(notes).sort().map(function (n) { return notes[n] + ' ' + n + '\n'; }).join(''));
-    return kept;
+    if (wrote) {
+      writeWhole(notesName, Object.keys(notes).sort().map(function (n) { return notes[n] + ' ' + n + '\n'; }).join(''));
+    }
+    return { kept: kept, wrote: wrote };
   }
 
   // ---- the working folder written through to IndexedDB ----
@@ -127,13 +148,7 @@
   // The pupil's files: everything in the working folder but the delivered
   // copies still unchanged and the program's hidden files.
   function pupilFiles() {
-    var notes = {};
-    if (exists(path(notesName))) {
-      FS.readFile(path(notesName), { encoding: 'utf8' }).split('\n').forEach(function (line) {
-        var space = line.indexOf(' ');
-        if (space > 0) notes[line.slice(space + 1)] = line.slice(0, space);
-      });
-    }
+    var notes = readNotes();
     return FS.readdir(workDir).filter(function (name) {
       if (name.charAt(0) === '.' || !FS.isFile(FS.stat(path(name)).mode)) return false;
       return sha256(FS.readFile(path(name))) !== notes[name];
@@ -262,6 +277,8 @@
   Module.noInitialRun = true;
   var pageInitialized = Module.onRuntimeInitialized;
   Module.onRuntimeInitialized = function () {
+    // From here on, after the runtime has set up its own devices.
+    trackChanges();
     if (pageInitialized) pageInitialized();
     ccall('main', 'number', ['number', 'number'], [0, 0], { async: true }).then(function (exitCode) {
       Module.lx.silence();
@@ -272,27 +289,30 @@
   };
 
   // Before the program starts: the working folder from the browser's storage,
-  // with the delivered files added where they are missing.
+  // with the delivered files (Module.delivered, a promise the page keeps)
+  // added where they are missing.
   Module.preRun = [].concat(Module.preRun || [], [function () {
     addRunDependency('arbeit');
     FS.mkdir(workDir);
     FS.mount(IDBFS, {}, workDir);
-    FS.syncfs(true, function (err) {
-      if (err) { page.fatal('storage', String(err)); return; }
-      var kept;
-      try {
-        kept = deliver();
-      } catch (e) {
-        page.fatal('storage', String(e));
-        return;
-      }
-      FS.syncfs(false, function (err2) {
-        if (err2) { page.fatal('storage', String(err2)); return; }
-        FS.chdir(workDir);
-        trackChanges();
-        if (kept.length && page.keptFiles) page.keptFiles(kept);
-        removeRunDependency('arbeit');
-      });
+    var loaded = new Promise(function (resolve, reject) {
+      FS.syncfs(true, function (err) { if (err) reject(err); else resolve(); });
+    });
+    // The page's promise rejects with its own German message.
+    var files = Module.delivered.then(null, function (why) { throw { load: true, detail: String(why) }; });
+    Promise.all([files, loaded]).then(function (results) {
+      var result = deliver(results[0]);
+      var stored = result.wrote ? new Promise(function (resolve, reject) {
+        FS.syncfs(false, function (err) { if (err) reject(err); else resolve(); });
+      }) : Promise.resolve();
+      return stored.then(function () { return result.kept; });
+    }).then(function (kept) {
+      FS.chdir(workDir);
+      if (kept.length && page.keptFiles) page.keptFiles(kept);
+      removeRunDependency('arbeit');
+    }, function (why) {
+      if (why && why.load) page.fatal('load', why.detail);
+      else page.fatal('storage', String(why));
     });
   }]);
 })();

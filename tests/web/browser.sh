@@ -8,9 +8,9 @@ set -eu
 build=$1
 web=$2
 chromium=${CHROMIUM:-$(command -v chromium || true)}
-if ! command -v node >/dev/null 2>&1 || [ -z "$chromium" ] || [ ! -f "$web/index.html" ] ||
+if ! command -v node >/dev/null 2>&1 || [ -z "$chromium" ] || [ ! -f "$web/site/index.html" ] ||
    [ ! -x "$build/latein-frames" ]; then
-  echo "skipped: node, chromium, $build/latein-frames or the web build ($web/index.html) missing"
+  echo "skipped: node, chromium, $build/latein-frames or the web build ($web/site/index.html) missing"
   exit 77
 fi
 exec node "$(dirname "$0")/browser_test.mjs" "$chromium" "$build" "$web"

@@ -1,9 +1,13 @@
-// End to end in headless chromium: the page from a server on 127.0.0.1 loads
-// the program, which shows its start screens and the main menu, takes F1 and
-// other keys, and draws every screen on the canvas exactly as the headless
-// run renders it (latein-frames). Also prints the benchmarks: the size of
-// what the page loads (gzip), the time from load to the first main menu, and
-// from a key press to the changed canvas.
+// End to end in headless chromium: the page of the site folder from a server
+// on 127.0.0.1 loads the program, which shows its start screens and the main
+// menu, takes F1 and other keys, and draws every screen on the canvas exactly
+// as the headless run renders it (latein-frames). Then the pupil's files
+// across visits, the start without a network after a first visit and the
+// replacement by a new build, the page opened from disk, a site folder that
+// holds only what the page loads, and a second tab that waits and starts
+// once the first closes. Also prints the benchmarks: the size of the page
+// (gzip), the time to the main menu beside a trivial canvas page, and from a
+// key press to the changed canvas.
 // Usage: node browser_test.mjs <chromium> <native build> <web build>
 import { execFileSync } from 'node:child_process';
 import { createServer } from 'node:http';
@@ -16,7 +20,7 @@ import { launchChromium } from './cdp.mjs';
 
 const [chromium, buildArgument, web] = process.argv.slice(2);
 const build = resolve(buildArgument);
-const root = resolve(web);
+const root = resolve(web, 'site');
 const work = mkdtempSync(join(tmpdir(), 'linguatrix-browser-'));
 const failures = [];
 const check = (ok, what) => { if (!ok) failures.push(what); };
@@ -62,24 +66,46 @@ function readPpm(path) {
 }
 
 // ---- the page from a local server ----
-const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css' };
+// Beside the site, the yardstick of the start: a trivial page that draws on a
+// canvas of the same size. Every request for a file the site lacks (such as
+// a favicon) is noted.
+const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
+  '.wasm': 'application/wasm', '.bin': 'application/octet-stream', '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json' };
+const trivialPage = '<!DOCTYPE html><html><head><meta charset="utf-8"><title>Leinwand</title></head><body>' +
+  '<canvas id="c" width="640" height="480"></canvas><script>const g = document.getElementById("c").getContext("2d");' +
+  'g.fillStyle = "#00a"; g.fillRect(0, 0, 640, 480); g.fillStyle = "#ff5"; g.font = "16px monospace";' +
+  'g.fillText("HAUPTAUSWAHL", 260, 20); window.drawnMs = performance.now();</script></body></html>';
 const served = new Set();
+const misses = [];
+const overrides = new Map();  // path in the site -> other contents (a newer build)
 const server = createServer((request, response) => {
-  const path = normalize(join(root, decodeURIComponent(new URL(request.url, 'http://x').pathname)));
+  const pathname = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+  if (pathname === '/leinwand.html') {
+    response.writeHead(200, { 'Content-Type': types['.html'], 'Cache-Control': 'no-store' }).end(trivialPage);
+    return;
+  }
+  const path = normalize(join(root, pathname));
   if (!path.startsWith(root + sep) || !types[extname(path)]) {
+    misses.push(pathname);
     response.writeHead(404).end();
     return;
   }
   try {
-    const body = readFileSync(path);
+    const body = overrides.get(path) ?? readFileSync(path);
     served.add(path);
     response.writeHead(200, { 'Content-Type': types[extname(path)], 'Cache-Control': 'no-store' }).end(body);
   } catch {
+    misses.push(pathname);
     response.writeHead(404).end();
   }
 });
 await new Promise((r) => server.listen(0, '127.0.0.1', r));
-const url = `http://127.0.0.1:${server.address().port}/index.html`;
+const port = server.address().port;
+const url = `http://127.0.0.1:${port}/index.html`;
+// Network off and on again: the server stops and starts on the same port.
+const networkOff = () => new Promise((r) => { server.close(r); server.closeAllConnections(); });
+const networkOn = () => new Promise((r) => server.listen(port, '127.0.0.1', r));
 
 const browser = await launchChromium(chromium);
 let exitCode = 0;
@@ -198,10 +224,26 @@ try {
     "config: Array.from(FS.readFile('/arbeit/config.dat')), nouns: FS.readFile('/arbeit/nomen.lat').length })");
   check(second.text.includes('HAUPTAUSWAHL'), 'the second visit does not start in the main menu: ' + second.text);
   check(JSON.stringify(second.config) === JSON.stringify(noStartScreens), 'the changed config.dat was overwritten');
-  check(second.message.includes('config.dat'), `the page does not name the kept file: ${second.message}`);
+  check(!second.message.includes('Von Ihnen geänderte'),
+    `the page names kept files although this delivery was the same as the last: ${second.message}`);
   check(JSON.stringify(second.files) === JSON.stringify(['config.dat', 'drucker.txt']),
     `the pupil's files to export: ${second.files}`);
   check(second.nouns === readFileSync(join(build, 'data', 'nomen.lat')).length, 'nomen.lat missing on the second visit');
+  // A delivery of a config.dat other than the one delivered last time keeps
+  // the pupil's: the page says so on that visit, and not again on the next.
+  await page.evaluate(`FS.writeFile('/arbeit/.geliefert', FS.readFile('/arbeit/.geliefert', { encoding: 'utf8' })
+    .replace(/^[0-9a-f]+ config\\.dat$/m, '${'0'.repeat(64)} config.dat')); Module.lx.syncToStorage()`);
+  const keptNotices = [];
+  for (let visit = 0; visit < 2; visit++) {
+    await page.navigate(url);
+    await waitFor('the main menu with a newer delivery', 'window.linguatrix.captures.length >= 1');
+    keptNotices.push(await page.evaluate("document.getElementById('meldung').textContent"));
+  }
+  check(keptNotices[0] === 'Von Ihnen geänderte Dateien bleiben erhalten: config.dat.',
+    `a delivery that kept config.dat, the page says: ${keptNotices[0]}`);
+  check(!keptNotices[1].includes('Von Ihnen geänderte'), `the visit after it, the page says: ${keptNotices[1]}`);
+  check(JSON.stringify(await page.evaluate("Array.from(FS.readFile('/arbeit/config.dat'))")) ===
+    JSON.stringify(noStartScreens), 'the newer delivery overwrote the changed config.dat');
   menuMs = second.at;
 
   // ---- an own noun: stored by the program, in the storage before it goes on ----
@@ -246,18 +288,6 @@ try {
   check(tones.length === 1 && tones[0].type === 'square' && tones[0].hz === 100,
     `the error tone: ${JSON.stringify(tones)}`);
 
-  // ---- a second tab does not run a second copy over the same files ----
-  const secondTab = await browser.page({ newTab: true });
-  await secondTab.navigate(url);
-  let refusal = '';
-  for (let tries = 0; tries < 100 && !refusal.includes('schon'); tries++) {
-    refusal = await secondTab.evaluate("document.getElementById('meldung').textContent");
-    await new Promise((r) => setTimeout(r, 20));
-  }
-  check(refusal.includes('schon in einem anderen Tab'), `the second tab says: ${refusal}`);
-  check(!(await secondTab.evaluate('Boolean(window.Module && Module.lx)')), 'the second tab started the program');
-  await secondTab.call('Page.close');
-
   // ---- export as one ZIP file, and import again after a loss ----
   const exported = await download(downloads, '.zip', "document.getElementById('sichern').click()");
   check(/^linguatrix-dateien-[0-9-]+\.zip$/.test(exported ?? ''), `export download: ${exported}`);
@@ -286,11 +316,51 @@ for i in z.infolist(): print(i.filename, hashlib.sha256(z.read(i)).hexdigest())`
     check(Buffer.from(restored).equals(readFileSync(join(folder, 'drucker.txt'))), 'the import did not restore drucker.txt');
   }
 
+  // ---- offline after the first visit: the service worker's copy ----
+  await waitFor('the page kept for offline use', 'window.linguatrix.offlineReady === true');
+  const version = (readFileSync(join(root, 'sw.js'), 'utf8').match(/var VERSION = "([0-9a-f]+)"/) ?? [])[1];
+  check(Boolean(version), 'sw.js names no version');
+  check(JSON.stringify(await page.evaluate('caches.keys()')) === JSON.stringify([`linguatrix-${version}`]),
+    `the caches: ${await page.evaluate('caches.keys()')}`);
+  await networkOff();
+  await page.navigate(url);
+  await waitFor('the main menu without a network', "window.linguatrix.captures.length >= 1");
+  check((await page.evaluate('window.linguatrix.captures[0].text')).includes('HAUPTAUSWAHL'),
+    'the page does not start without a network');
+  check(await page.evaluate('Boolean(navigator.serviceWorker.controller)'), 'no service worker answered the page');
+  await networkOn();
+  // A new build (another version, another index.html): its files replace the
+  // kept ones on the next visit with a network, and serve the visit after.
+  const newVersion = 'feed' + version.slice(4);
+  overrides.set(join(root, 'sw.js'), readFileSync(join(root, 'sw.js'), 'utf8').replace(version, newVersion));
+  overrides.set(join(root, 'index.html'), readFileSync(join(root, 'index.html'), 'utf8')
+    .replace('<body>', '<body data-fassung="neu">'));
+  await page.navigate(url);
+  await waitFor('the new build kept', `caches.keys().then((k) => k.length === 1 && k[0] === 'linguatrix-${newVersion}')`);
+  await networkOff();
+  await page.navigate(url);
+  await waitFor('the main menu of the new build without a network', "window.linguatrix.captures.length >= 1");
+  check((await page.evaluate('document.body.dataset.fassung')) === 'neu', 'the new build did not replace the kept files');
+  await networkOn();
+  overrides.clear();
+
   // ---- the page opened from disk: it loads no file but through its scripts ----
   await page.navigate('file://' + join(root, 'index.html'));
   await waitFor('the program started from disk', 'window.Module && Module.lx && Module.lx.draws > 0');
   check((await page.evaluate("document.getElementById('meldung').className")) !== 'fehler',
     'the page opened from disk shows an error');
+  // What it loaded: its scripts, style sheet and icons (all loaded, or the program would not run).
+  const fromDisk = await page.evaluate(`Array.from(document.querySelectorAll('script[src], link[href]'))
+    .map((e) => decodeURIComponent(new URL(e.src || e.href).pathname))`);
+  check(!(await page.evaluate('Boolean(navigator.serviceWorker && navigator.serviceWorker.controller)')),
+    'a service worker controls the page opened from disk');
+
+  // ---- the site folder holds what the page loads, and nothing else ----
+  const loaded = new Set([...served, ...fromDisk.map((p) => normalize(p)), join(root, 'index.html')]);
+  const inFolder = readdirSync(root).map((n) => join(root, n));
+  const unloaded = inFolder.filter((p) => !loaded.has(p));
+  check(unloaded.length === 0, `the site folder holds files the page never loads: ${unloaded.join(', ')}`);
+  check(misses.length === 0, `requests for files the site lacks: ${misses.join(', ')}`);
 
   // ---- a browser that cannot run it says so ----
   for (const [what, source, expected] of [
@@ -305,14 +375,66 @@ for i in z.infolist(): print(i.filename, hashlib.sha256(z.read(i)).hexdigest())`
     await page.call('Page.removeScriptToEvaluateOnNewDocument', { identifier });
   }
 
+  // ---- a second tab waits, and starts by itself once the first one closes ----
+  await page.navigate(url);
+  await waitFor('the main menu before the second tab', 'window.linguatrix.captures.length >= 1');
+  const secondTab = await browser.page({ newTab: true });
+  await secondTab.navigate(url);
+  let refusal = '';
+  for (let tries = 0; tries < 150 && !refusal.includes('schon'); tries++) {
+    refusal = await secondTab.evaluate("document.getElementById('meldung').textContent");
+    await new Promise((r) => setTimeout(r, 20));
+  }
+  check(refusal.includes('schon in einem anderen Tab') && refusal.includes('von selbst'), `the second tab says: ${refusal}`);
+  check(!(await secondTab.evaluate('Boolean(window.Module && Module.lx)')), 'the second tab started the program');
+  await page.call('Page.close');
+  let started = false;
+  for (let tries = 0; tries < 250 && !started; tries++) {
+    started = await secondTab.evaluate("Boolean(window.Module && Module.lx && Module.lx.screenText().includes('HAUPTAUSWAHL'))");
+    if (!started) await new Promise((r) => setTimeout(r, 20));
+  }
+  check(started, 'the second tab did not start when the first one closed: ' +
+    await secondTab.evaluate("document.getElementById('meldung').textContent"));
+  check(!(await secondTab.evaluate("document.getElementById('meldung').textContent")).includes('schon'),
+    'the second tab still says that another one runs');
+
   // ---- benchmarks ----
+  // The main menu (start screens off, files from the service worker's copy)
+  // beside the trivial canvas page, in turns, the median of each.
+  const tab = secondTab;
+  const menuTimes = [];
+  const trivialTimes = [];
+  for (let round = 0; round < 7; round++) {
+    await tab.navigate(`http://127.0.0.1:${port}/leinwand.html`);
+    trivialTimes.push(await tab.evaluate('window.drawnMs'));
+    await tab.navigate(url);
+    const until = Date.now() + 10000;
+    let at = null;
+    while (at === null && Date.now() < until) {
+      at = await tab.evaluate('window.linguatrix.firstWaitMs');
+      if (at === null) await new Promise((r) => setTimeout(r, 5));
+    }
+    menuTimes.push(at ?? Infinity);
+  }
+  const median = (list) => [...list].sort((x, y) => x - y)[Math.floor(list.length / 2)];
+  const menuMedian = median(menuTimes);
+  const trivialMedian = median(trivialTimes);
+  const sitePaths = readdirSync(root).filter((n) => n !== 'latein-lokal.js').map((n) => join(root, n));
   let gzipped = 0;
-  for (const path of served) gzipped += gzipSync(readFileSync(path), { level: 9 }).length;
-  console.log(`benchmark: the page loads ${served.size} files, ${(gzipped / 1024).toFixed(0)} KiB with gzip (limit 2048 KiB)`);
-  console.log(`benchmark: first picture on the canvas ${firstDrawMs.toFixed(0)} ms after the page began to load`);
+  for (const path of sitePaths) gzipped += gzipSync(readFileSync(path), { level: 9 }).length;
+  console.log(`benchmark: the page from a web server, ${sitePaths.length} files: ${(gzipped / 1024).toFixed(0)} KiB with gzip (limit 400 KiB)`);
+  console.log(`benchmark: first picture on the canvas ${firstDrawMs.toFixed(0)} ms after the page began to load (first visit)`);
   console.log(`benchmark: first start screen ready for a key at ${firstWaitMs.toFixed(0)} ms (after its roll-in of 91 steps of two frames)`);
-  console.log(`benchmark: main menu ${menuMs?.toFixed(0)} ms after the page began to load, start screens off (limit 1000 ms)`);
+  console.log(`benchmark: main menu of the second visit ${menuMs?.toFixed(0)} ms after the page began to load, start screens off`);
+  console.log(`benchmark: main menu ${menuMedian.toFixed(0)} ms (median of ${menuTimes.length}), trivial canvas page ` +
+    `${trivialMedian.toFixed(0)} ms: ${(menuMedian / trivialMedian).toFixed(1)} times (limit 4)`);
   console.log(`benchmark: key to changed canvas ${latencies.map((l) => l.toFixed(1)).join(', ')} ms (one frame: 16.7 ms)`);
+  check(gzipped <= 400 * 1024, `the page is ${(gzipped / 1024).toFixed(0)} KiB with gzip, over 400 KiB`);
+  // The time limit only where the measurement is asked for (make web-bench):
+  // a loaded test machine may slow one page more than the other.
+  if (process.env.LINGUATRIX_WEB_BENCH) {
+    check(menuMedian <= 4 * trivialMedian, `the main menu takes ${(menuMedian / trivialMedian).toFixed(1)} times the trivial page`);
+  }
   check(page.consoleLines.every((l) => !l.startsWith('exception')), 'exceptions on the page:\n' + page.consoleLines.join('\n'));
 } catch (error) {
   failures.push(String(error.stack ?? error));

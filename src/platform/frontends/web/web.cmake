@@ -54,12 +54,13 @@ target_link_libraries(linguatrix_web PUBLIC linguatrix_picture)
 target_compile_definitions(linguatrix_web PUBLIC LINGUATRIX_HAVE_WEB)
 
 set(WEB_OUT ${CMAKE_BINARY_DIR})
+# The folder a school publishes: only what the page loads.
+set(SITE_DIR ${CMAKE_BINARY_DIR}/site)
 set(PAGE_DIR ${PROJECT_SOURCE_DIR}/web)
 
-# latein.js: the program with its WebAssembly inside (so that the page also
-# works opened from disk, where a browser fetches no files). The waits unwind
-# to the browser's event loop (asyncify); the working folder is kept in the
-# browser's IndexedDB.
+# latein.js and latein.wasm: the program's glue and the program, which the
+# page compiles while it arrives. The waits unwind to the browser's event
+# loop (asyncify); the working folder is kept in the browser's IndexedDB.
 add_library(linguatrix_frontends STATIC src/platform/frontends/create_frontend.cpp)
 target_link_libraries(linguatrix_frontends PUBLIC linguatrix_platform PRIVATE linguatrix_web
   linguatrix_platform_internal)
@@ -67,11 +68,11 @@ add_executable(latein src/app/main.cpp)
 target_link_libraries(latein PRIVATE linguatrix_core linguatrix_frontends)
 target_link_options(latein PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144 -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME -sFORCE_FILESYSTEM
-  -sENVIRONMENT=web -sSINGLE_FILE -lidbfs.js
+  -sENVIRONMENT=web -lidbfs.js
   "-sEXPORTED_FUNCTIONS=['_main','_linguatrix_map_key','_linguatrix_key_buffer','_linguatrix_screen_text']"
   "-sEXPORTED_RUNTIME_METHODS=['ccall']"
   --pre-js ${PAGE_DIR}/program-pre.js)
-set_target_properties(latein PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${WEB_OUT}
+set_target_properties(latein PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SITE_DIR}
                                         LINK_DEPENDS ${PAGE_DIR}/program-pre.js)
 
 # latein-script.js: the script runner for node, on the real files of the
@@ -81,17 +82,31 @@ target_link_libraries(latein-script PRIVATE linguatrix_core linguatrix_headless)
 target_link_options(latein-script PRIVATE -sNODERAWFS -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME)
 set_target_properties(latein-script PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${WEB_OUT})
 
-# The page and the delivered files, bundled as a script with their checksums.
+# The page, its icons (drawn by the native build's icon tool), the delivered
+# files as one binary file with their checksums, the same two binaries as a
+# script for a page opened from disk (where a browser fetches no files), and
+# the service worker, whose version is the checksum of all the rest.
 file(GLOB DELIVERED ${LINGUATRIX_NATIVE_BUILD}/data/*)
-set(PAGE_FILES index.html linguatrix.css linguatrix.js)
+set(PAGE_FILES index.html linguatrix.css linguatrix.js linguatrix.webmanifest)
 set(PAGE_OUTPUTS "")
 foreach(page ${PAGE_FILES})
-  add_custom_command(OUTPUT ${WEB_OUT}/${page}
-    COMMAND ${CMAKE_COMMAND} -E copy ${PAGE_DIR}/${page} ${WEB_OUT}/${page}
+  add_custom_command(OUTPUT ${SITE_DIR}/${page}
+    COMMAND ${CMAKE_COMMAND} -E copy ${PAGE_DIR}/${page} ${SITE_DIR}/${page}
     DEPENDS ${PAGE_DIR}/${page} VERBATIM)
-  list(APPEND PAGE_OUTPUTS ${WEB_OUT}/${page})
+  list(APPEND PAGE_OUTPUTS ${SITE_DIR}/${page})
 endforeach()
-add_custom_command(OUTPUT ${WEB_OUT}/daten.js
-  COMMAND Python3::Interpreter ${PAGE_DIR}/bundle_data.py ${WEB_OUT}/daten.js ${DELIVERED}
+set(ICON_TOOL ${LINGUATRIX_NATIVE_BUILD}/tools/latein-icon)
+foreach(size 32 192 512)
+  add_custom_command(OUTPUT ${SITE_DIR}/icon-${size}.png
+    COMMAND ${ICON_TOOL} ${size} ${SITE_DIR}/icon-${size}.png
+    DEPENDS ${ICON_TOOL} VERBATIM)
+  list(APPEND PAGE_OUTPUTS ${SITE_DIR}/icon-${size}.png)
+endforeach()
+add_custom_command(OUTPUT ${SITE_DIR}/daten.bin
+  COMMAND Python3::Interpreter ${PAGE_DIR}/bundle_data.py ${SITE_DIR}/daten.bin ${DELIVERED}
   DEPENDS ${PAGE_DIR}/bundle_data.py ${DELIVERED} VERBATIM)
-add_custom_target(page ALL DEPENDS ${PAGE_OUTPUTS} ${WEB_OUT}/daten.js)
+list(APPEND PAGE_OUTPUTS ${SITE_DIR}/daten.bin)
+add_custom_command(OUTPUT ${SITE_DIR}/latein-lokal.js ${SITE_DIR}/sw.js
+  COMMAND Python3::Interpreter ${PAGE_DIR}/finish_site.py ${SITE_DIR} ${PAGE_DIR}/sw.js
+  DEPENDS ${PAGE_DIR}/finish_site.py ${PAGE_DIR}/sw.js ${PAGE_OUTPUTS} latein VERBATIM)
+add_custom_target(page ALL DEPENDS ${PAGE_OUTPUTS} ${SITE_DIR}/latein-lokal.js ${SITE_DIR}/sw.js)
