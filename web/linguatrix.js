@@ -191,7 +191,8 @@
     return target && target !== canvas && /^(BUTTON|INPUT|SELECT|TEXTAREA|A)$/.test(target.tagName);
   }
   document.addEventListener('keydown', function (event) {
-    if (!running || isControl(event.target) || event.isComposing) return;
+    if (!running || event.isComposing) return;
+    if (event.target === typing ? typesIntoInput(event) : isControl(event.target)) return;
     state.lastKeyMs = performance.now();
     // The speaker may sound only after the pupil's first key or click. Setting
     // up its audio holds the page up for a moment (some 50 ms in headless
@@ -206,6 +207,86 @@
     canvas.focus();
     if (running) whenIdle(window.Module.lx.startAudio);
   });
+
+  // ---- touch devices: their on-screen keyboard and a row of keys ----
+  // A touch on the screen focuses an input that is not seen, which brings up
+  // the device's keyboard; what it types (umlauts and ß too, also when a
+  // keyboard composes them) goes to the program as typed characters. Keys of
+  // its own (Return, Backspace, a physical keyboard's arrows or F1) go as keys.
+  var typing = document.getElementById('tastatur');
+  var keyRow = document.getElementById('tasten');
+  var composing = false;
+  function sendKey(key, code) {
+    if (!running) return false;
+    whenIdle(window.Module.lx.startAudio);
+    return window.Module.lx.keyDown({ key: key, code: code || '' });
+  }
+  function sendText(text) {
+    for (var i = 0; i < text.length; i++) {
+      var c = text.charAt(i);
+      var unit = text.charCodeAt(i);
+      if (unit >= 0xd800 && unit < 0xdc00 && i + 1 < text.length) c += text.charAt(++i);
+      if (c === '\n' || c === '\r') sendKey('Enter', 'Enter');
+      else sendKey(c);
+    }
+  }
+  function touched() {
+    if (document.body.className.indexOf('beruehrung') < 0) {
+      document.body.className += ' beruehrung';
+      fit();
+    }
+  }
+  canvas.addEventListener('touchend', function (event) {
+    touched();
+    // No mouse events after it: they would give the focus back to the canvas.
+    event.preventDefault();
+    typing.focus();
+    if (running) whenIdle(window.Module.lx.startAudio);
+  });
+  typing.addEventListener('compositionstart', function () { composing = true; });
+  typing.addEventListener('compositionend', function (event) {
+    composing = false;
+    sendText(event.data || '');
+    typing.value = '';
+  });
+  typing.addEventListener('beforeinput', function (event) {
+    if (composing || event.isComposing) return;
+    if (event.inputType === 'insertText' && event.data) {
+      sendText(event.data);
+    } else if (event.inputType === 'deleteContentBackward') {
+      sendKey('Backspace', 'Backspace');
+    } else if (event.inputType === 'insertLineBreak' || event.inputType === 'insertParagraph') {
+      sendKey('Enter', 'Enter');
+    } else {
+      return;
+    }
+    event.preventDefault();
+  });
+  // Whatever still reached the input (a browser without beforeinput, a
+  // keyboard's replacement of a word) is typed and cleared.
+  typing.addEventListener('input', function () {
+    if (composing || !typing.value) return;
+    sendText(typing.value);
+    typing.value = '';
+  });
+  // Return and the other keys of the input's keyboard come as key events.
+  function typesIntoInput(event) {
+    if (composing || event.isComposing || event.keyCode === 229) return true;
+    if (event.key === 'Unidentified' || event.key === 'Process' || event.key === 'Dead') return true;
+    var oneCharacter = event.key && (event.key.length === 1 || (event.key.length === 2 &&
+        event.key.charCodeAt(0) >= 0xd800 && event.key.charCodeAt(0) < 0xdc00));
+    return oneCharacter && !event.ctrlKey && !event.altKey && !event.metaKey;
+  }
+  Array.prototype.forEach.call(keyRow.querySelectorAll('button'), function (button) {
+    // The focus stays where it is (the input keeps the keyboard up).
+    button.addEventListener('mousedown', function (event) { event.preventDefault(); });
+    button.addEventListener('touchstart', touched, { passive: true });
+    button.addEventListener('click', function () {
+      var key = button.getAttribute('data-key');
+      sendKey(key, key.length > 1 ? key : '');
+    });
+  });
+
   function whenIdle(task) {
     if (window.requestIdleCallback) window.requestIdleCallback(task, { timeout: 1000 });
     else setTimeout(task, 0);

@@ -246,6 +246,58 @@ try {
     JSON.stringify(noStartScreens), 'the newer delivery overwrote the changed config.dat');
   menuMs = second.at;
 
+  // ---- a tablet: a touch brings up the keyboard, whose text reaches the program ----
+  check(!(await page.evaluate("getComputedStyle(document.getElementById('tasten')).display !== 'none'")),
+    'the row of keys is shown on a device with a mouse');
+  await page.call('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+  // A tap as a finger gives it: touch start and end where the element is.
+  const tap = async (selector) => {
+    const box = await page.evaluate(`(() => { const r = document.querySelector('${selector}').getBoundingClientRect();
+      return { x: r.left + r.width / 2, y: r.top + r.height / 2 }; })()`);
+    await page.call('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: box.x, y: box.y }] });
+    await page.call('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  };
+  const screenRow = async (prefix) => (await page.evaluate('Module.lx.screenText()')).split('\n')
+    .find((row) => row.includes(prefix))?.trim();
+  await tap('#programm');
+  check(await page.evaluate("document.activeElement === document.getElementById('tastatur')"),
+    'a touch on the screen does not focus the input for the on-screen keyboard');
+  const rowKeys = await page.evaluate("Array.from(document.querySelectorAll('#tasten button')).map((b) => b.textContent)");
+  check(JSON.stringify(rowKeys) === JSON.stringify(['F1', 'Esc', 'Return', '⌫', '←', '↑', '↓', '→', 'D', 'J', 'N', 'e']),
+    `the row of keys: ${rowKeys}`);
+  check(await page.evaluate("getComputedStyle(document.getElementById('tasten')).display !== 'none'"),
+    'the row of keys is not shown after a touch');
+  // 4 5: the search by a German word, whose line shows what is typed; ü and ß
+  // composed as a keyboard composes them, the rest inserted.
+  const prompt = 'Bitte geben Sie das deutsche Wort ein:';
+  await page.call('Input.insertText', { text: '4' });
+  await page.call('Input.insertText', { text: '5' });
+  await waitFor('the German word search', `Module.lx.screenText().includes('${prompt}')`);
+  await page.call('Input.insertText', { text: 'Gr' });
+  await page.call('Input.imeSetComposition', { text: '¨', selectionStart: 1, selectionEnd: 1 });
+  await page.call('Input.insertText', { text: 'ü' });
+  await page.call('Input.imeSetComposition', { text: 's', selectionStart: 1, selectionEnd: 1 });
+  await page.call('Input.insertText', { text: 'ß' });
+  await page.call('Input.insertText', { text: 'eX' });
+  await waitFor('the typed word', `Module.lx.screenText().includes('${prompt} GrüßeX')`);
+  await tap('#tasten button[data-key="Backspace"]');
+  await waitFor('the word after Backspace from the row of keys', `Module.lx.screenText().includes('${prompt} Grüße\\n')`);
+  check((await screenRow(prompt)) === `${prompt} Grüße`, `the typed line: ${await screenRow(prompt)}`);
+  check(await page.evaluate("document.getElementById('tastatur').value === ''"), 'the input keeps typed text');
+  check(await page.evaluate("document.activeElement === document.getElementById('tastatur')"),
+    'a key of the row took the focus from the input');
+  // Return from the row: the search finds grüßen; Esc back to the menu, F1
+  // its help, D there switches printing on.
+  await tap('#tasten button[data-key="Enter"]');
+  await waitFor('the search after Return', "Module.lx.screenText().includes('salutare')");
+  for (const [key, shown] of [['Escape', 'Vokabeln-Auswahl'], ['F1', 'Helpline'], ['D', 'drucken (mit D): EIN']]) {
+    await tap(`#tasten button[data-key="${key}"]`);
+    await waitFor(`the screen after ${key} from the row`, `Module.lx.screenText().includes('${shown}')`);
+  }
+  await page.call('Emulation.setTouchEmulationEnabled', { enabled: false });
+  await page.navigate(url);
+  await waitFor('the main menu after the tablet', 'window.linguatrix.captures.length >= 1');
+
   // ---- an own noun: stored by the program, in the storage before it goes on ----
   // Typed into the entry screen; right after the program is back in its menu
   // the page is loaded anew, which keeps only what reached the storage.
