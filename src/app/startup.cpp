@@ -97,6 +97,9 @@ void startUp() {
   platform::setTextColor(15);
   platform::setTextBackground(0);
   platform::clearScreen();
+  // What a store killed in its middle left behind goes, whichever file it
+  // was for; a running copy's stays.
+  platform::removeStaleTemporaryFiles();
   waitForDiskMotor();
   if (!checkDataFiles()) {
     showMissingFiles();

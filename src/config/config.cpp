@@ -19,12 +19,19 @@ bool loadConfig() {
   return true;
 }
 
+std::string configFileContent() {
+  std::string bytes;
+  for (const auto entry : settings.entries) {
+    const auto bits = static_cast<std::uint16_t>(entry);
+    bytes += static_cast<char>(bits & 0xFF);
+    bytes += static_cast<char>(bits >> 8);
+  }
+  return bytes;
+}
+
 void saveConfig() {
   platform::flushKeys();
-  platform::WordFile file;
-  file.create(configFileName);
-  for (const auto entry : settings.entries) file.write(entry);
-  file.close();
+  platform::replaceFileSafely(configFileName, configFileContent());
   platform::flushKeys();
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace config {
@@ -37,7 +38,10 @@ extern Config settings;
 // Reads config.dat; false when it cannot be opened (the caller tells the
 // pupil). A read error ends the program with the run-time error report.
 [[nodiscard]] bool loadConfig();
-// Writes config.dat whole.
+// The forty bytes of config.dat for the settings.
+std::string configFileContent();
+// Writes config.dat whole; a failure ends the program with the run-time
+// error report (the configuration menu asks instead).
 void saveConfig();
 
 // The printer model's name for entry 3 (1 to 10), empty for other values.

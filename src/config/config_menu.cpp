@@ -5,6 +5,7 @@
 #include "ui/kit.h"
 #include "ui/menu_page.h"
 #include "ui/startup_screens.h"
+#include "ui/store_dialog.h"
 
 using namespace platform::literals;
 
@@ -78,7 +79,11 @@ void configMenu() {
       default:
         ui::useWhiteText();
         ui::useBlackBackground();
-        saveConfig();
+        // A failure says why and keeps the settings of this run; the pupil
+        // may try again.
+        ui::flushKeyboard();
+        ui::storeContent({configFileName, "Die Datei config.dat", "Die Einstellungen sind noch nicht gespeichert."},
+                         configFileContent());
         ui::flushKeyboard();
         return;
     }

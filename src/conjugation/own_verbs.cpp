@@ -13,6 +13,7 @@
 #include "platform/keyboard.h"
 #include "ui/kit.h"
 #include "ui/search_key.h"
+#include "ui/store_dialog.h"
 
 using namespace platform::literals;
 
@@ -117,7 +118,7 @@ void addOwnVerb() {
   std::vector<std::string> record = {infinitive, std::string(tenseName(tenseChoice)), std::string(modeName(modeChoice)),
                                      std::string(voiceName(voiceChoice))};
   record.insert(record.end(), forms.begin(), forms.end());
-  platform::appendLinesSafely(verbFileName, record);
+  ui::storeLines({verbFileName, "Die Datei verben.lat", ui::typedWorkKept}, record);
 
   ui::flushKeyboard();
   ui::useBlackBackground();

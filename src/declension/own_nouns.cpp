@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "ui/kit.h"
 #include "ui/search_key.h"
+#include "ui/store_dialog.h"
 
 using namespace platform::literals;
 
@@ -64,8 +65,9 @@ void addOwnNoun() {
   std::vector<std::string> record = enterOwnForms();
   record.emplace_back();  // the separator line
   // Copied, appended, flushed and renamed over nomen.lat in one step, so that
-  // no moment leaves nomen.lat missing or half written.
-  platform::appendLinesSafely(nounFileName, record);
+  // no moment leaves nomen.lat missing or half written; a failure keeps the
+  // forms until the pupil tries again or gives them up.
+  ui::storeLines({nounFileName, "Die Datei nomen.lat", ui::typedWorkKept}, record);
   ui::flushKeyboard();
   ui::useBlackBackground();
   ui::useBlackText();

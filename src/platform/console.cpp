@@ -157,6 +157,8 @@ void setCursorShape(CursorShape shape) {
 
 CursorShape cursorShape() { return machine().cursorShape; }
 
+void showScreenNow() { frontend().present(machine()); }
+
 void restoreTextMode() {
   auto& m = machine();
   if (m.mode == VideoMode::text) return;

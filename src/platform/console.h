@@ -43,6 +43,10 @@ std::string readLine();
 void setCursorShape(CursorShape shape);
 CursorShape cursorShape();
 
+// Shows the screen at once, before a wait that is none of the console's own
+// (a store waiting for another copy of the program).
+void showScreenNow();
+
 // Leaves graphics mode: the text screen is shown again.
 void restoreTextMode();
 

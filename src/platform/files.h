@@ -102,70 +102,67 @@ bool tryDeleteFile(std::string_view name);
 // Renames, replacing an existing target in one step.
 void renameFile(std::string_view from, std::string_view to);
 
+// Why a safe store did not happen, for the screen that names the cause.
+enum class StoreProblem {
+  none,
+  writeProtected,    // the file's permissions deny writing it
+  busy,              // another copy of the program held the lock for the whole wait
+  lockFileInTheWay,  // the lock file is a link, a folder or anything but a file
+  notAFile,          // the name is taken by something that is no regular file
+  unreadable,        // the file is missing or cannot be read
+  folderDenied,      // no new file can be made in the folder
+  diskFull,
+  writeError,
+};
+struct StoreFailure {
+  StoreProblem problem = StoreProblem::none;
+  FileError error = FileError::none;  // the number the run-time error report names
+  std::string fileName;               // what the problem is about: the data file or its lock file
+};
+
+// How long a store waits for another copy of the program to finish its own.
+inline constexpr int storeLockWaitMs = 10'000;
+
 // Adds lines (each with CR LF) to the end of a data file without ever
-// putting it at risk. Under an advisory lock on a lock file beside it (so a
-// second copy of the program waits for the first), the file's bytes up to
-// where readers stop (its first Ctrl+Z) are copied into a temporary file of
-// its own, created new beside it, then the lines, then whatever stood from
-// that Ctrl+Z on; the copy is flushed to the disk, given the old file's
-// permissions and renamed over the file (over the link's target where the
-// file is a link). A temporary file left by a store that was killed goes at
-// the next store. The try form reports a failure in error; the other ends the
-// program with the run-time error report. Either way the file is unchanged
-// and no temporary file remains.
-bool tryAppendLinesSafely(std::string_view fileName, const std::vector<std::string>& lines, FileError& error);
+// putting it at risk, in one short step. Under an advisory lock on a lock
+// file beside it (so a second copy of the program waits for the first, at
+// most lockWaitMs), the file's bytes up to where readers stop (its first
+// Ctrl+Z) are copied into a temporary file of its own, created new beside
+// it, then the lines, then whatever stood from that Ctrl+Z on; the copy is
+// flushed to the disk, given the old file's permissions and renamed over the
+// file (over the link's target where the file is a link). A file the user
+// may not write (see fileWriteProtected) is refused before anything is
+// written. A temporary file left by a store that was killed goes at the next
+// store. The try form reports a failure; the other ends the program with the
+// run-time error report. Either way the file is unchanged and no temporary
+// file remains.
+bool tryAppendLinesSafely(std::string_view fileName, const std::vector<std::string>& lines, StoreFailure& failure,
+                          int lockWaitMs = storeLockWaitMs);
 void appendLinesSafely(std::string_view fileName, const std::vector<std::string>& lines);
-// Replaces the whole content of a file in the same way (config.dat); the
-// file may be missing before.
-bool tryReplaceFileSafely(std::string_view fileName, std::string_view content, FileError& error);
+// Replaces the whole content of a file in the same way (config.dat, a new
+// dictionary); the file may be missing before, but a name taken by anything
+// other than a regular file (a folder, a FIFO, a device, a dangling link) is
+// refused.
+bool tryReplaceFileSafely(std::string_view fileName, std::string_view content, StoreFailure& failure,
+                          int lockWaitMs = storeLockWaitMs);
 void replaceFileSafely(std::string_view fileName, std::string_view content);
 
-// A data file rewritten for an editing screen that appends while the pupil
-// types (a dictionary extension), as appendLinesSafely does in one step:
-// begin takes the lock, copies the file byte for byte up to where readers
-// stop into a new temporary file of its own and flushes it; appendLines adds
-// lines and flushes them; only commit puts the copy in the file's place (the
-// link's target where the file is a link) and gives the lock back. Nothing
-// here ends the program: on every failure the file stays as it was, the copy
-// is removed and error() names the cause.
-class TextFileRewrite {
- public:
-  TextFileRewrite() = default;
-  TextFileRewrite(const TextFileRewrite&) = delete;
-  TextFileRewrite& operator=(const TextFileRewrite&) = delete;
-  ~TextFileRewrite();  // abandons a copy not committed
+// Whether the user may not write an existing file: it has no write
+// permission at all (chmod a-w: protected even for root, who could write it
+// anyway), or its permissions or a read-only file system deny it to this
+// user. Follows a link; false for a name that is missing.
+bool fileWriteProtected(std::string_view fileName);
 
-  // False when the file cannot be read (sourceUnreadable()), another copy of
-  // the program is storing into it for too long, or the copy is not written.
-  bool begin(std::string_view fileName);
-  // The same for a new content as a whole (config.dat): the old file is not
-  // copied and may be missing.
-  bool beginReplacing(std::string_view fileName);
-  bool write(std::string_view bytes);                       // flushed by commit
-  bool appendLines(const std::vector<std::string>& lines);  // each with CR LF, flushed at once
-  bool commit();
-  void abandon();
+// What a name of the current folder stands for: nothing, a regular file
+// (directly or through a link), or something else (a folder, a FIFO, a
+// device, a dangling link), which is never taken for a data file.
+enum class NameUse { free, regularFile, other };
+NameUse nameUse(std::string_view name);
 
-  FileError error() const { return error_; }
-  bool sourceUnreadable() const { return sourceUnreadable_; }
-
- private:
-  bool start(std::string_view fileName, bool keepOld);
-  bool writeBytes(std::string_view bytes);
-  bool failWith(FileError error);
-
-  std::string fileName_;  // as the program names it (for injected faults)
-  std::string target_;    // the file the copy replaces, in the file system
-  std::string folder_;
-  std::string temp_;
-  std::string tail_;  // the bytes from the first Ctrl+Z on, kept behind the new lines
-  unsigned mode_ = 0644;
-  int fd_ = -1;
-  int lockFd_ = -1;
-  std::int64_t written_ = 0;
-  FileError error_ = FileError::none;
-  bool sourceUnreadable_ = false;
-};
+// Removes the temporary files of safe stores in the current folder whose
+// process is gone (killed in the middle of a store). Those of a running
+// process stay.
+void removeStaleTemporaryFiles();
 
 // Faults injected into the file layer by tests (root ignores permissions, so
 // a full disk or an unwritable folder cannot be made for real there).

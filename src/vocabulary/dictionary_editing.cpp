@@ -9,6 +9,7 @@
 #include "platform/keyboard.h"
 #include "platform/timing.h"
 #include "ui/kit.h"
+#include "ui/store_dialog.h"
 #include "vocabulary/dictionary.h"
 
 using namespace platform::literals;
@@ -89,10 +90,7 @@ std::vector<std::string> enterEntry() {
   }
 }
 
-void reportNotWritten(std::string_view file, std::string_view consequence) {
-  reportDictionaryProblem(
-      joined({"Das Wörterbuch "_cp, file, " kann nicht geschrieben werden (Datenträger voll?)."_cp}), consequence);
-}
+std::string subjectFor(std::string_view file) { return joined({"Das Wörterbuch "_cp, file}); }
 
 void leaveEditing() {
   ui::useWhiteText();
@@ -103,20 +101,23 @@ void leaveEditing() {
 }  // namespace
 
 bool createDictionary(std::string_view name) {
-  platform::FileError error = platform::FileError::none;
-  return platform::tryReplaceFileSafely(dictionaryFileName(name), "", error);
+  const std::string file = dictionaryFileName(name);
+  const std::string subject = subjectFor(file);
+  return ui::storeContent({file, subject, "Das Wörterbuch ist nicht angelegt."_cp}, "") != ui::Stored::givenUp;
 }
 
 void extendDictionaryScreen() {
   ui::flushKeyboard();
   const std::string file = currentDictionaryFile();
-  platform::TextFileRewrite rewrite;
-  if (!rewrite.begin(file)) {
-    if (rewrite.sourceUnreadable()) {
-      reportDictionaryUnreadable();
-    } else {
-      reportNotWritten(file, "Es ist unverändert geblieben."_cp);
-    }
+  const std::string subject = subjectFor(file);
+  if (!platform::fileExists(file)) {
+    reportDictionaryUnreadable();
+    leaveEditing();
+    return;
+  }
+  // Said before the pupil types anything.
+  if (platform::fileWriteProtected(file)) {
+    reportDictionaryProblem(joined({subject, " ist schreibgeschützt."_cp}), "Es ist unverändert geblieben."_cp);
     leaveEditing();
     return;
   }
@@ -124,14 +125,11 @@ void extendDictionaryScreen() {
   for (;;) {
     const std::vector<std::string> fields = enterEntry();
     if (std::ranges::any_of(fields, [](const std::string& f) { return f.empty(); })) break;
-    if (!rewrite.appendLines(fields)) {
-      reportNotWritten(file, "Es ist unverändert geblieben; die neuen Vokabeln sind nicht gespeichert."_cp);
-      leaveEditing();
-      return;
-    }
-  }
-  if (!rewrite.commit()) {
-    reportNotWritten(file, "Es ist unverändert geblieben; die neuen Vokabeln sind nicht gespeichert."_cp);
+    // Each confirmed entry is stored at once, in one short step: no lock is
+    // held while the pupil types the next.
+    const ui::Stored stored = ui::storeLines({file, subject, ui::typedWorkKept}, fields);
+    if (stored == ui::Stored::givenUp) break;
+    if (stored == ui::Stored::afterMessage) ui::clearScreen();
   }
   leaveEditing();
 }
@@ -172,6 +170,20 @@ void newDictionaryScreen() {
     ui::useRedBackground();
   }
   const std::string file = dictionaryFileName(name);
+  // Only regular files are dictionaries: anything else of that name is in
+  // the way and stays, and a protected dictionary is not emptied.
+  if (platform::nameUse(file) == platform::NameUse::other) {
+    reportDictionaryProblem(joined({"Unter dem Namen ", file, " gibt es schon etwas, das keine Datei ist."}),
+                            "Es wurde kein Wörterbuch angelegt."_cp);
+    leaveEditing();
+    return;
+  }
+  if (platform::fileWriteProtected(file)) {
+    reportDictionaryProblem(joined({subjectFor(file), " ist schreibgeschützt."_cp}),
+                            "Es ist unverändert geblieben."_cp);
+    leaveEditing();
+    return;
+  }
   bool create = true;
   if (platform::fileExists(file)) {
     // Creating never empties a dictionary without the pupil's consent.
@@ -179,7 +191,7 @@ void newDictionaryScreen() {
     platform::writeLine(joined({"Das Wörterbuch "_cp, file, " gibt es schon. Überschreiben? (J/N)"_cp}));
     create = ui::upperAscii(readDirectKey()) == 'J';
   }
-  if (create && !createDictionary(name)) reportNotWritten(file, {});
+  if (create) createDictionary(name);
   ui::useBlackBackground();
   ui::flushKeyboard();
 }

@@ -6,8 +6,9 @@
 
 namespace vocabulary {
 
-// Creates name + ".vok" without lines, replacing an existing one; false when
-// it cannot be written (an existing dictionary then stays as it was).
+// Creates name + ".vok" without lines, replacing an existing one; when it
+// cannot be written, the cause is shown and the pupil may try again. False
+// when the pupil gave it up (an existing dictionary then stays as it was).
 bool createDictionary(std::string_view name);
 
 void extendDictionaryScreen();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -68,6 +70,19 @@ TEST_F(StartupTest, AFifoOrADeviceCountsAsMissing) {
   EXPECT_EQ(textAt(1, 3, 15), "nomen.lat     X");
   EXPECT_EQ(textAt(1, 5, 15), "verben.lat    X");
   EXPECT_EQ(textAt(1, 4, 15), "latein.hlp    ☻");
+}
+
+// A dictionary creation killed in its middle left its copy; the next start
+// takes it away, whichever file it was for.
+TEST_F(StartupTest, TheStartRemovesTheCopyOfAKilledStore) {
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ::waitpid(gone, nullptr, 0);
+  const std::string copy = ".klasse7.vok." + std::to_string(gone) + ".neu";
+  writeFile(copy, "halb");
+  removeFile("verben.lat");  // the start ends after the data check
+  runWholeProgram();
+  EXPECT_FALSE(std::filesystem::exists(workDir() / copy));
 }
 
 TEST_F(StartupTest, NoDiskMotorMeansNoLoadingMessage) {

@@ -10,6 +10,7 @@
 #include "platform/console.h"
 #include "platform/files.h"
 #include "support/program_fixture.h"
+#include "support/store_faults.h"
 
 namespace {
 
@@ -140,18 +141,41 @@ TEST_F(ConfigMenuTest, LeavingWritesFortyBytesEvenWhenNothingChanged) {
   EXPECT_TRUE(temporaryFiles().empty());
 }
 
-TEST_F(ConfigMenuTest, AFailingSaveKeepsTheOldFileAndSaysSo) {
-  const std::string before = readFile("config.dat");
-  for (const platform::FileFaults& faults : {platform::FileFaults{"config.dat", false, 10, false, false},
-                                             platform::FileFaults{"config.dat", true, -1, false, false},
-                                             platform::FileFaults{"config.dat", false, -1, true, false}}) {
-    platform::injectFileFaults(faults);
-    keys({"1", "3", "e"});
-    const auto end = run(config::configMenu);
-    EXPECT_NE(end.exitCode, 0);
-    EXPECT_NE(end.report.find("config.dat"), std::string::npos) << end.report;
-    EXPECT_EQ(readFile("config.dat"), before);
-    EXPECT_TRUE(temporaryFiles().empty());
+// A save that fails keeps the old config.dat, says why and may be tried
+// again (J) or given up (N); the program goes on either way.
+TEST_F(ConfigMenuTest, AFailingSaveKeepsTheOldFileSaysWhyAndMayBeTriedAgain) {
+  // The new content is written whole: the disk fills in its middle.
+  for (const testing_support::StoreFault& fault : testing_support::storeFaults(20)) {
+    for (const char* answer : {"N", "J"}) {
+      SCOPED_TRACE(fault.name + ", " + answer);
+      restart();
+      writeFile("draussen.txt", "unberührt");
+      const std::string before = readFile("config.dat");
+      fault.plant(workDir(), "config.dat");
+      keys({"1", "3", "e"});
+      if (std::string(answer) == "J") script().addAction([&] { fault.mend(workDir(), "config.dat"); });
+      key(answer);
+      const auto end = run(config::configMenu);
+      fault.mend(workDir(), "config.dat");
+      EXPECT_FALSE(end.inputExhausted);
+      EXPECT_EQ(end.report, "");
+      // The question is the last wait for a key.
+      ASSERT_GE(script().snapshots().size(), 2u);
+      const std::size_t question = script().snapshots().size() - 1;
+      auto shown = [&](int row) {
+        std::string text = snapshotRow(question, row);
+        text.erase(text.find_last_not_of(' ') + 1);
+        return text;
+      };
+      EXPECT_EQ(shown(3), testing_support::filledIn(fault.first, "Die Datei config.dat", "config.dat"));
+      EXPECT_EQ(shown(fault.second.empty() ? 4 : 5), "Die Einstellungen sind noch nicht gespeichert.");
+      auto changed = startEntries();
+      changed[0] = changed[0] == 1 ? 0 : 1;
+      changed[2] = changed[2] == 10 ? 1 : changed[2] + 1;
+      EXPECT_EQ(readFile("config.dat"), std::string(answer) == "J" ? words(changed) : before);
+      EXPECT_EQ(readFile("draussen.txt"), "unberührt");
+      EXPECT_TRUE(temporaryFiles().empty());
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 #include "conjugation/verb_choice.h"
 #include "platform/files.h"
 #include "stats/practice_stats.h"
+#include "support/store_faults.h"
 #include "ui/search_key.h"
 
 namespace {
@@ -324,30 +325,41 @@ TEST_F(OwnVerbsTest, OverlongLinesAlreadyInTheFileSurviveTheCopyWhole) {
   EXPECT_EQ(lines[10], "amare");
 }
 
-struct FaultCase {
-  const char* name;
-  platform::FileFaults faults;
-  int errorNumber;
-};
-
-TEST_F(OwnVerbsTest, AFailedStoreEndsWithARuntimeErrorAndLeavesVerbenLatUnchanged) {
-  const FaultCase cases[] = {
-      {"the copy cannot be created", {"verben.lat", true, -1, false, false}, 5},
-      {"the disk is full at once", {"verben.lat", false, 0, false, false}, 101},
-      {"the disk is full in the new record", {"verben.lat", false, 20'000, false, false}, 101},
-      {"flushing fails", {"verben.lat", false, -1, true, false}, 101},
-  };
-  for (const FaultCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    restart();
-    platform::injectFileFaults(c.faults);
-    ownVerb("amare", amoForms);
-    const auto end = addOwnVerb();
-    EXPECT_EQ(end.exitCode, c.errorNumber);
-    EXPECT_NE(end.report.find("Laufzeitfehler " + std::to_string(c.errorNumber)), std::string::npos);
-    EXPECT_NE(end.report.find("verben.lat"), std::string::npos);
-    EXPECT_EQ(readFile("verben.lat"), original_);
-    EXPECT_TRUE(temporaryFiles().empty());
+// A failed store leaves verben.lat as it was and keeps the infinitive, the
+// choice and the six forms: the message names the cause, N gives them up, J
+// stores them once the cause is gone.
+TEST_F(OwnVerbsTest, AFailedStoreNamesTheCauseAndKeepsTheRecordUntilJOrN) {
+  for (const testing_support::StoreFault& fault : testing_support::storeFaults(original_.size())) {
+    for (const char* answer : {"N", "J"}) {
+      SCOPED_TRACE(fault.name + ", " + answer);
+      restart();
+      writeFile("draussen.txt", "unberührt");
+      ownVerb("amare", amoForms);
+      fault.plant(workDir(), "verben.lat");
+      const std::size_t message = keepScreen();
+      if (std::string(answer) == "J") script().addAction([&] { fault.mend(workDir(), "verben.lat"); });
+      key(answer);
+      const auto end = addOwnVerb();
+      fault.mend(workDir(), "verben.lat");
+      EXPECT_FALSE(end.inputExhausted);
+      EXPECT_EQ(end.report, "");
+      EXPECT_EQ(keptRow(message, 3), testing_support::filledIn(fault.first, "Die Datei verben.lat", "verben.lat"));
+      if (!fault.second.empty()) {
+        EXPECT_EQ(keptRow(message, 4), fault.second);
+      }
+      EXPECT_EQ(keptRow(message, fault.second.empty() ? 4 : 5),
+                "Ihre Eingabe ist noch nicht gespeichert, aber aufbewahrt.");
+      if (std::string(answer) == "J") {
+        const std::vector<std::string> added = addedLines();
+        ASSERT_EQ(added.size(), 10u);
+        EXPECT_EQ(added[0], "amare");
+        EXPECT_EQ(added[9], "amant");
+      } else {
+        EXPECT_EQ(readFile("verben.lat"), original_);
+      }
+      EXPECT_EQ(readFile("draussen.txt"), "unberührt");
+      EXPECT_TRUE(temporaryFiles().empty());
+    }
   }
 }
 

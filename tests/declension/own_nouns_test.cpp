@@ -1,11 +1,16 @@
 #include "declension/own_nouns.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 
 #include "declension/declension_fixture.h"
 #include "declension/noun_menus.h"
 #include "platform/files.h"
 #include "stats/practice_stats.h"
+#include "support/store_faults.h"
 #include "ui/search_key.h"
 
 namespace {
@@ -174,36 +179,104 @@ TEST_F(OwnNounsTest, AnEmptyKeyIsStoredAndKeepsTheRecordsAfterItInStep) {
   EXPECT_EQ(stats::practiceStats.declWrong, 0);
 }
 
-// The safe store: a failure while the new copy is made ends the program with
-// the run-time error report and leaves nomen.lat exactly as it was, without
-// a temporary file.
-TEST_F(OwnNounsTest, FaultsWhileStoringLeaveNomenLatUnchanged) {
-  struct Case {
-    std::string name;
-    platform::FileFaults faults;
-  };
-  const std::int64_t size = static_cast<std::int64_t>(readFile("nomen.lat").size());
-  const Case cases[] = {
-      {"the copy cannot be created", {.fileName = "nomen.lat", .failCreate = true}},
-      {"disk full at once", {.fileName = "nomen.lat", .failWriteAfterBytes = 0}},
-      {"disk full in the copy", {.fileName = "nomen.lat", .failWriteAfterBytes = size / 2}},
-      {"disk full in the new record", {.fileName = "nomen.lat", .failWriteAfterBytes = size + 8}},
-      {"flush to the disk fails", {.fileName = "nomen.lat", .failSync = true}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    restart();
-    const std::string before = readFile("nomen.lat");
-    type(lupus);
-    key("J");
-    platform::injectFileFaults(c.faults);
-    const auto end = addOwnNoun();
-    EXPECT_FALSE(end.inputExhausted);
-    EXPECT_NE(end.exitCode, 0);
-    EXPECT_NE(end.report.find("Laufzeitfehler"), std::string::npos) << end.report;
-    EXPECT_EQ(readFile("nomen.lat"), before);
-    EXPECT_FALSE(tempFileExists());
+// A store that fails leaves nomen.lat exactly as it was, without a
+// temporary file, and keeps the typed forms: the message names the cause, N
+// gives them up, and J stores them once the cause is gone.
+TEST_F(OwnNounsTest, AFailedStoreNamesTheCauseAndKeepsTheFormsUntilJOrN) {
+  const std::size_t size = readFile("nomen.lat").size();
+  for (const testing_support::StoreFault& fault : testing_support::storeFaults(size)) {
+    for (const char* answer : {"N", "J"}) {
+      SCOPED_TRACE(fault.name + ", " + answer);
+      restart();
+      writeFile("draussen.txt", "unberührt");
+      const std::string before = readFile("nomen.lat");
+      type(lupus);
+      key("J");
+      fault.plant(workDir(), "nomen.lat");
+      const std::size_t message = keepScreen();
+      key("x");  // not an answer: the question stays
+      if (std::string(answer) == "J") script().addAction([&] { fault.mend(workDir(), "nomen.lat"); });
+      key(answer);
+      const auto end = addOwnNoun();
+      fault.mend(workDir(), "nomen.lat");
+      EXPECT_FALSE(end.inputExhausted);
+      EXPECT_EQ(end.report, "");
+      const std::string subject = "Die Datei nomen.lat";
+      EXPECT_EQ(keptRow(message, 3), testing_support::filledIn(fault.first, subject, "nomen.lat"));
+      EXPECT_EQ(keptAttr(message, 1, 3), yellowOnRed);
+      const int unsavedRow = fault.second.empty() ? 4 : 5;
+      if (!fault.second.empty()) {
+        EXPECT_EQ(keptRow(message, 4), fault.second);
+      }
+      EXPECT_EQ(keptRow(message, unsavedRow), "Ihre Eingabe ist noch nicht gespeichert, aber aufbewahrt.");
+      EXPECT_EQ(keptRow(message, unsavedRow + 2), "Noch einmal versuchen (J) oder aufgeben (N)?");
+      EXPECT_EQ(keptAttr(message, 1, unsavedRow + 2), whiteOnGreen);
+      EXPECT_EQ(readFile("nomen.lat"), std::string(answer) == "J" ? before + nounFile({lupus}) : before);
+      EXPECT_EQ(readFile("draussen.txt"), "unberührt");
+      EXPECT_FALSE(tempFileExists());
+    }
   }
+}
+
+// Another copy of the program that keeps the lock (a hung one): after the
+// time limit the message says so, and the forms wait for J or N.
+TEST_F(OwnNounsTest, ALockThatStaysHeldIsNamedAndTheFormsAreKept) {
+  const std::string before = readFile("nomen.lat");
+  testing_support::HeldLock other(workDir(), "nomen.lat");
+  ASSERT_TRUE(other.held());
+  type(lupus);
+  key("J");
+  const std::size_t message = keepScreen();
+  script().addAction([&] { other.release(); });
+  key("J");
+  const auto start = std::chrono::steady_clock::now();
+  const auto end = addOwnNoun();
+  const auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_FALSE(end.inputExhausted);
+  EXPECT_GE(waited, std::chrono::milliseconds(platform::storeLockWaitMs));
+  EXPECT_EQ(keptRow(message, 3), "Die Datei nomen.lat ist seit 10 Sekunden von einem anderen Linguatrix gesperrt.");
+  EXPECT_EQ(keptRow(message, 4), "Hängt das andere Linguatrix, beenden Sie es bitte.");
+  EXPECT_EQ(keptRow(message, 5), "Ihre Eingabe ist noch nicht gespeichert, aber aufbewahrt.");
+  EXPECT_EQ(readFile("nomen.lat"), before + nounFile({lupus}));
+}
+
+// No lock is held while the pupil types; a store that has to wait more than
+// a second says that another Linguatrix is storing and waits on.
+TEST_F(OwnNounsTest, NoLockWhileTypingAndALongerWaitIsSaid) {
+  const std::string before = readFile("nomen.lat");
+  bool freeWhileTyping = false;
+  for (std::size_t i = 0; i < 5; ++i) line(lupus[i]);
+  script().addAction([&] { freeWhileTyping = testing_support::lockFree(workDir(), "nomen.lat"); });
+  for (std::size_t i = 5; i < lupus.size(); ++i) line(lupus[i]);
+  // Another copy takes the lock just before the J and keeps it 1.5 s.
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  pid_t other = -1;
+  script().addAction([&] {
+    other = ::fork();
+    if (other == 0) {
+      testing_support::HeldLock lock(workDir(), "nomen.lat");
+      char signal = 'x';
+      (void)!::write(ready[1], &signal, 1);
+      ::usleep(1'500'000);
+      ::_exit(0);
+    }
+    char signal = 0;
+    (void)!::read(ready[0], &signal, 1);
+  });
+  key("J");
+  const auto start = std::chrono::steady_clock::now();
+  const auto end = addOwnNoun();
+  const auto waited = std::chrono::steady_clock::now() - start;
+  ::waitpid(other, nullptr, 0);
+  ::close(ready[0]);
+  ::close(ready[1]);
+  EXPECT_FALSE(end.inputExhausted);
+  EXPECT_TRUE(freeWhileTyping);
+  EXPECT_GE(waited, std::chrono::milliseconds(1'000));
+  EXPECT_LT(waited, std::chrono::milliseconds(platform::storeLockWaitMs));
+  EXPECT_EQ(trimmedRow(3), "Ein anderes Linguatrix speichert gerade in nomen.lat. Bitte warten ...");
+  EXPECT_EQ(readFile("nomen.lat"), before + nounFile({lupus}));
 }
 
 TEST_F(OwnNounsTest, ACrashBetweenWritingAndRenamingLeavesACompleteNomenLat) {

@@ -195,9 +195,10 @@ TEST_F(AppendSafelyTest, AFailureLeavesTheFileUnchangedAndNoCopy) {
     EXPECT_TRUE(temporaryFiles().empty());
     platform::clearFileFaults();
   }
-  platform::FileError error = platform::FileError::none;
-  EXPECT_FALSE(platform::tryAppendLinesSafely("fehlt.lat", {"x"}, error));
-  EXPECT_EQ(error, platform::FileError::fileNotFound);
+  platform::StoreFailure failure;
+  EXPECT_FALSE(platform::tryAppendLinesSafely("fehlt.lat", {"x"}, failure));
+  EXPECT_EQ(failure.error, platform::FileError::fileNotFound);
+  EXPECT_EQ(failure.problem, platform::StoreProblem::unreadable);
   EXPECT_FALSE(std::filesystem::exists(workDir() / "fehlt.lat"));
 }
 
@@ -274,9 +275,9 @@ TEST_F(AppendSafelyTest, OnlyRegularFilesAreDataFiles) {
   EXPECT_FALSE(platform::fileExists("nomen.lat"));
   EXPECT_FALSE(platform::fileExists("verben.lat"));
   EXPECT_EQ(platform::fileSize("verben.lat"), -1);
-  platform::FileError error = platform::FileError::none;
-  EXPECT_FALSE(platform::tryAppendLinesSafely("nomen.lat", {"x"}, error));
-  EXPECT_EQ(error, platform::FileError::fileNotFound);
+  platform::StoreFailure failure;
+  EXPECT_FALSE(platform::tryAppendLinesSafely("nomen.lat", {"x"}, failure));
+  EXPECT_EQ(failure.error, platform::FileError::fileNotFound);
   const auto end = run([] {
     platform::TextFile file;
     file.openRead("nomen.lat");

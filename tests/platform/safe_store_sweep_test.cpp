@@ -38,31 +38,29 @@ std::vector<Rewrite> rewrites() {
   const std::vector<std::string> noun = linesOf(11, "lupus");
   const std::vector<std::string> verb = linesOf(10, "amo");
   const std::vector<std::string> entry1 = linesOf(5, "porta");
-  const std::vector<std::string> entry2 = linesOf(5, "vita");
   const std::string oldConfig(40, '\x01');
   const std::string newConfig(40, '\x02');
   return {
       {"own noun", "nomen.lat", "dominus\r\ndomini\r\n", "dominus\r\ndomini\r\n" + joined(noun),
        [noun] {
-         platform::FileError error{};
-         return platform::tryAppendLinesSafely("nomen.lat", noun, error);
+         platform::StoreFailure failure;
+         return platform::tryAppendLinesSafely("nomen.lat", noun, failure);
        }},
       {"own verb", "verben.lat", "laudare\r\n", "laudare\r\n" + joined(verb),
        [verb] {
-         platform::FileError error{};
-         return platform::tryAppendLinesSafely("verben.lat", verb, error);
+         platform::StoreFailure failure;
+         return platform::tryAppendLinesSafely("verben.lat", verb, failure);
        }},
-      {"dictionary extension", "eigen.vok", "amicus\r\nFreund\r\n-\r\n\r\n1\r\n",
-       "amicus\r\nFreund\r\n-\r\n\r\n1\r\n" + joined(entry1) + joined(entry2),
-       [entry1, entry2] {
-         platform::TextFileRewrite rewrite;
-         return rewrite.begin("eigen.vok") && rewrite.appendLines(entry1) && rewrite.appendLines(entry2) &&
-                rewrite.commit();
+      {"dictionary entry", "eigen.vok", "amicus\r\nFreund\r\n-\r\n\r\n1\r\n",
+       "amicus\r\nFreund\r\n-\r\n\r\n1\r\n" + joined(entry1),
+       [entry1] {
+         platform::StoreFailure failure;
+         return platform::tryAppendLinesSafely("eigen.vok", entry1, failure);
        }},
       {"config.dat", "config.dat", oldConfig, newConfig,
        [newConfig] {
-         platform::FileError error{};
-         return platform::tryReplaceFileSafely("config.dat", newConfig, error);
+         platform::StoreFailure failure;
+         return platform::tryReplaceFileSafely("config.dat", newConfig, failure);
        }},
   };
 }

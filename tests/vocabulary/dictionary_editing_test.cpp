@@ -2,12 +2,15 @@
 #include "vocabulary/dictionary_editing.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "platform/files.h"
+#include "support/store_faults.h"
 #include "vocabulary/dictionary.h"
 #include "vocabulary/vocabulary_fixture.h"
 
@@ -114,7 +117,7 @@ TEST_F(DictionaryEditingTest, AnEmptyFirstFieldChangesNothing) {
   EXPECT_EQ(readFile("eigen.vok"), oldDictionary);
 }
 
-TEST_F(DictionaryEditingTest, UntilTheEndTheOldDictionaryIsCompleteAndNoOtherDictionaryIsTouched) {
+TEST_F(DictionaryEditingTest, WhileTheFirstEntryIsTypedTheOldDictionaryIsCompleteAndNoOtherIsTouched) {
   writeFile("eigen2.vok", "anders\r\n");
   typeEntry({"porta", "Tor", "-", "f.", "2"});
   std::string duringTyping;
@@ -128,37 +131,128 @@ TEST_F(DictionaryEditingTest, UntilTheEndTheOldDictionaryIsCompleteAndNoOtherDic
   EXPECT_EQ(readFile("eigen.vok"), oldDictionary + "porta\r\nTor\r\n-\r\nf.\r\n2\r\n");
 }
 
-TEST_F(DictionaryEditingTest, AFailedWriteLeavesTheOldDictionaryAndNoTemporaryFile) {
-  struct Case {
-    const char* name;
-    platform::FileFaults faults;
-    bool atStart;  // before the first entry can be typed
-  };
-  const std::string temp = "eigen.vok";  // the faults of its rewrite
-  const auto oldSize = static_cast<std::int64_t>(oldDictionary.size());
-  const Case cases[] = {
-      {"disk full while copying", {.fileName = temp, .failWriteAfterBytes = 10}, true},
-      {"disk full at the new entry", {.fileName = temp, .failWriteAfterBytes = oldSize + 5}, false},
-      {"folder not writable", {.fileName = temp, .failCreate = true}, true},
-      {"flush fails", {.fileName = temp, .failSync = true}, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    restart();
-    platform::injectFileFaults(c.faults);
-    if (!c.atStart) {
+// Each confirmed entry is stored at once in one short step: no lock is held
+// while the pupil types, and what was confirmed is in the file before the
+// next entry is typed.
+TEST_F(DictionaryEditingTest, EachConfirmedEntryIsStoredAtOnceAndNoLockIsHeldWhileTyping) {
+  const std::string porta = "porta\r\nTor\r\n-\r\nf.\r\n2\r\n";
+  std::string beforeSecond;
+  bool freeWhileTyping = false;
+  typeEntry({"porta", "Tor", "-", "f.", "2"});
+  key("J");
+  line("vita");
+  script().addAction([&] {
+    beforeSecond = readFile("eigen.vok");
+    freeWhileTyping = testing_support::lockFree(workDir(), "eigen.vok");
+  });
+  typeEntry({"Leben", "-", "f.", "1"});
+  key("J");
+  typeEntry({"", "", "", "", ""});
+  const auto end = extend();
+  EXPECT_FALSE(end.inputExhausted);
+  EXPECT_EQ(beforeSecond, oldDictionary + porta);
+  EXPECT_TRUE(freeWhileTyping);
+  EXPECT_EQ(readFile("eigen.vok"), oldDictionary + porta + "vita\r\nLeben\r\n-\r\nf.\r\n1\r\n");
+  EXPECT_TRUE(temporaryFiles().empty());
+}
+
+// A failed store of an entry keeps the dictionary as it was with the entries
+// stored before, and the entry typed: N gives it up and ends the extension,
+// J stores it once the cause is gone, and the extension goes on.
+TEST_F(DictionaryEditingTest, AFailedStoreOfAnEntryNamesTheCauseAndKeepsTheEntryUntilJOrN) {
+  const std::string porta = "porta\r\nTor\r\n-\r\nf.\r\n2\r\n";
+  const std::string vita = "vita\r\nLeben\r\n-\r\nf.\r\n1\r\n";
+  for (const testing_support::StoreFault& fault : testing_support::storeFaults(oldDictionary.size() + porta.size())) {
+    for (const char* answer : {"N", "J"}) {
+      SCOPED_TRACE(fault.name + ", " + answer);
+      restart();
+      writeFile("draussen.txt", "unberührt");
       typeEntry({"porta", "Tor", "-", "f.", "2"});
       key("J");
+      script().addAction([&] { fault.plant(workDir(), "eigen.vok"); });
+      typeEntry({"vita", "Leben", "-", "f.", "1"});
+      key("J");
+      const std::size_t message = keepScreen();
+      const bool again = std::string(answer) == "J";
+      if (again) script().addAction([&] { fault.mend(workDir(), "eigen.vok"); });
+      key(answer);
+      const std::size_t next = keepScreen();
+      if (again) typeEntry({"", "", "", "", ""});
+      const auto end = extend();
+      fault.mend(workDir(), "eigen.vok");
+      EXPECT_FALSE(end.inputExhausted);
+      EXPECT_EQ(end.report, "");
+      EXPECT_EQ(keptRow(message, 3), testing_support::filledIn(fault.first, "Das Wörterbuch eigen.vok", "eigen.vok"));
+      if (!fault.second.empty()) {
+        EXPECT_EQ(keptRow(message, 4), fault.second);
+      }
+      EXPECT_EQ(keptRow(message, fault.second.empty() ? 4 : 5),
+                "Ihre Eingabe ist noch nicht gespeichert, aber aufbewahrt.");
+      EXPECT_EQ(readFile("eigen.vok"), oldDictionary + porta + (again ? vita : ""));
+      if (again) {
+        // The form of the next entry, drawn on a cleared screen.
+        EXPECT_EQ(keptRow(next, 1), std::string(30, ' ') + "Wörterbuch erweitern");
+        EXPECT_EQ(keptRow(next, 3).substr(17), "Geben Sie bitte die Vokabeln und Zusätze ein!");
+        EXPECT_EQ(keptRow(next, 20), "");
+      }
+      EXPECT_EQ(readFile("draussen.txt"), "unberührt");
+      EXPECT_TRUE(temporaryFiles().empty());
     }
+  }
+}
+
+// A write-protected dictionary is said before anything is typed, and a
+// new dictionary of its name is refused without the question.
+TEST_F(DictionaryEditingTest, AWriteProtectedDictionaryIsNeitherExtendedNorEmptied) {
+  ASSERT_EQ(::chmod((workDir() / "eigen.vok").c_str(), 0444), 0);
+  const std::size_t extending = keepScreen();
+  key("Space");
+  auto end = extend();
+  EXPECT_FALSE(end.inputExhausted);
+  EXPECT_EQ(script().pendingScriptItems(), 0u);
+  EXPECT_EQ(keptRow(extending, 3), "Das Wörterbuch eigen.vok ist schreibgeschützt.");
+  EXPECT_EQ(keptRow(extending, 4), "Es ist unverändert geblieben.");
+
+  line("eigen");
+  const std::size_t creating = keepScreen();
+  key("J");
+  end = create();
+  EXPECT_FALSE(end.inputExhausted);
+  EXPECT_EQ(keptRow(creating, 3), "Das Wörterbuch eigen.vok ist schreibgeschützt.");
+  EXPECT_EQ(keptRow(creating, 4), "Es ist unverändert geblieben.");
+  EXPECT_EQ(readFile("eigen.vok"), oldDictionary);
+  EXPECT_EQ(std::filesystem::status(workDir() / "eigen.vok").permissions(), std::filesystem::perms(0444));
+}
+
+// Only regular files are dictionaries: a FIFO, a folder, a device or a
+// dangling link of the new name is in the way, said, and left as it is.
+TEST_F(DictionaryEditingTest, ANameInTheWayOfANewDictionaryIsSaidAndLeftAsItIs) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> plant;
+  };
+  const Case cases[] = {
+      {"a FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+      {"a folder", [](const fs::path& p) { fs::create_directory(p); }},
+      {"a link to a device", [](const fs::path& p) { fs::create_symlink("/dev/null", p); }},
+      {"a dangling link", [](const fs::path& p) { fs::create_symlink("/nirgends/da.vok", p); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    restart();
+    c.plant(workDir() / "neu.vok");
+    const auto kind = fs::symlink_status(workDir() / "neu.vok").type();
+    line("neu");
     const std::size_t message = keepScreen();
-    key("Space");
-    const auto end = extend();
+    key("J");
+    const auto end = create();
     EXPECT_FALSE(end.inputExhausted);
-    EXPECT_EQ(end.report, "");
-    EXPECT_EQ(readFile("eigen.vok"), oldDictionary);
+    EXPECT_EQ(script().pendingScriptItems(), 0u);
+    EXPECT_EQ(keptRow(message, 3), "Unter dem Namen neu.vok gibt es schon etwas, das keine Datei ist.");
+    EXPECT_EQ(keptRow(message, 4), "Es wurde kein Wörterbuch angelegt.");
+    EXPECT_EQ(fs::symlink_status(workDir() / "neu.vok").type(), kind);
     EXPECT_TRUE(temporaryFiles().empty());
-    EXPECT_EQ(keptRow(message, 3), "Das Wörterbuch eigen.vok kann nicht geschrieben werden (Datenträger voll?).");
-    EXPECT_TRUE(keptRow(message, 4).starts_with("Es ist unverändert geblieben")) << keptRow(message, 4);
   }
 }
 
@@ -265,16 +359,25 @@ TEST_F(DictionaryEditingTest, CreatingOverAnExistingDictionaryAsksFirst) {
   }
 }
 
-TEST_F(DictionaryEditingTest, ACreationThatCannotBeWrittenGivesAMessage) {
-  platform::injectFileFaults({.fileName = "neu.vok", .failCreate = true});
-  line("neu");
-  const std::size_t message = keepScreen();
-  key("Space");
-  const auto end = create();
-  EXPECT_FALSE(end.inputExhausted);
-  EXPECT_EQ(end.report, "");
-  EXPECT_TRUE(keptRow(message, 3).starts_with("Das Wörterbuch neu.vok kann nicht geschrieben werden"));
-  EXPECT_FALSE(std::filesystem::exists(workDir() / "neu.vok"));
+TEST_F(DictionaryEditingTest, ACreationThatCannotBeWrittenSaysWhyAndMayBeTriedAgain) {
+  for (const char* answer : {"N", "J"}) {
+    SCOPED_TRACE(answer);
+    restart();
+    platform::injectFileFaults({.fileName = "neu.vok", .failCreate = true});
+    line("neu");
+    const std::size_t message = keepScreen();
+    if (std::string(answer) == "J") script().addAction([] { platform::clearFileFaults(); });
+    key(answer);
+    const auto end = create();
+    platform::clearFileFaults();
+    EXPECT_FALSE(end.inputExhausted);
+    EXPECT_EQ(end.report, "");
+    EXPECT_EQ(keptRow(message, 3), "Das Wörterbuch neu.vok kann nicht geschrieben werden:");
+    EXPECT_EQ(keptRow(message, 4), "Der Ordner ist schreibgeschützt.");
+    EXPECT_EQ(keptRow(message, 5), "Das Wörterbuch ist nicht angelegt.");
+    EXPECT_EQ(keptRow(message, 7), "Noch einmal versuchen (J) oder aufgeben (N)?");
+    EXPECT_EQ(std::filesystem::exists(workDir() / "neu.vok"), std::string(answer) == "J");
+  }
 }
 
 }  // namespace
