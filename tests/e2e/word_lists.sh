@@ -1,24 +1,101 @@
 #!/bin/bash
 # latein-vok as a teacher uses it: the delivered dictionary out and back in
-# byte for byte, no overwriting without --force, --append, and check.
+# byte for byte in every format, formulas neutralised, lessons chosen on
+# export, the program's limit, --ziel, no overwriting without --force,
+# --append, and check; and every option in --help, man page and README.
 set -u
 build=$1
 vok="$build/latein-vok"
+repo=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
 fail() { echo "FAIL: $*"; exit 1; }
 
-"$vok" --help | grep -q 'latein-vok import LISTE NAME' || fail "no help text"
+"$vok" --help > help.txt || fail "no help text"
+grep -q 'latein-vok import LISTE NAME' help.txt || fail "no usage in the help text"
+# every option the program takes is in --help, the man page and the README
+options=$(grep -o '"--[a-z-]*"' "$repo/tools/vok/main.cpp" | tr -d '"' | sort -u)
+[ "$(echo "$options" | wc -l)" -ge 12 ] || fail "options not found in the source: $options"
+sed 's/\\-/-/g' "$repo/packaging/latein-vok.1" > manpage.txt
+for option in $options; do
+  grep -q -- "$option\b" help.txt || fail "$option missing from --help"
+  grep -q -- "$option\b" manpage.txt || fail "$option missing from the man page"
+  grep -q -- "$option\b" "$repo/README.md" || fail "$option missing from the README"
+done
+"$vok" export --help | cmp -s - help.txt || fail "export --help is not the help text"
 
 # round trips of the delivered dictionary, as CSV and as tab-separated text
-"$vok" export "$build/data/verba.vok" liste.csv || fail "export failed"
+"$vok" export "$build/data/verba.vok" liste.csv 2>/dev/null || fail "export failed"
 head -1 liste.csv | grep -q '^latein,deutsch,deutsch2,hinweis,lektion' || fail "no header row"
 "$vok" import liste.csv zurueck 2>/dev/null || fail "import of the export failed"
 cmp -s zurueck.vok "$build/data/verba.vok" || fail "CSV round trip changed the dictionary"
 "$vok" export "$build/data/verba.vok" --tsv > liste.tsv || fail "export to standard output failed"
 "$vok" import liste.tsv zurueck2 2>/dev/null || fail "import of the tab-separated export failed"
 cmp -s zurueck2.vok "$build/data/verba.vok" || fail "TSV round trip changed the dictionary"
+
+# for German spreadsheets, with a separator of choice, through standard input and output
+"$vok" export "$build/data/verba.vok" liste-excel.csv --excel 2>/dev/null || fail "--excel failed"
+head -c 44 liste-excel.csv | cmp -s - <(printf '\xef\xbb\xbflatein;deutsch;deutsch2;hinweis;lektion\r\n') ||
+  fail "--excel: no byte order mark, semicolons or CR LF"
+"$vok" import liste-excel.csv zurueck3 2>/dev/null || fail "import of the --excel export failed"
+cmp -s zurueck3.vok "$build/data/verba.vok" || fail "--excel round trip changed the dictionary"
+"$vok" export "$build/data/verba.vok" - --sep tab > liste-tab.txt 2>/dev/null || fail "--sep tab to - failed"
+head -1 liste-tab.txt | grep -q $'^latein\tdeutsch\tdeutsch2\thinweis\tlektion\r$' || fail "--sep tab: no header row"
+"$vok" import - zurueck4 < liste-tab.txt 2>/dev/null || fail "import from standard input failed"
+cmp -s zurueck4.vok "$build/data/verba.vok" || fail "--sep tab round trip through - changed the dictionary"
+"$vok" export "$build/data/verba.vok" --excel --tsv > /dev/null 2>&1; [ $? -eq 2 ] || fail "--excel --tsv accepted"
+
+# cells a spreadsheet would run are neutralised, and come back byte for byte
+printf '=HYPERLINK("http://x.example";"klick")\r\nFormel\r\n-\r\n@x\r\n1\r\n-que\r\nund\r\n+\r\n\r\n2\r\n' > formeln.vok
+for format in "" --excel --tsv "--sep ;"; do
+  # shellcheck disable=SC2086
+  "$vok" export formeln.vok formeln.txt --force $format 2>/dev/null || fail "export $format failed"
+  grep -q "'=HYPERLINK" formeln.txt || fail "export $format: formula not neutralised"
+  grep -q "'-que" formeln.txt || fail "export $format: -que not neutralised"
+  grep -q "'@x" formeln.txt || fail "export $format: @ not neutralised"
+  "$vok" import formeln.txt formeln-zurueck --force 2>/dev/null || fail "import $format failed"
+  cmp -s formeln-zurueck.vok formeln.vok || fail "round trip $format changed the dictionary"
+done
+
+# lessons chosen on export, and the smaller dictionary made from them
+"$vok" export "$build/data/verba.vok" klasse.csv --lektion 5-7 2>/dev/null || fail "export --lektion failed"
+"$vok" import klasse.csv klasse 2>/dev/null || fail "import of the chosen lessons failed"
+awk '{ group = group $0 "\n" } NR % 5 == 0 { l = $0; sub(/\r$/, "", l); if (l + 0 >= 5 && l + 0 <= 7) printf "%s", group; group = "" }' \
+  "$build/data/verba.vok" > expected-klasse.vok
+[ -s expected-klasse.vok ] || fail "verba.vok has no lessons 5 to 7"
+cmp -s klasse.vok expected-klasse.vok || fail "export --lektion 5-7 did not give exactly lessons 5 to 7"
+"$vok" export "$build/data/verba.vok" - --lektion 9998 > leer.csv 2>err.txt; [ $? -eq 1 ] || fail "no lesson found not reported"
+[ -s leer.csv ] && fail "something written for a lesson without entries"
+"$vok" export "$build/data/verba.vok" - --lektion 7-5 > /dev/null 2>&1; [ $? -eq 2 ] || fail "a reversed range accepted"
+
+# --ziel writes into the program's data folder, and the message says how to open it there
+mkdir -p home/.local/share/linguatrix
+printf 'amor;Liebe;-;;1\n' > ziel.csv
+env -u XDG_DATA_HOME HOME="$work/home" "$vok" import ziel.csv eigene --ziel "$work/home/.local/share/linguatrix" \
+  2> err.txt || fail "--ziel failed: $(cat err.txt)"
+[ -f home/.local/share/linguatrix/eigene.vok ] || fail "--ziel did not write into the folder"
+grep -q 'findet es dort' err.txt || fail "no message that the program finds it: $(cat err.txt)"
+env -u XDG_DATA_HOME HOME="$work/home" "$vok" import ziel.csv woanders 2> err.txt || fail "import failed"
+grep -q "$work/home/.local/share/linguatrix (installiertes Programm" err.txt || fail "data folder not named: $(cat err.txt)"
+grep -q "$work/home/Linguatrix (make run)" err.txt || fail "work folder of make run not named: $(cat err.txt)"
+"$vok" import ziel.csv eigene --ziel "$work/fehlt" 2> err.txt; [ $? -eq 2 ] || fail "a missing --ziel folder accepted"
+grep -q 'existiert nicht' err.txt || fail "no German system error: $(cat err.txt)"
+
+# the program reads at most 13107 entries: more is refused, or split with --teilen
+awk 'BEGIN { for (i = 1; i <= 13108; i++) printf "verbum%d,Wort %d,-,,%d\n", i, i, (i + 99) / 100 }' > gross.csv
+"$vok" import gross.csv gross 2> err.txt; [ $? -eq 1 ] || fail "13108 entries not refused"
+grep -q '13.107' err.txt || fail "the limit not named: $(cat err.txt)"
+ls gross*.vok > /dev/null 2>&1 && fail "something written for a list over the limit"
+"$vok" import gross.csv gross --teilen 2>/dev/null || fail "--teilen failed"
+[ "$(wc -l < gross1.vok)" -eq 32770 ] && [ "$(wc -l < gross2.vok)" -eq 32770 ] || fail "--teilen: parts not even"
+cat gross1.vok gross2.vok > ganz.vok
+"$vok" export ganz.vok - 2>/dev/null | tail -n +2 | tr -d '\r' | cmp -s - gross.csv || fail "--teilen lost or moved entries"
+"$vok" check ganz.vok --ohne-latein 2> err.txt; [ $? -eq 1 ] || fail "check passed a dictionary over the limit"
+grep -q '65.535' err.txt || fail "check did not name the line limit: $(cat err.txt)"
+head -n 65535 ganz.vok > grenze.vok
+"$vok" check grenze.vok --ohne-latein 2>/dev/null || fail "check failed a dictionary of exactly 13107 entries"
+"$vok" import gross.csv gross1 --append 2>/dev/null; [ $? -eq 1 ] || fail "--append over the limit not refused"
 
 # an existing dictionary is kept unless --force or --append is given
 printf 'amor;Liebe\nrosa;Rose;Blume;rosae, f.;2\n' > neu.csv

@@ -30,36 +30,70 @@ const char* const helpText =
     R"(latein-vok – Wortlisten für Linguatrix
 
 Aufruf:
-  latein-vok import LISTE NAME [--sep ZEICHEN] [--replace] [--force | --append]
-                               [--lektion N]
-  latein-vok export NAME.vok [DATEI] [--tsv] [--force]
+  latein-vok import LISTE NAME [--sep ZEICHEN] [--lektion N] [--replace]
+                    [--force | --append] [--teilen] [--ziel ORDNER]
+  latein-vok export NAME.vok [DATEI] [--excel | --tsv] [--sep ZEICHEN]
+                    [--lektion AUSWAHL] [--force]
   latein-vok check NAME.vok [--ohne-latein]
   latein-vok --help | --version
 
-import   macht aus LISTE (UTF-8, eine Vokabel je Zeile) das Wörterbuch NAME.vok.
+import   macht aus LISTE (UTF-8, eine Vokabel je Zeile) das Wörterbuch
+         NAME.vok; LISTE „-“ liest die Standardeingabe.
          Spalten: Latein, Deutsch 1, Deutsch 2, Hinweis, Lektion – in dieser
          Reihenfolge oder wie eine Kopfzeile sie nennt (latein, deutsch,
          deutsch2, hinweis, lektion oder latin, german, german2, remark,
-         lesson). Trennzeichen Komma, Semikolon oder Tabulator werden erkannt;
-         --sep , | --sep ";" | --sep tab legt es fest. Karteikarten-Exporte
-         "Vorderseite TAB Rückseite" werden verstanden; mehrere Bedeutungen
-         auf der Rückseite trennen ";" oder ",".
-         Fehlt die zweite Bedeutung, steht "-"; fehlt die Lektion, gilt
-         --lektion (voreingestellt 1).
-         Zeichen, die Codepage 437 nicht kennt (etwa Längenstriche ā), werden
-         mit Zeilennummer gemeldet und der Eintrag wird nicht geschrieben;
-         --replace setzt dafür den nächstliegenden Buchstaben ein.
-         Ein vorhandenes NAME.vok wird nur mit --force ersetzt; --append hängt
-         die neuen Einträge an.
-export   schreibt das Wörterbuch als CSV-Datei (UTF-8, mit Kopfzeile) oder mit
-         --tsv tabulatorgetrennt ohne Kopfzeile, für Karteikartenprogramme.
-         Ohne DATEI geht die Ausgabe auf die Standardausgabe.
-check    prüft das Wörterbuch: Zeilenzahl, zu lange Zeilen, leere Zeilen,
-         Lektionen, doppelte Einträge und – wenn whitakers-words installiert
-         ist – unbekannte lateinische Wörter (--ohne-latein lässt das aus).
+         lesson). Komma, Semikolon oder Tabulator als Trennzeichen werden
+         erkannt. Karteikarten-Exporte werden verstanden: die Kopfzeilen
+         „#separator:“, „#html:“, „#columns:“, „#tags:“ und „#… column:N“
+         (Notiztyp, Stapel, Schlagwörter und GUID werden als Spalten
+         übergangen), dann Vorderseite und Rückseite; mehrere Bedeutungen
+         auf der Rückseite trennen „;“ oder „,“; HTML und Tonverweise fallen
+         weg; ein Schlagwort wie „lektion12“, „lesson12“ oder „L12“ gibt die
+         Lektion. Fehlt die zweite Bedeutung, steht „-“.
+         Jede ausgelassene Zeile wird mit Nummer und Grund gemeldet, am Ende
+         die Zahl der geschriebenen und der ausgelassenen Einträge. Eine
+         Datei mit einem nicht geschlossenen Anführungszeichen wird gar nicht
+         übernommen. Das Programm liest höchstens 13.107 Einträge (65.535
+         Zeilen) eines Wörterbuchs; mehr schreibt import nur mit --teilen.
+export   schreibt das Wörterbuch als CSV-Datei (UTF-8, Komma, mit Kopfzeile)
+         nach DATEI, ohne DATEI oder mit „-“ auf die Standardausgabe.
+         Zellen, die mit =, +, -, @ beginnen, bekommen einen Apostroph davor,
+         damit ein Tabellenprogramm sie nicht als Formel ausführt; import
+         nimmt ihn wieder weg.
+check    prüft das Wörterbuch: Zeilenzahl, mehr Zeilen als das Programm liest,
+         zu lange Zeilen, leere Zeilen, Lektionen, doppelte Einträge und –
+         wenn whitakers-words installiert ist – unbekannte lateinische Wörter.
+
+Optionen von import:
+  --sep ZEICHEN   Trennzeichen festlegen: , oder ";" oder tab
+  --lektion N     Lektion (1 bis 9999) für Zeilen ohne Lektion oder mit einer,
+                  die keine ganze Zahl von 1 bis 9999 ist; ohne die Option
+                  bekommen Zeilen ohne Lektion die 1 (und werden genannt),
+                  Zeilen mit unbrauchbarer Lektion werden ausgelassen
+  --replace       für Zeichen, die Codepage 437 nicht kennt (etwa ā), den
+                  nächstliegenden Buchstaben einsetzen; sonst wird der Eintrag
+                  gemeldet und ausgelassen
+  --force         ein vorhandenes NAME.vok ersetzen
+  --append        die Einträge an ein vorhandenes NAME.vok anhängen
+  --teilen        mehr als 13.107 Einträge auf NAME1.vok, NAME2.vok, …
+                  verteilen, gleich groß und keines größer, als das
+                  Programm liest
+  --ziel ORDNER   NAME.vok in ORDNER schreiben, etwa in den Datenordner des
+                  Programms (~/.local/share/linguatrix; bei make run
+                  ~/Linguatrix)
+Optionen von export:
+  --excel         für Excel mit deutschen Einstellungen: Semikolon, UTF-8 mit
+                  Byte Order Mark, CR LF
+  --sep ZEICHEN   Trennzeichen festlegen: , oder ";" oder tab
+  --tsv           tabulatorgetrennt ohne Kopfzeile, für Karteikartenprogramme
+  --lektion AUSWAHL  nur diese Lektionen: 5, 5-7 oder 3,5,8-10
+  --force         eine vorhandene DATEI ersetzen
+Optionen von check:
+  --ohne-latein   die lateinischen Wörter nicht mit whitakers-words prüfen
 
 Rückgabewert: 0 alles in Ordnung, 1 Einträge ausgelassen oder Fehler im
-Wörterbuch gefunden, 2 falscher Aufruf oder Datei nicht lesbar/schreibbar.
+Wörterbuch gefunden (nichts geschrieben, wenn die Datei als Ganzes nicht
+taugt), 2 falscher Aufruf oder Datei nicht lesbar/schreibbar.
 )";
 
 struct Arguments {
@@ -67,13 +101,16 @@ struct Arguments {
   std::map<std::string, std::string> options;  // "--sep" -> value, flags -> ""
 };
 
-bool takesValue(const std::string& option) { return option == "--sep" || option == "--lektion"; }
+bool takesValue(const std::string& option) { return option == "--sep" || option == "--lektion" || option == "--ziel"; }
 
+// The arguments after the command; nullopt after a message when they are
+// wrong, and "--help" (allowed everywhere) as the only option when it is given.
 std::optional<Arguments> parseArguments(int argc, char** argv, const std::vector<std::string>& allowed) {
   Arguments args;
   for (int i = 2; i < argc; ++i) {
     std::string word = argv[i];
     if (word.starts_with("--")) {
+      if (word == "--help") return Arguments{{}, {{"--help", ""}}};
       std::string value;
       if (const auto eq = word.find('='); eq != std::string::npos) {
         value = word.substr(eq + 1);
@@ -97,10 +134,31 @@ std::optional<Arguments> parseArguments(int argc, char** argv, const std::vector
   return args;
 }
 
+std::optional<char> separatorOption(const Arguments& args) {
+  const auto sep = args.options.find("--sep");
+  if (sep == args.options.end()) return std::nullopt;
+  const std::string& value = sep->second;
+  if (value == "tab" || value == "\\t" || value == "\t") return '\t';
+  if (value == "," || value == ";") return value[0];
+  return '\0';
+}
+
+std::string shownName(const std::string& path) { return path == "-" ? "Standardeingabe" : path; }
+
+std::string errorText() { return vok::systemErrorText(errno); }
+
 std::optional<std::string> readWholeFile(const std::string& path) {
+  std::string bytes;
+  if (path == "-") {
+    if (!platform::readAll(0, bytes)) {
+      std::cerr << "latein-vok: die Standardeingabe kann nicht gelesen werden: " << errorText() << ".\n";
+      return std::nullopt;
+    }
+    return bytes;
+  }
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    std::cerr << "latein-vok: " << path << " kann nicht gelesen werden: " << std::strerror(errno) << "\n";
+    std::cerr << "latein-vok: " << path << " kann nicht gelesen werden: " << errorText() << ".\n";
     return std::nullopt;
   }
   struct stat info {};
@@ -109,9 +167,8 @@ std::optional<std::string> readWholeFile(const std::string& path) {
     ::close(fd);
     return std::nullopt;
   }
-  std::string bytes;
   if (!platform::readAll(fd, bytes)) {
-    std::cerr << "latein-vok: " << path << " kann nicht gelesen werden: " << std::strerror(errno) << "\n";
+    std::cerr << "latein-vok: " << path << " kann nicht gelesen werden: " << errorText() << ".\n";
     ::close(fd);
     return std::nullopt;
   }
@@ -119,11 +176,17 @@ std::optional<std::string> readWholeFile(const std::string& path) {
   return bytes;
 }
 
-// Writes a file completely under a new temporary name beside it, flushed, with
-// the permissions of the file it replaces, and renames it over that file (over
-// a link's target where the name is a link): the old file stays whole until
-// the new one is.
-bool replaceFile(const std::string& path, const std::string& bytes) {
+// A file written completely under a new temporary name beside its target,
+// flushed, with the permissions of the file it replaces; renaming it over
+// the target (over a link's target where the name is a link) puts it in
+// place, so the old file stays whole until the new one is.
+struct PreparedFile {
+  std::string path;    // as the user named it
+  std::string target;  // where the rename goes
+  std::string temp;
+};
+
+std::optional<PreparedFile> prepareFile(const std::string& path, const std::string& bytes) {
   std::string target = path;
   if (char* real = ::realpath(path.c_str(), nullptr)) {
     target = real;
@@ -138,9 +201,8 @@ bool replaceFile(const std::string& path, const std::string& bytes) {
   name.push_back('\0');
   const int fd = ::mkostemp(name.data(), O_CLOEXEC);
   if (fd < 0) {
-    std::cerr << "latein-vok: im Ordner " << folder << " kann nicht geschrieben werden: " << std::strerror(errno)
-              << "\n";
-    return false;
+    std::cerr << "latein-vok: im Ordner " << folder << " kann nicht geschrieben werden: " << errorText() << ".\n";
+    return std::nullopt;
   }
   temp = name.data();
   struct stat old {};
@@ -152,15 +214,37 @@ bool replaceFile(const std::string& path, const std::string& bytes) {
     ::umask(mask);
     mode = 0666 & ~mask;
   }
-  const bool ok = platform::writeAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
-  const int savedErrno = errno;
-  if (::close(fd) != 0 || !ok || ::rename(temp.c_str(), target.c_str()) != 0) {
-    std::cerr << "latein-vok: " << path << " kann nicht geschrieben werden: " << std::strerror(ok ? errno : savedErrno)
+  bool ok = platform::writeAll(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+  int savedErrno = errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    savedErrno = errno;
+  }
+  if (!ok) {
+    errno = savedErrno;
+    std::cerr << "latein-vok: " << path << " kann nicht geschrieben werden: " << errorText()
               << " – die alte Datei ist unverändert.\n";
     ::unlink(temp.c_str());
+    return std::nullopt;
+  }
+  return PreparedFile{path, target, temp};
+}
+
+bool commitFile(const PreparedFile& file) {
+  if (::rename(file.temp.c_str(), file.target.c_str()) != 0) {
+    std::cerr << "latein-vok: " << file.path << " kann nicht geschrieben werden: " << errorText()
+              << " – die alte Datei ist unverändert.\n";
+    ::unlink(file.temp.c_str());
     return false;
   }
   return true;
+}
+
+void discardFile(const PreparedFile& file) { ::unlink(file.temp.c_str()); }
+
+bool replaceFile(const std::string& path, const std::string& bytes) {
+  const auto prepared = prepareFile(path, bytes);
+  return prepared && commitFile(*prepared);
 }
 
 bool exists(const std::string& path) {
@@ -172,34 +256,97 @@ void printFindings(const std::string& file, const std::vector<vok::Finding>& fin
   for (const vok::Finding& f : findings) std::cerr << file << ": " << f.message << "\n";
 }
 
+std::string entryCount(std::size_t count) { return vok::germanNumber(count) + (count == 1 ? " Eintrag" : " Einträge"); }
+
+std::string skippedCount(std::size_t count) {
+  return count == 0 ? "keiner ausgelassen" : vok::germanNumber(count) + " ausgelassen";
+}
+
+std::string realFolder(const std::string& path) {
+  std::string folder = path;
+  if (char* real = ::realpath(path.c_str(), nullptr)) {
+    folder = real;
+    std::free(real);
+  }
+  return folder;
+}
+
+// Where the program looks for dictionaries: the data folder of the installed
+// program, and the working folder of make run.
+struct ProgramFolders {
+  std::string data;
+  std::string work;
+};
+
+ProgramFolders programFolders() {
+  const char* home = std::getenv("HOME");
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  const std::string homeText = home != nullptr && *home != '\0' ? home : "~";
+  ProgramFolders folders;
+  folders.data = (xdg != nullptr && xdg[0] == '/' ? std::string(xdg) : homeText + "/.local/share") + "/linguatrix";
+  folders.work = homeText + "/Linguatrix";
+  return folders;
+}
+
+// Tells the teacher how the program finds what was written.
+void printWhereTheProgramLooks(const std::vector<std::string>& paths, const std::vector<std::string>& names) {
+  const ProgramFolders folders = programFolders();
+  const std::string& first = paths.front();
+  const auto slash = first.rfind('/');
+  const std::string folder = realFolder(slash == std::string::npos ? "." : first.substr(0, slash == 0 ? 1 : slash));
+  std::string shown;
+  for (std::size_t k = 0; k < names.size(); ++k) shown += (k > 0 ? ", " : "") + names[k];
+  if (folder == realFolder(folders.data) || folder == realFolder(folders.work)) {
+    std::cerr << "Das Programm findet " << (names.size() == 1 ? "es" : "sie")
+              << " dort: unter „Vokabeln lernen“, „Wörterbuch wählen“, „eigenes Wörterbuch wählen“ den Namen " << shown
+              << " eingeben.\n";
+    return;
+  }
+  std::cerr << "Das Programm sucht Wörterbücher in seinem Datenordner:\n  " << folders.data
+            << " (installiertes Programm, Befehl latein)\n  " << folders.work << " (make run)\n"
+            << (names.size() == 1 ? "Die Datei" : "Die Dateien")
+            << " dorthin kopieren oder mit --ziel ORDNER gleich dort schreiben.\n";
+}
+
 int importCommand(int argc, char** argv) {
-  const auto args = parseArguments(argc, argv, {"--sep", "--replace", "--force", "--append", "--lektion"});
+  const auto args =
+      parseArguments(argc, argv, {"--sep", "--replace", "--force", "--append", "--lektion", "--teilen", "--ziel"});
   if (!args) return exitUsage;
+  if (args->options.contains("--help")) {
+    std::cout << helpText;
+    return exitClean;
+  }
   if (args->positional.size() != 2) {
     std::cerr << "Aufruf: latein-vok import LISTE NAME (Hilfe: latein-vok --help)\n";
     return exitUsage;
   }
   const bool force = args->options.contains("--force");
   const bool append = args->options.contains("--append");
+  const bool split = args->options.contains("--teilen");
   if (force && append) {
     std::cerr << "latein-vok: --force und --append schließen sich aus.\n";
     return exitUsage;
   }
+  if (split && append) {
+    std::cerr << "latein-vok: --teilen und --append schließen sich aus.\n";
+    return exitUsage;
+  }
   vok::ImportOptions options;
   options.replace = args->options.contains("--replace");
-  if (const auto sep = args->options.find("--sep"); sep != args->options.end()) {
-    const std::string& value = sep->second;
-    if (value == "tab" || value == "\\t" || value == "\t") {
-      options.separator = '\t';
-    } else if (value == "," || value == ";") {
-      options.separator = value[0];
-    } else {
-      std::cerr << "latein-vok: --sep erwartet , oder ; oder tab.\n";
+  if (const auto sep = separatorOption(*args)) {
+    if (*sep == '\0') {
+      std::cerr << "latein-vok: --sep erwartet , oder \";\" oder tab.\n";
       return exitUsage;
     }
+    options.separator = *sep;
   }
   if (const auto lesson = args->options.find("--lektion"); lesson != args->options.end()) {
-    options.defaultLesson = lesson->second;
+    if (!vok::validLesson(lesson->second)) {
+      std::cerr << "latein-vok: --lektion erwartet eine ganze Zahl von 1 bis 9999, nicht \"" << lesson->second
+                << "\".\n";
+      return exitUsage;
+    }
+    options.lesson = lesson->second;
   }
   std::string target = args->positional[1];
   if (target.ends_with(".vok")) target.resize(target.size() - 4);
@@ -207,63 +354,194 @@ int importCommand(int argc, char** argv) {
   const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
   if (!vok::validDictionaryName(name)) {
     std::cerr << "latein-vok: \"" << name
-              << "\" taugt nicht als Wörterbuchname: erlaubt sind Buchstaben (auch Umlaute), Ziffern, - und _.\n";
+              << "\" taugt nicht als Wörterbuchname: erlaubt sind Buchstaben (auch Umlaute), Ziffern, - und _, "
+                 "am Anfang ein Buchstabe, eine Ziffer oder _.\n";
     return exitUsage;
   }
+  if (const auto folder = args->options.find("--ziel"); folder != args->options.end()) {
+    if (slash != std::string::npos) {
+      std::cerr << "latein-vok: mit --ziel steht NAME ohne Ordner.\n";
+      return exitUsage;
+    }
+    struct stat info {};
+    if (::stat(folder->second.c_str(), &info) != 0) {
+      std::cerr << "latein-vok: den Ordner " << folder->second << " gibt es nicht (" << errorText()
+                << "). Den Datenordner legt das Programm bei seinem ersten Start an.\n";
+      return exitUsage;
+    }
+    if (!S_ISDIR(info.st_mode)) {
+      std::cerr << "latein-vok: " << folder->second << " ist kein Ordner.\n";
+      return exitUsage;
+    }
+    target = folder->second + (folder->second.ends_with('/') ? "" : "/") + target;
+  }
   const std::string path = target + ".vok";
-  if (exists(path) && !force && !append) {
+  if (!split && exists(path) && !force && !append) {
     std::cerr << "latein-vok: " << path << " gibt es schon. Mit --force ersetzen oder mit --append ergänzen.\n";
     return exitUsage;
   }
-  const auto text = readWholeFile(args->positional[0]);
+  const std::string& list = args->positional[0];
+  const auto text = readWholeFile(list);
   if (!text) return exitUsage;
   const vok::ImportResult result = vok::importWordList(*text, options);
-  printFindings(args->positional[0], result.problems);
-  if (result.entries.empty()) {
-    std::cerr << "latein-vok: " << args->positional[0] << " enthält keine Vokabel, die übernommen werden kann; " << path
-              << " wurde nicht geschrieben.\n";
+  if (result.error) {
+    printFindings(shownName(list), {*result.error});
+    std::cerr << "latein-vok: nichts wurde übernommen; " << path << " wurde nicht geschrieben.\n";
     return exitFindings;
   }
+  std::vector<vok::Finding> messages = result.notes;
+  messages.insert(messages.end(), result.problems.begin(), result.problems.end());
+  std::stable_sort(messages.begin(), messages.end(),
+                   [](const vok::Finding& a, const vok::Finding& b) { return a.line < b.line; });
+  printFindings(shownName(list), messages);
+  const std::size_t skipped = result.problems.size();
+  if (result.entries.empty()) {
+    std::cerr << "latein-vok: " << shownName(list) << " enthält keine Vokabel, die übernommen werden kann ("
+              << skippedCount(skipped) << "); " << path << " wurde nicht geschrieben.\n";
+    return exitFindings;
+  }
+  const std::size_t limit = vok::maxDictionaryEntries;
   std::vector<vok::Finding> unused;
-  std::string bytes = vok::dictionaryBytes(result.entries, options.replace, unused);
-  if (append && exists(path)) {
-    const auto old = readWholeFile(path);
-    if (!old) return exitUsage;
-    const std::size_t lines = vok::splitLines(*old).size();
-    if (lines % 5 != 0) {
-      std::cerr << "latein-vok: " << path << " hat " << lines
-                << " Zeilen, kein Vielfaches von fünf; angehängte Einträge wären verschoben. Bitte erst mit "
-                   "\"latein-vok check "
-                << path << "\" prüfen.\n";
+  std::vector<std::string> paths;
+  std::vector<std::string> names;
+  if (split && result.entries.size() > limit) {
+    const std::vector<std::size_t> sizes = vok::partSizes(result.entries.size());
+    std::vector<std::string> existing;
+    for (std::size_t k = 0; k < sizes.size(); ++k) {
+      paths.push_back(target + std::to_string(k + 1) + ".vok");
+      names.push_back(name + std::to_string(k + 1));
+      if (exists(paths.back()) && !force) existing.push_back(paths.back());
+    }
+    if (!existing.empty()) {
+      std::cerr << "latein-vok: ";
+      for (std::size_t k = 0; k < existing.size(); ++k) std::cerr << (k > 0 ? ", " : "") << existing[k];
+      std::cerr << " gibt es schon. Mit --force ersetzen; nichts wurde geschrieben.\n";
+      return exitUsage;
+    }
+    std::vector<PreparedFile> prepared;
+    std::size_t start = 0;
+    for (std::size_t k = 0; k < sizes.size(); ++k) {
+      const std::vector<vok::WordEntry> part(result.entries.begin() + static_cast<std::ptrdiff_t>(start),
+                                             result.entries.begin() + static_cast<std::ptrdiff_t>(start + sizes[k]));
+      start += sizes[k];
+      auto file = prepareFile(paths[k], vok::dictionaryBytes(part, options.replace, unused));
+      if (!file) {
+        for (const PreparedFile& p : prepared) discardFile(p);
+        return exitUsage;
+      }
+      prepared.push_back(std::move(*file));
+    }
+    for (std::size_t k = 0; k < prepared.size(); ++k) {
+      if (!commitFile(prepared[k])) {
+        for (std::size_t j = k + 1; j < prepared.size(); ++j) discardFile(prepared[j]);
+        if (k > 0) std::cerr << "latein-vok: geschrieben wurden nur die ersten " << k << " Teile.\n";
+        return exitUsage;
+      }
+      std::cerr << paths[k] << ": " << entryCount(sizes[k]) << " geschrieben.\n";
+    }
+    std::cerr << shownName(list) << ": " << entryCount(result.entries.size()) << " auf " << sizes.size()
+              << " Wörterbücher verteilt, " << skippedCount(skipped) << ".\n";
+  } else {
+    if (split && exists(path) && !force) {
+      std::cerr << "latein-vok: " << path << " gibt es schon. Mit --force ersetzen; nichts wurde geschrieben.\n";
+      return exitUsage;
+    }
+    std::string bytes = vok::dictionaryBytes(result.entries, options.replace, unused);
+    std::size_t total = result.entries.size();
+    if (append && exists(path)) {
+      const auto old = readWholeFile(path);
+      if (!old) return exitUsage;
+      const std::size_t lines = vok::splitLines(*old).size();
+      if (lines % 5 != 0) {
+        std::cerr << "latein-vok: " << path << " hat " << vok::germanNumber(lines)
+                  << " Zeilen, kein Vielfaches von fünf; angehängte Einträge wären verschoben. Bitte erst mit "
+                     "\"latein-vok check "
+                  << path << "\" prüfen.\n";
+        return exitFindings;
+      }
+      total += lines / 5;
+      std::string joined = *old;
+      if (!joined.empty() && !joined.ends_with('\n')) joined += "\r\n";
+      bytes = joined + bytes;
+    }
+    if (total > limit) {
+      std::cerr << "latein-vok: " << path << " bekäme " << entryCount(total) << "; das Programm liest höchstens "
+                << vok::germanNumber(limit) << " Einträge (" << vok::germanNumber(vok::maxDictionaryLines)
+                << " Zeilen) eines Wörterbuchs. "
+                << (append ? "Bitte in ein neues Wörterbuch schreiben"
+                           : "Mit --teilen entstehen " + name + "1.vok, " + name + "2.vok, … mit je höchstens " +
+                                 vok::germanNumber(limit) + " Einträgen")
+                << "; nichts wurde geschrieben.\n";
       return exitFindings;
     }
-    std::string joined = *old;
-    if (!joined.empty() && !joined.ends_with('\n')) joined += "\r\n";
-    bytes = joined + bytes;
+    if (!replaceFile(path, bytes)) return exitUsage;
+    std::cerr << path << ": " << entryCount(result.entries.size()) << (append ? " angehängt" : " geschrieben") << ", "
+              << skippedCount(skipped) << ".\n";
+    paths.push_back(path);
+    names.push_back(name);
   }
-  if (!replaceFile(path, bytes)) return exitUsage;
-  std::cerr << path << ": " << result.entries.size() << (result.entries.size() == 1 ? " Eintrag" : " Einträge")
-            << (append ? " angehängt" : " geschrieben")
-            << (result.problems.empty() ? ".\n" : ", andere ausgelassen.\n");
-  return result.problems.empty() ? exitClean : exitFindings;
+  printWhereTheProgramLooks(paths, names);
+  return skipped == 0 ? exitClean : exitFindings;
 }
 
 int exportCommand(int argc, char** argv) {
-  const auto args = parseArguments(argc, argv, {"--tsv", "--force"});
+  const auto args = parseArguments(argc, argv, {"--tsv", "--excel", "--sep", "--lektion", "--force"});
   if (!args) return exitUsage;
+  if (args->options.contains("--help")) {
+    std::cout << helpText;
+    return exitClean;
+  }
   if (args->positional.empty() || args->positional.size() > 2) {
     std::cerr << "Aufruf: latein-vok export NAME.vok [DATEI] (Hilfe: latein-vok --help)\n";
     return exitUsage;
   }
-  const auto bytes = readWholeFile(args->positional[0]);
+  const bool tsv = args->options.contains("--tsv");
+  const bool excel = args->options.contains("--excel");
+  const auto separator = separatorOption(*args);
+  if (tsv && (excel || separator)) {
+    std::cerr << "latein-vok: --tsv lässt sich nicht mit " << (excel ? "--excel" : "--sep") << " verbinden.\n";
+    return exitUsage;
+  }
+  if (separator && *separator == '\0') {
+    std::cerr << "latein-vok: --sep erwartet , oder \";\" oder tab.\n";
+    return exitUsage;
+  }
+  vok::ExportFormat format = tsv ? vok::tsvFormat : excel ? vok::excelFormat : vok::csvFormat;
+  if (separator) format.separator = *separator;
+  std::optional<vok::LessonSelection> lessons;
+  std::string lessonText;
+  if (const auto lesson = args->options.find("--lektion"); lesson != args->options.end()) {
+    lessonText = lesson->second;
+    lessons = vok::LessonSelection::parse(lessonText);
+    if (!lessons) {
+      std::cerr << "latein-vok: --lektion erwartet Lektionen von 1 bis 9999: eine (5), einen Bereich (5-7) oder "
+                   "eine Liste (3,5,8-10), nicht \""
+                << lessonText << "\".\n";
+      return exitUsage;
+    }
+  }
+  const std::string& dictionary = args->positional[0];
+  const auto bytes = readWholeFile(dictionary);
   if (!bytes) return exitUsage;
   std::vector<vok::Finding> problems;
-  const auto entries = vok::readDictionary(*bytes, problems);
-  printFindings(args->positional[0], problems);
-  const std::string text = vok::exportText(entries, args->options.contains("--tsv"));
-  if (args->positional.size() == 1) {
-    std::cout << text << std::flush;
-    if (!std::cout) return exitUsage;
+  auto entries = vok::readDictionary(*bytes, problems);
+  printFindings(dictionary, problems);
+  if (lessons) {
+    std::erase_if(entries, [&](const vok::WordEntry& e) { return !lessons->contains(e.lesson); });
+    if (entries.empty()) {
+      std::cerr << "latein-vok: " << dictionary << " hat keine Einträge der Lektion"
+                << (lessonText.find_first_of(",-") != std::string::npos ? "en " : " ") << lessonText
+                << "; nichts wurde geschrieben.\n";
+      return exitFindings;
+    }
+  }
+  const std::string text = vok::exportText(entries, format);
+  const bool toStandardOutput = args->positional.size() == 1 || args->positional[1] == "-";
+  if (toStandardOutput) {
+    if (!platform::writeAll(1, text)) {
+      std::cerr << "latein-vok: die Standardausgabe kann nicht geschrieben werden: " << errorText() << ".\n";
+      return exitUsage;
+    }
   } else {
     const std::string& out = args->positional[1];
     if (exists(out) && !args->options.contains("--force")) {
@@ -271,6 +549,7 @@ int exportCommand(int argc, char** argv) {
       return exitUsage;
     }
     if (!replaceFile(out, text)) return exitUsage;
+    std::cerr << out << ": " << entryCount(entries.size()) << " geschrieben.\n";
   }
   return problems.empty() ? exitClean : exitFindings;
 }
@@ -346,6 +625,10 @@ std::optional<std::vector<std::string>> unknownLatinWords(const std::vector<std:
 int checkCommand(int argc, char** argv) {
   const auto args = parseArguments(argc, argv, {"--ohne-latein"});
   if (!args) return exitUsage;
+  if (args->options.contains("--help")) {
+    std::cout << helpText;
+    return exitClean;
+  }
   if (args->positional.size() != 1) {
     std::cerr << "Aufruf: latein-vok check NAME.vok (Hilfe: latein-vok --help)\n";
     return exitUsage;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <charconv>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -41,6 +43,8 @@ std::string folded(std::string_view utf8) {
 }
 
 std::string lineText(int line) { return "Zeile " + std::to_string(line); }
+
+std::string quotedText(std::string_view text) { return "„" + std::string(text) + "“"; }
 
 std::string codePointName(char32_t cp) {
   static constexpr char digits[] = "0123456789ABCDEF";
@@ -97,19 +101,121 @@ int firstBadUtf8Line(std::string_view text) {
   return 0;
 }
 
-bool isComment(std::string_view line) {
-  // Flash-card programs start their exports with lines such as "#separator:tab".
-  if (line.empty() || line[0] != '#') return false;
-  const auto colon = line.find(':');
-  if (colon == std::string_view::npos) return false;
-  return std::all_of(line.begin() + 1, line.begin() + static_cast<std::ptrdiff_t>(colon),
-                     [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
-}
-
 std::string_view withoutMark(std::string_view text) {
   if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
   return text;
 }
+
+bool isDigits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// ---- the "#key:value" lines at the top of a flash-card export ----
+
+// The key (lower case, single blanks) and value of a header line such as
+// "#separator:tab" or "#tags column:5", or nullopt.
+std::optional<std::pair<std::string, std::string>> headerLine(std::string_view line) {
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  if (line.size() < 2 || line[0] != '#') return std::nullopt;
+  const auto colon = line.find(':');
+  if (colon == std::string_view::npos) return std::nullopt;
+  std::string key;
+  for (char c : line.substr(1, colon - 1)) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c >= 'a' && c <= 'z') {
+      key += c;
+    } else if (c == ' ' && !key.empty() && key.back() != ' ') {
+      key += c;
+    } else if (c != ' ') {
+      return std::nullopt;
+    }
+  }
+  while (key.ends_with(' ')) key.pop_back();
+  if (key.empty()) return std::nullopt;
+  return std::pair{key, trimmed(line.substr(colon + 1))};
+}
+
+struct FileHeaders {
+  std::optional<char> separator;
+  bool html = true;
+  std::set<int> skippedColumns;  // note type, deck, guid and tags columns, from 0
+  std::optional<int> tagsColumn;
+  std::string tags;  // the tags of every card
+  std::optional<std::string> columns;
+  std::vector<Finding> notes;
+  bool cardKeys = false;   // lines that only a flash-card program writes
+  std::size_t length = 0;  // bytes of the header lines
+  int lines = 0;
+};
+
+std::optional<char> separatorOfName(std::string_view value) {
+  const std::string name = folded(value);
+  if (name == "tab" || name == "\\t") return '\t';
+  if (name == "comma") return ',';
+  if (name == "semicolon") return ';';
+  if (name == "space") return ' ';
+  if (name == "pipe") return '|';
+  if (name == "colon") return ':';
+  if (name.size() == 1 && std::string_view(",;\t |:").find(name[0]) != std::string_view::npos) return name[0];
+  return std::nullopt;
+}
+
+FileHeaders readHeaders(std::string_view text) {
+  FileHeaders headers;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const auto end = text.find('\n', pos);
+    const std::string_view line = text.substr(pos, end == std::string_view::npos ? end : end - pos);
+    const auto header = headerLine(line);
+    if (!header) break;
+    ++headers.lines;
+    const int number = headers.lines;
+    const auto& [key, value] = *header;
+    auto note = [&](const std::string& what) {
+      headers.notes.push_back({number, lineText(number) + ": " + what + "; die Zeile wurde übergangen."});
+    };
+    static const std::set<std::string, std::less<>> cardKeys = {
+        "html",        "tags",        "columns",     "notetype",   "deck",       "notetype column",
+        "deck column", "guid column", "tags column", "if matches", "match scope"};
+    headers.cardKeys = headers.cardKeys || cardKeys.contains(key);
+    if (key == "separator") {
+      headers.separator = separatorOfName(value);
+      if (!headers.separator) note("das Trennzeichen " + quotedText(value) + " kennt latein-vok nicht");
+    } else if (key == "html") {
+      const std::string v = folded(value);
+      if (v == "true" || v == "false") {
+        headers.html = v == "true";
+      } else {
+        note(quotedText("#html:" + value) + " ist weder true noch false");
+      }
+    } else if (key == "notetype column" || key == "deck column" || key == "guid column" || key == "tags column") {
+      int column = 0;
+      const auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), column);
+      if (ec != std::errc{} || ptr != value.data() + value.size() || column < 1 || column > 1000) {
+        note(quotedText(std::string(line.substr(1))) + " nennt keine Spaltennummer");
+      } else {
+        headers.skippedColumns.insert(column - 1);
+        if (key == "tags column") headers.tagsColumn = column - 1;
+      }
+    } else if (key == "tags") {
+      headers.tags = value;
+    } else if (key == "columns") {
+      headers.columns = value;
+    } else if (key != "notetype" && key != "deck" && key != "if matches" && key != "match scope") {
+      note("die Kopfzeile " + quotedText(std::string(line.ends_with('\r') ? line.substr(0, line.size() - 1) : line)) +
+           " kennt latein-vok nicht");
+    }
+    if (end == std::string_view::npos) {
+      pos = text.size();
+      break;
+    }
+    pos = end + 1;
+  }
+  headers.length = pos;
+  return headers;
+}
+
+// ---- columns ----
 
 enum class Column { latin, german1, german2, remark, lesson, unknown };
 
@@ -137,17 +243,19 @@ Column columnOfName(std::string_view name) {
   return found == names.end() ? Column::unknown : found->second;
 }
 
-// The columns a header row names; nullopt when the row is no header.
-std::optional<std::array<int, 5>> headerColumns(const Row& row) {
-  std::array<int, 5> columns;
+using Columns = std::array<int, 5>;
+
+constexpr std::size_t at(Column c) { return static_cast<std::size_t>(c); }
+
+// The columns header names give; nullopt when they are no header.
+std::optional<Columns> headerColumns(const std::vector<std::string>& fields) {
+  Columns columns;
   columns.fill(-1);
-  for (std::size_t i = 0; i < row.fields.size(); ++i) {
-    const Column c = columnOfName(row.fields[i]);
-    if (c != Column::unknown && columns[static_cast<int>(c)] < 0) columns[static_cast<int>(c)] = static_cast<int>(i);
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const Column c = columnOfName(fields[i]);
+    if (c != Column::unknown && columns[at(c)] < 0) columns[at(c)] = static_cast<int>(i);
   }
-  if (columns[static_cast<int>(Column::latin)] < 0 || columns[static_cast<int>(Column::german1)] < 0) {
-    return std::nullopt;
-  }
+  if (columns[at(Column::latin)] < 0 || columns[at(Column::german1)] < 0) return std::nullopt;
   return columns;
 }
 
@@ -173,10 +281,6 @@ std::pair<std::string, std::string> splitMeanings(std::string_view back) {
   return {parts[0], rest};
 }
 
-bool isNumber(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // A field of one line: line breaks inside a quoted field become blanks.
 std::string oneLine(std::string text) {
   for (char& c : text) {
@@ -185,37 +289,82 @@ std::string oneLine(std::string text) {
   return text;
 }
 
+constexpr std::string_view formulaStarts = "=+-@\t\r";
+
+// The position after the leading apostrophes when a formula character
+// follows them, or npos.
+std::size_t formulaAfterApostrophes(std::string_view field) {
+  const auto first = field.find_first_not_of('\'');
+  if (first == std::string_view::npos || formulaStarts.find(field[first]) == std::string_view::npos) {
+    return std::string_view::npos;
+  }
+  return first;
+}
+
+std::string columnList(const std::set<int>& columns) {
+  std::string text;
+  std::size_t k = 0;
+  for (int c : columns) {
+    if (k > 0) text += k + 1 == columns.size() ? " und " : ", ";
+    text += std::to_string(c + 1);
+    ++k;
+  }
+  return (columns.size() == 1 ? "Spalte " : "Spalten ") + text;
+}
+
 }  // namespace
+
+bool validLesson(std::string_view text) {
+  return isDigits(text) && text.size() <= 4 && text.find_first_not_of('0') != std::string_view::npos;
+}
+
+std::optional<LessonSelection> LessonSelection::parse(std::string_view text) {
+  LessonSelection selection;
+  std::size_t start = 0;
+  for (;;) {
+    const auto end = text.find(',', start);
+    const std::string part = trimmed(text.substr(start, end == std::string_view::npos ? end : end - start));
+    const auto dash = part.find('-');
+    const std::string from = trimmed(std::string_view(part).substr(0, dash));
+    const std::string to = dash == std::string::npos ? from : trimmed(std::string_view(part).substr(dash + 1));
+    if (!validLesson(from) || !validLesson(to)) return std::nullopt;
+    const int low = std::stoi(from);
+    const int high = std::stoi(to);
+    if (low > high) return std::nullopt;
+    selection.ranges_.emplace_back(low, high);
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  return selection;
+}
+
+bool LessonSelection::contains(std::string_view lesson) const {
+  if (!validLesson(lesson)) return false;
+  const int number = std::stoi(std::string(lesson));
+  return std::any_of(ranges_.begin(), ranges_.end(),
+                     [number](const auto& range) { return number >= range.first && number <= range.second; });
+}
 
 char detectSeparator(std::string_view text) {
   text = withoutMark(text);
+  const FileHeaders headers = readHeaders(text);
+  if (headers.separator) return *headers.separator;
+  text.remove_prefix(headers.length);
   std::array<int, 3> counts{};
   constexpr std::array<char, 3> candidates = {'\t', ';', ','};
   int lines = 0;
   bool quoted = false;
-  std::size_t lineStart = 0;
-  for (std::size_t i = 0; i <= text.size() && lines < 5; ++i) {
-    const char c = i < text.size() ? text[i] : '\n';
+  bool blank = true;
+  for (std::size_t i = 0; i < text.size() && lines < 5; ++i) {
+    const char c = text[i];
     if (c == '"') quoted = !quoted;
     if (quoted) continue;
     if (c == '\n') {
-      const std::string_view line = text.substr(lineStart, i - lineStart);
-      if (isComment(line)) {
-        if (line.starts_with("#separator:")) {
-          const std::string value = folded(trimmed(line.substr(11)));
-          if (value == "tab") return '\t';
-          if (value == "semicolon") return ';';
-          if (value == "comma") return ',';
-        }
-        for (std::size_t k = 0; k < candidates.size(); ++k) {
-          counts[k] -= static_cast<int>(std::count(line.begin(), line.end(), candidates[k]));
-        }
-      } else if (!trimmed(line).empty()) {
-        ++lines;
-      }
-      lineStart = i + 1;
+      if (!blank) ++lines;
+      blank = true;
       continue;
     }
+    if (c != ' ' && c != '\r') blank = false;
     for (std::size_t k = 0; k < candidates.size(); ++k) {
       if (c == candidates[k]) ++counts[k];
     }
@@ -227,36 +376,40 @@ char detectSeparator(std::string_view text) {
   return candidates[best];
 }
 
-std::vector<Row> parseRows(std::string_view text, char separator) {
+Table parseRows(std::string_view text, char separator, int firstLine) {
   text = withoutMark(text);
-  std::vector<Row> rows;
+  Table table;
   Row row;
   std::string field;
   bool quoted = false;
   bool wasQuoted = false;
-  bool atTop = true;  // comment lines count only before the first row
-  int line = 1;
-  row.line = 1;
+  bool afterQuote = false;  // the closing quote of the field has been read
+  int line = firstLine;
+  int quoteLine = 0;
+  row.line = line;
   auto endField = [&] {
     // Spreadsheets pad separated fields with blanks now and then; a tab
     // separates exactly, and a quoted field keeps its blanks.
     row.fields.push_back(wasQuoted || separator == '\t' ? field : trimmed(field));
     field.clear();
     wasQuoted = false;
+    afterQuote = false;
   };
-  auto endRow = [&](int nextLine) {
+  auto endRow = [&] {
     endField();
+    row.lastLine = line;
     const bool empty =
         std::all_of(row.fields.begin(), row.fields.end(), [](const std::string& f) { return f.empty(); });
-    if (!empty) {
-      rows.push_back(std::move(row));
-      atTop = false;
-    }
+    if (!empty) table.rows.push_back(std::move(row));
     row = Row{};
-    row.line = nextLine;
+    row.line = line + 1;
   };
-  std::size_t i = 0;
-  while (i < text.size()) {
+  auto fail = [&](std::string message) {
+    table.rows.clear();
+    table.error = Finding{quoteLine, lineText(quoteLine) + ": " + std::move(message)};
+    return table;
+  };
+  for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (quoted) {
       if (c == '"') {
@@ -265,48 +418,50 @@ std::vector<Row> parseRows(std::string_view text, char separator) {
           ++i;
         } else {
           quoted = false;
+          afterQuote = true;
         }
       } else {
         if (c == '\n') ++line;
         if (c != '\r') field += c;
       }
-      ++i;
       continue;
     }
-    if (atTop && row.fields.empty() && field.empty() && c == '#') {
-      const auto end = text.find('\n', i);
-      const std::string_view candidate = text.substr(i, end == std::string_view::npos ? end : end - i);
-      if (isComment(candidate)) {
-        if (end == std::string_view::npos) break;
-        i = end + 1;
-        ++line;
-        row.line = line;
-        continue;
-      }
+    if (afterQuote && c != separator && c != '\n' && c != '\r') {
+      if (c == ' ' || c == '\t') continue;
+      return fail(quoteLine == line
+                      ? "nach dem schließenden Anführungszeichen geht das Feld weiter (ein Anführungszeichen "
+                        "innerhalb eines Feldes wird verdoppelt: \"\")."
+                      : "das Anführungszeichen am Anfang eines Feldes wird erst in " + lineText(line) +
+                            " mitten in einem Feld geschlossen; die Zeilen dazwischen würden zu einem Eintrag.");
     }
-    if (c == '"' && trimmed(field).empty()) {
+    if (c == '"' && !wasQuoted && trimmed(field).empty()) {
       quoted = true;
       wasQuoted = true;
+      quoteLine = line;
       field.clear();
     } else if (c == separator) {
       endField();
     } else if (c == '\n') {
+      endRow();
       ++line;
-      endRow(line);
     } else if (c != '\r') {
       field += c;
     }
-    ++i;
   }
-  if (!field.empty() || !row.fields.empty() || wasQuoted) endRow(line);
-  return rows;
+  if (quoted) {
+    return fail(
+        "das Anführungszeichen am Anfang eines Feldes wird bis zum Ende der Datei nicht geschlossen; alle "
+        "Zeilen danach würden zu einem Eintrag.");
+  }
+  if (!field.empty() || !row.fields.empty() || wasQuoted) endRow();
+  return table;
 }
 
-std::string plainCardText(std::string_view field) {
+std::string plainCardText(std::string_view field, bool html) {
   std::string text;
   std::size_t i = 0;
   while (i < field.size()) {
-    if (field[i] == '<') {
+    if (html && field[i] == '<') {
       const auto end = field.find('>', i);
       if (end != std::string_view::npos) {
         const std::string tag = folded(field.substr(i + 1, end - i - 1));
@@ -323,7 +478,7 @@ std::string plainCardText(std::string_view field) {
         continue;
       }
     }
-    if (field[i] == '&') {
+    if (html && field[i] == '&') {
       static constexpr std::pair<std::string_view, std::string_view> entities[] = {
           {"&nbsp;", " "},  {"&amp;", "&"}, {"&lt;", "<"},   {"&gt;", ">"},
           {"&quot;", "\""}, {"&#39;", "'"}, {"&apos;", "'"},
@@ -338,6 +493,22 @@ std::string plainCardText(std::string_view field) {
         }
       }
       if (replaced) continue;
+      // A numeric entity such as &#8211; or &#x101;.
+      if (i + 2 < field.size() && field[i + 1] == '#') {
+        const bool hex = field[i + 2] == 'x' || field[i + 2] == 'X';
+        const std::size_t digits = i + (hex ? 3 : 2);
+        const auto semicolon = field.find(';', digits);
+        std::uint32_t cp = 0;
+        if (semicolon != std::string_view::npos && semicolon > digits && semicolon - digits <= 6) {
+          const auto [ptr, ec] = std::from_chars(field.data() + digits, field.data() + semicolon, cp, hex ? 16 : 10);
+          if (ec == std::errc{} && ptr == field.data() + semicolon && cp >= 32 && cp <= 0x10FFFF &&
+              !(cp >= 0xD800 && cp <= 0xDFFF)) {
+            platform::cp437::appendUtf8(text, cp == 0xA0 ? U' ' : static_cast<char32_t>(cp));
+            i = semicolon + 1;
+            continue;
+          }
+        }
+      }
     }
     text += field[i];
     ++i;
@@ -357,60 +528,141 @@ std::string plainCardText(std::string_view field) {
   return out;
 }
 
-ImportResult importWordList(std::string_view text, const ImportOptions& options) {
-  ImportResult result;
-  if (const int bad = firstBadUtf8Line(withoutMark(text)); bad != 0) {
-    result.problems.push_back(
-        {bad, "Die Datei ist nicht in UTF-8 geschrieben. Bitte im Tabellenprogramm als „CSV (UTF-8)“ speichern."});
-    return result;
-  }
-  const char separator = options.separator.value_or(detectSeparator(text));
-  const std::vector<Row> rows = parseRows(text, separator);
-  std::array<int, 5> columns = {0, 1, 2, 3, 4};
-  std::size_t first = 0;
-  if (!rows.empty()) {
-    if (const auto header = headerColumns(rows[0])) {
-      columns = *header;
-      result.header = true;
-      first = 1;
+std::optional<std::string> lessonOfTags(std::string_view tags) {
+  std::size_t start = 0;
+  while (start < tags.size()) {
+    const auto end = tags.find_first_of(" \t", start);
+    std::string_view tag = tags.substr(start, end == std::string_view::npos ? end : end - start);
+    start = end == std::string_view::npos ? tags.size() : end + 1;
+    if (const auto level = tag.rfind("::"); level != std::string_view::npos) tag.remove_prefix(level + 2);
+    const std::string name = folded(tag);
+    for (std::string_view prefix : {"lektion", "lesson", "l"}) {
+      if (!name.starts_with(prefix)) continue;
+      std::string_view number = std::string_view(name).substr(prefix.size());
+      if (!number.empty() && (number[0] == '_' || number[0] == '-' || number[0] == '.')) number.remove_prefix(1);
+      if (isDigits(number)) return std::string(number);
+      break;
     }
   }
-  result.flashCards = !result.header && separator == '\t' &&
-                      std::all_of(rows.begin(), rows.end(), [](const Row& r) { return r.fields.size() == 2; }) &&
-                      !rows.empty();
-  const std::size_t usedColumns = static_cast<std::size_t>(*std::max_element(columns.begin(), columns.end())) + 1;
-  for (std::size_t r = first; r < rows.size(); ++r) {
-    const Row& row = rows[r];
-    auto field = [&](Column c) -> std::string {
-      const int index = columns[static_cast<int>(c)];
-      if (index < 0 || static_cast<std::size_t>(index) >= row.fields.size()) return {};
-      return oneLine(row.fields[static_cast<std::size_t>(index)]);
-    };
-    WordEntry entry;
-    entry.sourceLine = row.line;
-    if (result.flashCards) {
-      entry.latin = plainCardText(row.fields[0]);
-      auto [german1, german2] = splitMeanings(plainCardText(row.fields[1]));
-      entry.german1 = std::move(german1);
-      entry.german2 = std::move(german2);
-    } else {
-      entry.latin = field(Column::latin);
-      entry.german1 = field(Column::german1);
-      entry.german2 = field(Column::german2);
-      entry.remark = field(Column::remark);
-      entry.lesson = field(Column::lesson);
-      if (!result.header) {
-        bool extra = false;
-        for (std::size_t k = usedColumns; k < row.fields.size(); ++k) extra = extra || !row.fields[k].empty();
-        if (extra) {
-          result.problems.push_back(
-              {row.line, lineText(row.line) + ": mehr als fünf Spalten; der Eintrag wurde nicht übernommen."});
-          continue;
+  return std::nullopt;
+}
+
+std::string spreadsheetSafe(std::string_view field) {
+  if (field == "-" || formulaAfterApostrophes(field) == std::string_view::npos) return std::string(field);
+  return "'" + std::string(field);
+}
+
+std::string fromSpreadsheetSafe(std::string_view field) {
+  const auto first = formulaAfterApostrophes(field);
+  if (first == std::string_view::npos || first == 0) return std::string(field);
+  return std::string(field.substr(1));
+}
+
+ImportResult importWordList(std::string_view text, const ImportOptions& options) {
+  ImportResult result;
+  text = withoutMark(text);
+  if (const int bad = firstBadUtf8Line(text); bad != 0) {
+    result.error = Finding{
+        bad, lineText(bad) +
+                 ": die Datei ist nicht in UTF-8 geschrieben. Bitte im Tabellenprogramm als „CSV (UTF-8)“ speichern."};
+    return result;
+  }
+  const FileHeaders headers = readHeaders(text);
+  result.notes = headers.notes;
+  const std::string_view body = text.substr(headers.length);
+  const char separator = options.separator.value_or(headers.separator.value_or(detectSeparator(body)));
+  Table table = parseRows(body, separator, headers.lines + 1);
+  if (table.error) {
+    result.error = table.error;
+    return result;
+  }
+  std::vector<Row>& rows = table.rows;
+  for (Row& row : rows) {
+    for (std::string& field : row.fields) field = fromSpreadsheetSafe(field);
+  }
+  std::set<int> skipped = headers.skippedColumns;
+  std::optional<int> tagsColumn = headers.tagsColumn;
+  std::optional<Columns> named;
+  std::size_t first = 0;
+  if (headers.columns) {
+    const Table names = parseRows(*headers.columns, separator);
+    if (!names.rows.empty()) {
+      const std::vector<std::string>& fields = names.rows[0].fields;
+      named = headerColumns(fields);
+      for (std::size_t i = 0; i < fields.size() && !tagsColumn; ++i) {
+        if (folded(trimmed(fields[i])) == "tags") {
+          tagsColumn = static_cast<int>(i);
+          skipped.insert(static_cast<int>(i));
         }
       }
     }
+  }
+  if (!named && !rows.empty()) {
+    if ((named = headerColumns(rows[0].fields))) first = 1;
+  }
+  result.header = named.has_value();
+  // A flash-card export says so in its header lines; a plain one is two
+  // tab-separated columns.
+  result.flashCards =
+      headers.cardKeys || (!named && separator == '\t' && !rows.empty() &&
+                           std::all_of(rows.begin(), rows.end(), [](const Row& r) { return r.fields.size() == 2; }));
+  const bool flash = result.flashCards;
+  std::set<int> extraColumns;
+  std::vector<int> withoutLesson;
+  bool anyLesson = false;
+  for (std::size_t r = first; r < rows.size(); ++r) {
+    const Row& row = rows[r];
+    auto raw = [&](int index) -> std::string {
+      if (index < 0 || static_cast<std::size_t>(index) >= row.fields.size()) return {};
+      return row.fields[static_cast<std::size_t>(index)];
+    };
+    auto clean = [&](int index) { return oneLine(flash ? plainCardText(raw(index), headers.html) : raw(index)); };
+    if (row.lastLine > row.line) {
+      result.notes.push_back({row.line, lineText(row.line) + ": ein Feld in Anführungszeichen reicht bis " +
+                                            lineText(row.lastLine) + "; seine Zeilenumbrüche wurden zu Leerzeichen."});
+    }
+    WordEntry entry;
+    entry.sourceLine = row.line;
+    std::string lesson;
+    if (named) {
+      const Columns& c = *named;
+      entry.latin = clean(c[at(Column::latin)]);
+      entry.german1 = clean(c[at(Column::german1)]);
+      entry.german2 = clean(c[at(Column::german2)]);
+      entry.remark = clean(c[at(Column::remark)]);
+      lesson = clean(c[at(Column::lesson)]);
+      if (flash && c[at(Column::german2)] < 0) std::tie(entry.german1, entry.german2) = splitMeanings(entry.german1);
+    } else if (flash) {
+      std::vector<int> remaining;
+      for (int i = 0; static_cast<std::size_t>(i) < row.fields.size(); ++i) {
+        if (!skipped.contains(i)) remaining.push_back(i);
+      }
+      remaining.resize(std::max<std::size_t>(remaining.size(), 2), -1);
+      entry.latin = clean(remaining[0]);
+      std::tie(entry.german1, entry.german2) = splitMeanings(clean(remaining[1]));
+      for (std::size_t k = 2; k < remaining.size(); ++k) {
+        if (!trimmed(raw(remaining[k])).empty()) extraColumns.insert(remaining[k]);
+      }
+    } else {
+      entry.latin = clean(0);
+      entry.german1 = clean(1);
+      entry.german2 = clean(2);
+      entry.remark = clean(3);
+      lesson = clean(4);
+      bool extra = false;
+      for (std::size_t k = 5; k < row.fields.size(); ++k) extra = extra || !row.fields[k].empty();
+      if (extra) {
+        result.problems.push_back(
+            {row.line, lineText(row.line) + ": mehr als fünf Spalten; der Eintrag wurde nicht übernommen."});
+        continue;
+      }
+    }
+    lesson = trimmed(lesson);
+    if (flash && lesson.empty()) {
+      const std::string tags = tagsColumn ? raw(*tagsColumn) : std::string();
+      lesson = lessonOfTags(tags).value_or(lessonOfTags(headers.tags).value_or(""));
+    }
     if (entry.german2.empty()) entry.german2 = "-";
-    if (entry.lesson.empty()) entry.lesson = options.defaultLesson;
     if (entry.latin.empty()) {
       result.problems.push_back(
           {row.line, lineText(row.line) + ": das lateinische Wort fehlt; der Eintrag wurde nicht übernommen."});
@@ -421,19 +673,55 @@ ImportResult importWordList(std::string_view text, const ImportOptions& options)
           {row.line, lineText(row.line) + ": die deutsche Bedeutung fehlt; der Eintrag wurde nicht übernommen."});
       continue;
     }
+    if (lesson.empty()) {
+      if (!options.lesson) withoutLesson.push_back(row.line);
+      lesson = options.lesson.value_or("1");
+    } else {
+      anyLesson = true;
+      if (!validLesson(lesson)) {
+        const std::string what =
+            lineText(row.line) + ": die Lektion " + quotedText(lesson) + " ist keine ganze Zahl von 1 bis 9999; ";
+        if (!options.lesson) {
+          result.problems.push_back(
+              {row.line, what + "der Eintrag wurde nicht übernommen (mit --lektion N bekommt er Lektion N)."});
+          continue;
+        }
+        result.notes.push_back({row.line, what + "der Eintrag bekommt Lektion " + *options.lesson + " (--lektion)."});
+        lesson = *options.lesson;
+      }
+    }
+    entry.lesson = std::move(lesson);
     result.entries.push_back(std::move(entry));
+  }
+  if (!withoutLesson.empty()) {
+    if (!anyLesson) {
+      result.notes.push_back({0, std::string(flash ? "Die Karteikarten nennen keine Lektion (etwa mit dem "
+                                                     "Schlagwort „lektion12“)"
+                                                   : "Die Liste nennt keine Lektionen") +
+                                     "; alle Einträge bekommen Lektion 1 (--lektion N wählt eine andere)."});
+    } else {
+      for (int line : withoutLesson) {
+        result.notes.push_back({line, lineText(line) +
+                                          ": keine Lektion angegeben; der Eintrag bekommt Lektion 1 (--lektion N wählt "
+                                          "eine andere)."});
+      }
+    }
+  }
+  if (!extraColumns.empty()) {
+    result.notes.push_back({0, "Die Karteikarten haben weitere Felder (" + columnList(extraColumns) +
+                                   "); übernommen wurden nur Vorder- und Rückseite."});
   }
   // Characters and lengths are judged as the dictionary will hold them.
   std::vector<WordEntry> writable;
   for (WordEntry& entry : result.entries) {
     bool fits = true;
-    for (const std::string* text : {&entry.latin, &entry.german1, &entry.german2, &entry.remark, &entry.lesson}) {
-      const auto converted = toDictionaryText(*text, options.replace);
+    for (const std::string* field : {&entry.latin, &entry.german1, &entry.german2, &entry.remark, &entry.lesson}) {
+      const auto converted = toDictionaryText(*field, options.replace);
       if (!converted) {
         std::size_t pos = 0;
         char32_t missing = 0;
-        while (pos < text->size()) {
-          const char32_t cp = platform::cp437::decodeUtf8(*text, pos);
+        while (pos < field->size()) {
+          const char32_t cp = platform::cp437::decodeUtf8(*field, pos);
           if (!platform::cp437::fromUnicode(cp) && (!options.replace || nearestText(cp).empty())) {
             missing = cp;
             break;
@@ -458,11 +746,11 @@ ImportResult importWordList(std::string_view text, const ImportOptions& options)
     if (fits) writable.push_back(std::move(entry));
   }
   result.entries = std::move(writable);
-  std::sort(result.problems.begin(), result.problems.end(),
-            [](const Finding& a, const Finding& b) { return a.line < b.line; });
+  auto byLine = [](const Finding& a, const Finding& b) { return a.line < b.line; };
+  std::stable_sort(result.problems.begin(), result.problems.end(), byLine);
+  std::stable_sort(result.notes.begin(), result.notes.end(), byLine);
   return result;
 }
-
 std::optional<std::string> toDictionaryText(std::string_view utf8, bool replace) {
   std::string out;
   std::size_t pos = 0;
@@ -530,10 +818,20 @@ std::vector<WordEntry> readDictionary(std::string_view bytes, std::vector<Findin
   return entries;
 }
 
-std::string exportText(const std::vector<WordEntry>& entries, bool tsv) {
-  auto csvField = [](const std::string& text) {
-    const bool quote = text.find_first_of(",;\"\r\n\t") != std::string::npos ||
-                       (!text.empty() && (text.front() == ' ' || text.back() == ' ' || text.front() == '#'));
+std::string exportText(const std::vector<WordEntry>& entries, const ExportFormat& format) {
+  const char separator = format.separator;
+  auto cell = [separator](const std::string& field) {
+    const std::string text = spreadsheetSafe(field);
+    bool quote = text.find_first_of("\"\r\n\t") != std::string::npos || text.find(separator) != std::string::npos ||
+                 text.starts_with('#');
+    if (separator == '\t') {
+      // A tab separates exactly and fields stand as they are: only a quote
+      // at the start makes a field a quoted one when it is read back.
+      quote = text.find_first_of("\t\r\n") != std::string::npos || text.starts_with('"') || text.starts_with('#');
+    } else {
+      quote = quote || text.find_first_of(",;") != std::string::npos ||
+              (!text.empty() && (text.front() == ' ' || text.back() == ' '));
+    }
     if (!quote) return text;
     std::string out = "\"";
     for (char c : text) {
@@ -542,23 +840,25 @@ std::string exportText(const std::vector<WordEntry>& entries, bool tsv) {
     }
     return out + "\"";
   };
-  // Tab-separated fields stand as they are; only a leading quote would make
-  // the field a quoted one when it is read back.
-  auto tsvField = [&csvField](std::string text) {
-    for (char& c : text) {
-      if (c == '\t') c = ' ';
-    }
-    return text.starts_with('"') ? csvField(text) : text;
-  };
+  const std::string_view lineEnd = format.crlf ? "\r\n" : "\n";
   std::string out;
-  if (!tsv) out += "latein,deutsch,deutsch2,hinweis,lektion\r\n";
+  if (format.byteOrderMark) out += byteOrderMark;
+  if (format.header) {
+    bool firstName = true;
+    for (std::string_view name : {"latein", "deutsch", "deutsch2", "hinweis", "lektion"}) {
+      if (!firstName) out += separator;
+      out += name;
+      firstName = false;
+    }
+    out += lineEnd;
+  }
   for (const WordEntry& e : entries) {
     const std::string* fields[] = {&e.latin, &e.german1, &e.german2, &e.remark, &e.lesson};
     for (std::size_t k = 0; k < 5; ++k) {
-      if (k > 0) out += tsv ? '\t' : ',';
-      out += tsv ? tsvField(*fields[k]) : csvField(*fields[k]);
+      if (k > 0) out += separator;
+      out += cell(*fields[k]);
     }
-    out += tsv ? "\n" : "\r\n";
+    out += lineEnd;
   }
   return out;
 }
@@ -578,12 +878,12 @@ CheckResult checkDictionary(std::string_view bytes) {
     }
   }
   const std::size_t entryCount = (lines.size() + 4) / 5;
-  auto lessonAt = [&](std::size_t index) { return index < lines.size() && isNumber(lines[index]); };
+  auto lessonAt = [&](std::size_t index) { return index < lines.size() && isDigits(lines[index]); };
   // Where the lessons stop being numbers, a line is missing or one too many;
   // the lesson lines of the later entries then stand a few lines off.
   std::size_t checkedEntries = entryCount;
   const bool lessonsAreNumbers =
-      std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return isNumber(l); }) * 5 >=
+      std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return isDigits(l); }) * 5 >=
       static_cast<std::ptrdiff_t>(lines.size() / 2);
   if (lessonsAreNumbers) {
     for (std::size_t k = 0; k < entryCount; ++k) {
@@ -618,7 +918,14 @@ CheckResult checkDictionary(std::string_view bytes) {
   }
   if (lines.size() % 5 != 0) {
     findings.push_back(
-        {0, "Die Datei hat " + std::to_string(lines.size()) + " Zeilen; ein Wörterbuch hat fünf Zeilen je Eintrag."});
+        {0, "Die Datei hat " + germanNumber(lines.size()) + " Zeilen; ein Wörterbuch hat fünf Zeilen je Eintrag."});
+  }
+  if (lines.size() > maxDictionaryLines) {
+    findings.push_back({0, "Die Datei hat " + germanNumber(lines.size()) + " Zeilen; das Programm liest höchstens " +
+                               germanNumber(maxDictionaryLines) + " Zeilen, also " +
+                               germanNumber(maxDictionaryEntries) +
+                               " Einträge. „latein-vok export“ und „latein-vok import --teilen“ verteilen sie auf "
+                               "mehrere Wörterbücher."});
   }
   std::map<std::string, int> seen;
   for (std::size_t k = 0; k < checkedEntries && 5 * k + 4 < lines.size(); ++k) {
@@ -632,10 +939,10 @@ CheckResult checkDictionary(std::string_view bytes) {
                                           (g == base + 2 ? " (ohne zweite Bedeutung steht dort \"-\")." : ".")});
       }
     }
-    if (!isNumber(lines[base + 4])) {
-      findings.push_back({static_cast<int>(base + 5), lineText(static_cast<int>(base + 5)) + ": die Lektion \"" +
-                                                          platform::cp437::toUtf8(lines[base + 4]) +
-                                                          "\" ist keine Zahl."});
+    if (!validLesson(lines[base + 4])) {
+      findings.push_back({static_cast<int>(base + 5), lineText(static_cast<int>(base + 5)) + ": die Lektion " +
+                                                          quotedText(platform::cp437::toUtf8(lines[base + 4])) +
+                                                          " ist keine ganze Zahl von 1 bis 9999."});
     }
     std::string key = folded(platform::cp437::toUtf8(trimmed(lines[base]))) + '\n' +
                       folded(platform::cp437::toUtf8(trimmed(lines[base + 1])));
@@ -667,7 +974,8 @@ std::vector<std::string> latinWords(const std::vector<WordEntry>& entries) {
 }
 
 bool validDictionaryName(std::string_view utf8Name) {
-  if (utf8Name.empty() || utf8Name.front() == '.') return false;
+  // A leading "-" would read as an option, a leading dot hides the file.
+  if (utf8Name.empty() || utf8Name.front() == '.' || utf8Name.front() == '-') return false;
   std::size_t pos = 0;
   while (pos < utf8Name.size()) {
     const char32_t cp = platform::cp437::decodeUtf8(utf8Name, pos);
@@ -677,6 +985,52 @@ bool validDictionaryName(std::string_view utf8Name) {
     if (!allowed) return false;
   }
   return true;
+}
+
+std::vector<std::size_t> partSizes(std::size_t entries) {
+  const std::size_t parts = std::max<std::size_t>(1, (entries + maxDictionaryEntries - 1) / maxDictionaryEntries);
+  std::vector<std::size_t> sizes(parts, entries / parts);
+  for (std::size_t k = 0; k < entries % parts; ++k) ++sizes[k];
+  return sizes;
+}
+
+std::string germanNumber(std::size_t number) {
+  const std::string digits = std::to_string(number);
+  std::string out;
+  for (std::size_t k = 0; k < digits.size(); ++k) {
+    if (k > 0 && (digits.size() - k) % 3 == 0) out += '.';
+    out += digits[k];
+  }
+  return out;
+}
+
+std::string systemErrorText(int error) {
+  switch (error) {
+    case EACCES: return "keine Berechtigung";
+    case EPERM: return "die Aktion ist nicht erlaubt";
+    case ENOENT: return "die Datei oder der Ordner existiert nicht";
+    case ENOTDIR: return "ein Teil des Pfades ist kein Ordner";
+    case EISDIR: return "das ist ein Ordner";
+    case EEXIST: return "die Datei gibt es schon";
+    case ENOSPC: return "auf dem Datenträger ist kein Platz mehr";
+    case EDQUOT: return "der zugeteilte Speicherplatz ist aufgebraucht";
+    case EROFS: return "der Datenträger ist schreibgeschützt";
+    case EIO: return "Ein- oder Ausgabefehler des Datenträgers";
+    case ENAMETOOLONG: return "der Dateiname ist zu lang";
+    case ELOOP: return "zu viele symbolische Verknüpfungen hintereinander";
+    case EMFILE:
+    case ENFILE: return "zu viele offene Dateien";
+    case EFBIG: return "die Datei wäre zu groß";
+    case EBUSY:
+    case ETXTBSY: return "die Datei wird gerade benutzt";
+    case EXDEV: return "die Datei liegt auf einem anderen Datenträger";
+    case ENOMEM: return "nicht genug Arbeitsspeicher";
+    case EPIPE: return "der Empfänger der Ausgabe hat beendet";
+    case EINVAL: return "ungültige Angabe";
+    case ENXIO:
+    case ENODEV: return "das Gerät gibt es nicht";
+    default: return "Systemfehler " + std::to_string(error);
+  }
 }
 
 }  // namespace vok
