@@ -92,12 +92,13 @@ void drawFirstScreen() {
            std::string(dos.drDos ? "      DR-DOS" : "      MS-DOS") + number(dos.realMajor, 2) + "." +
                number(dos.realMinor, 2) + "  ");
   writeRow(6, "  Freier Hauptspeicher      :", number(platform::freeMemoryBytes() / 1024, 10) + " KBytes  ");
-  const platform::DateTime time = platform::now();
-  writeRow(
-      8, "  SYSTEMZEIT                :",
-      std::string(9, ' ') + number(time.hour, 2) + ":" + number(time.minute, 2) + ":" + number(time.second, 2) + "  ");
+  const platform::DateTime moment = platform::now();
+  writeRow(8, "  SYSTEMZEIT                :",
+           std::string(9, ' ') + number(moment.hour, 2) + ":" + number(moment.minute, 2) + ":" +
+               number(moment.second, 2) + "  ");
   writeRow(9, "  SYSTEMDATUM               :",
-           std::string(7, ' ') + number(time.day, 2) + "." + number(time.month, 2) + "." + number(time.year, 4) + "  ");
+           std::string(7, ' ') + number(moment.day, 2) + "." + number(moment.month, 2) + "." + number(moment.year, 4) +
+               "  ");
   const platform::VideoIdentity video = platform::detectVideo();
   writeNamedRow(11, "  Grafikkartenart           :", adapterText(video.primaryAdapter));
   writeNamedRow(12, "  Monitorart                :", monitorText(video.primaryMonitor));

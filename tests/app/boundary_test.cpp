@@ -1,7 +1,10 @@
 // The subsystems reach the machine only through the platform layer: no
 // frontend library, no C stdio, clock, random, stream, file-system, thread or
-// POSIX header outside it, no platform internals, and every text literal
-// with letters beyond ASCII converted to code page 437 at compile time.
+// POSIX header outside it, no platform internals (nor a parent-folder path),
+// and every text literal with letters beyond ASCII converted to code page 437
+// at compile time. A second net beside the compiler: the private folder is
+// not on the subsystems' include path, and src/platform/forbidden.h makes
+// the host calls compile errors.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -17,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::regex forbiddenInclude(
-    R"(^\s*#\s*include\s*[<"](ncurses|curses|SDL|SDL2/|cups/|chafa|png\.h|cstdio|stdio\.h|cstdlib|stdlib\.h|ctime|time\.h|chrono|random|iostream|fstream|filesystem|thread|unistd\.h|fcntl\.h|sys/|signal\.h|csignal|termios\.h|platform/frontends/|platform/internal/|internal/)[^>"]*[>"])");
+    R"(^\s*#\s*include\s*[<"](ncurses|curses|SDL|SDL2/|cups/|chafa|png\.h|cstdio|stdio\.h|cstdlib|stdlib\.h|ctime|time\.h|chrono|random|iostream|fstream|filesystem|thread|unistd\.h|fcntl\.h|sys/|signal\.h|csignal|termios\.h|platform/frontends/|platform/internal/|internal/|platform_internal/|\.\./)[^>"]*[>"])");
 
 bool startsConversion(std::string_view source, std::size_t quote) {
   // "..."_cp, or the template form _cp<"...">().
@@ -90,6 +93,8 @@ TEST(PlatformBoundary, TheCheckRefusesWhatASubsystemMustNotDo) {
       {"machine state", "#include \"platform/internal/machine.h\"\n", true},
       {"frontend by the internal path", "#include \"internal/frontend.h\"\n", true},
       {"a frontend", "#include \"platform/frontends/terminal/terminal_frontend.h\"\n", true},
+      {"the escape from the forbidden names", "#include \"internal/host_calls.h\"\n", true},
+      {"the private folder by a parent path", "#include \"../../platform_internal/internal/machine.h\"\n", true},
       {"umlaut converted", "auto t = \"Präsens\"_cp;\n", false},
       {"umlaut in the template form", "auto t = operator\"\"_cp<\"Bitte wählen!\">();\n", false},
       {"umlaut left in UTF-8", "auto t = \"Präsens\";\n", true},

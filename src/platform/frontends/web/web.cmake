@@ -30,6 +30,8 @@ file(GLOB_RECURSE CORE_SOURCES CONFIGURE_DEPENDS
 list(FILTER CORE_SOURCES EXCLUDE REGEX "src/app/main\\.cpp$")
 add_library(linguatrix_core STATIC ${CORE_SOURCES})
 target_link_libraries(linguatrix_core PUBLIC linguatrix_platform)
+set(FORBIDDEN_HEADER ${PROJECT_SOURCE_DIR}/src/platform/forbidden.h)
+target_compile_options(linguatrix_core PRIVATE "SHELL:-include ${FORBIDDEN_HEADER}")
 
 # The headless frontend for the script runner. No libpng in the browser
 # build: its "png" command reports that it cannot write the picture.
@@ -66,6 +68,7 @@ target_link_libraries(linguatrix_frontends PUBLIC linguatrix_platform PRIVATE li
   linguatrix_platform_internal)
 add_executable(latein src/app/main.cpp)
 target_link_libraries(latein PRIVATE linguatrix_core linguatrix_frontends)
+target_compile_options(latein PRIVATE "SHELL:-include ${FORBIDDEN_HEADER}")
 target_link_options(latein PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144 -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME -sFORCE_FILESYSTEM
   -sENVIRONMENT=web -lidbfs.js
