@@ -40,7 +40,7 @@ const platform::Machine& mainMenuState() {
   return state;
 }
 
-std::unique_ptr<platform::Frontend> openOn(testing_support::PtyPair& pty, std::string& error) {
+std::unique_ptr<platform::Console> openOn(testing_support::PtyPair& pty, std::string& error) {
   platform::terminal::TerminalOptions options;
   options.inputFd = options.outputFd = pty.terminalFd();
   options.terminalType = "xterm-256color";

@@ -1,66 +1,96 @@
-// The one polymorphic part of the program: what presents the machine state
-// and feeds input into it (headless for tests, terminal, window).
+// The frontend the platform calls talk to: one console assembled from small
+// parts (a display that presents cells and pictures, an input source, a
+// speaker and a clock). The console keeps the damage tracking and runs the
+// waits; the parts only show, read, sound and tell the time. Frontends
+// (src/platform/frontends/) are the only polymorphic part of the program:
+// each is a set of such parts.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string_view>
 
+#include "internal/clock.h"
+#include "internal/display.h"
+#include "internal/input_source.h"
 #include "internal/machine.h"
+#include "internal/screen_damage.h"
+#include "internal/speaker.h"
 
 namespace platform {
 
-class Frontend {
+// The parts of one frontend; none may be missing. They go in the reverse
+// order: the display first (giving the screen back may still read the
+// clock), the clock last.
+struct FrontendParts {
+  std::unique_ptr<Clock> clock;
+  std::unique_ptr<Speaker> speaker;
+  std::unique_ptr<InputSource> input;
+  std::unique_ptr<Display> display;
+};
+
+class Console {
  public:
-  virtual ~Frontend() = default;
+  explicit Console(FrontendParts parts);
+  // A frontend that offers more than its parts (the headless one, to script
+  // and read it) derives from the console.
+  virtual ~Console();
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
 
   // Brings what is shown up to date with the machine state.
-  virtual void present(const Machine& state) = 0;
+  void present(const Machine& state);
 
   // Blocks until a key is in state.keys or timeoutMs has passed (negative:
-  // no limit). Presents the state before it blocks. Returns true when a key is
-  // waiting. Uses no CPU while it waits.
-  virtual bool waitForKey(Machine& state, int timeoutMs) = 0;
+  // no limit). Presents the state before it blocks, and again whenever the
+  // picture changes by itself. Returns true when a key is waiting.
+  bool waitForKey(Machine& state, int timeoutMs);
 
   // Moves input that has already arrived into state.keys without blocking.
-  virtual void pollInput(Machine& state) = 0;
-
-  // Speaker: a square wave of frequencyHz until silence().
-  virtual void tone(int frequencyHz) = 0;
-  virtual void silence() = 0;
+  // The screen is not presented here (unless the display can only be seen
+  // that way): what the program draws between two waits for a key would only
+  // be drawn over at once.
+  void pollInput(Machine& state);
 
   // Waits delayMs while keeping the display and input alive.
-  virtual void delay(Machine& state, int delayMs) = 0;
+  void delay(Machine& state, int delayMs);
 
-  // Milliseconds on a monotonic clock, and the wall-clock time as
-  // milliseconds since the Unix epoch (UTC; the clock calls turn it into
-  // local time).
-  virtual std::int64_t monotonicMs() = 0;
-  virtual std::int64_t wallClockMs() = 0;
+  // Speaker: a square wave of frequencyHz until silence().
+  void tone(int frequencyHz) { parts_.speaker->tone(frequencyHz); }
+  void silence() { parts_.speaker->silence(); }
 
-  // Gives the terminal or window back; called once on every way out.
-  virtual void shutdown() = 0;
+  std::int64_t monotonicMs() { return parts_.clock->monotonicMs(); }
+  std::int64_t wallClockMs() { return parts_.clock->wallClockMs(); }
 
   // Before shutdown, when the program ends with a message or a run-time
-  // error report (report, UTF-8, may be empty): a frontend whose picture
-  // goes with the program shows it until a key is pressed. A terminal keeps
-  // the last screen anyway.
-  virtual void holdAtEnd(Machine& /*state*/, std::string_view /*report*/) {}
+  // error report (UTF-8, may be empty): a display whose picture goes with
+  // the program keeps the last screen until a key.
+  void holdAtEnd(Machine& state, std::string_view report);
 
-  // The display as the video BIOS names it (its display combination code):
-  // 8 is a VGA with an analog colour monitor, 7 one with a monochrome one.
-  virtual int displayCombinationCode() const { return 8; }
+  // Gives the terminal or window back; called once on every way out.
+  void shutdown();
+
+  // The display as the video BIOS names it (see Display).
+  int displayCombinationCode() const { return parts_.display->displayCombinationCode(); }
+
+ private:
+  // How long a wait may block: until the deadline (negative: none) or until
+  // a part wants to be called again, whichever comes first.
+  int waitMs(const Machine& state, std::int64_t deadlineMs);
+
+  FrontendParts parts_;
+  DamageTracker damage_;
 };
 
 // Installs the frontend the platform calls talk to; the platform owns it.
-void installFrontend(std::unique_ptr<Frontend> frontend);
-Frontend& frontend();
+void installFrontend(std::unique_ptr<Console> frontend);
+Console& frontend();
 bool hasFrontend();
 
 // The frontend for a real run: the window when a display is reachable and the
 // program was built with it, the terminal otherwise. "--terminal" on the
 // command line takes the terminal at once, "--window" asks for the window as
 // by default; any other argument is refused with a message and nullptr.
-std::unique_ptr<Frontend> createFrontend(int argc, const char* const* argv);
+std::unique_ptr<Console> createFrontend(int argc, const char* const* argv);
 
 }  // namespace platform

@@ -11,12 +11,12 @@ namespace platform {
 namespace {
 // Static storage: zero before the constructor runs.
 Machine theMachine{VideoMemory::ZeroedStorage{}};
-std::unique_ptr<Frontend> theFrontend;
+std::unique_ptr<Console> theFrontend;
 }  // namespace
 
 Machine& machine() { return theMachine; }
 
-void installFrontend(std::unique_ptr<Frontend> frontend) {
+void installFrontend(std::unique_ptr<Console> frontend) {
   theFrontend = std::move(frontend);
   // The machine of the first frontend is the one built at start. A later one
   // starts afresh from a copy made on the heap: the machine is too large for
@@ -28,7 +28,7 @@ void installFrontend(std::unique_ptr<Frontend> frontend) {
   for (auto& cell : theMachine.cells) cell = Cell{' ', 0x07};
 }
 
-Frontend& frontend() {
+Console& frontend() {
   if (!theFrontend) throw std::logic_error("no frontend installed");
   return *theFrontend;
 }

@@ -18,25 +18,40 @@ struct Calls {
   std::vector<std::string> log;
 };
 
-class RecordingFrontend final : public platform::Frontend {
+// A display that logs what the end asks of it, on the headless parts.
+class RecordingDisplay final : public platform::Display {
  public:
-  explicit RecordingFrontend(Calls& calls) : calls_(calls) {}
-  void present(const platform::Machine&) override { calls_.log.emplace_back("present"); }
-  bool waitForKey(platform::Machine&, int) override { return false; }
-  void pollInput(platform::Machine&) override {}
-  void tone(int) override {}
-  void silence() override {}
-  void delay(platform::Machine&, int) override {}
-  std::int64_t monotonicMs() override { return 0; }
-  std::int64_t wallClockMs() override { return 0; }
-  void shutdown() override { calls_.log.emplace_back("shutdown"); }
-  void holdAtEnd(platform::Machine&, std::string_view report) override {
-    calls_.log.push_back("hold:" + std::string(report));
+  explicit RecordingDisplay(Calls& calls) : calls_(calls) {}
+  bool present(const platform::Machine&, const platform::ScreenDamage&) override {
+    calls_.log.emplace_back("present");
+    return true;
   }
+  bool holdAtEnd(std::string_view report) override {
+    calls_.log.push_back("hold:" + std::string(report));
+    return false;
+  }
+  void shutdown() override { calls_.log.emplace_back("shutdown"); }
 
  private:
   Calls& calls_;
 };
+
+// The end never waits for a key.
+class NoInput final : public platform::InputSource {
+ public:
+  void takeKeys(platform::Machine&) override {}
+  void await(platform::Machine&, int, platform::WaitPurpose) override {}
+};
+
+std::unique_ptr<platform::Console> recordingFrontend(Calls& calls) {
+  platform::FrontendParts parts;
+  parts.clock = std::make_unique<platform::headless::VirtualClock>();
+  parts.speaker =
+      std::make_unique<platform::headless::ToneRecorder>(static_cast<platform::headless::VirtualClock&>(*parts.clock));
+  parts.input = std::make_unique<NoInput>();
+  parts.display = std::make_unique<RecordingDisplay>(calls);
+  return std::make_unique<platform::Console>(std::move(parts));
+}
 
 TEST(ProgramEndTest, OnlyAnEndWithAMessageOrAnErrorIsHeld) {
   struct Case {
@@ -62,13 +77,13 @@ TEST(ProgramEndTest, OnlyAnEndWithAMessageOrAnErrorIsHeld) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Calls calls;
-    platform::installFrontend(std::make_unique<RecordingFrontend>(calls));
+    platform::installFrontend(recordingFrontend(calls));
     EXPECT_EQ(platform::runProgram(c.body), c.exitCode);
     EXPECT_EQ(calls.log, c.expected);
   }
   // The request does not outlive its end.
   Calls calls;
-  platform::installFrontend(std::make_unique<RecordingFrontend>(calls));
+  platform::installFrontend(recordingFrontend(calls));
   platform::runProgram([] { platform::endProgram(0); });
   EXPECT_EQ(calls.log, (std::vector<std::string>{"present", "shutdown"}));
   platform::installFrontend(std::make_unique<platform::headless::HeadlessFrontend>());

@@ -17,7 +17,7 @@
 
 namespace platform {
 
-std::unique_ptr<Frontend> createFrontend(int argc, const char* const* argv) {
+std::unique_ptr<Console> createFrontend(int argc, const char* const* argv) {
 #ifdef LINGUATRIX_HAVE_WEB
   // In the browser the page is the only frontend, and nothing passes arguments.
   if (argc > 1) {

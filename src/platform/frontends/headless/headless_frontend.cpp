@@ -1,295 +1,55 @@
 #include "platform/frontends/headless/headless_frontend.h"
 
-#include <charconv>
-
-#include "internal/screenshot.h"
-#include "platform/cp437.h"
-#include "platform/keyboard.h"
-#include "platform/program.h"
+#include <memory>
+#include <utility>
 
 namespace platform::headless {
 
+// The recorders made before the console that holds them; the snapshots are
+// the frontend's own, the other parts the console's.
+struct HeadlessFrontend::Recorders {
+  FrontendParts parts;
+  VirtualClock* clock = nullptr;
+  std::unique_ptr<SnapshotRecorder> snapshots;
+  ScriptedInput* input = nullptr;
+  DisplayRecorder* display = nullptr;
+  ToneRecorder* speaker = nullptr;
+};
+
 namespace {
 
-// Monday, 14 September 2026, 08:00:00 UTC: a school morning.
-constexpr std::int64_t defaultWallClockStartMs = 1'789'372'800'000;
-constexpr std::size_t maxSnapshots = 100'000;
-
-KeyStroke characterKey(std::uint8_t ch) {
-  switch (ch) {
-    case 13: return {13, scan::enter};
-    case 27: return {27, scan::esc};
-    case 8: return {8, scan::backspace};
-    case 9: return {9, scan::tab};
-    default: return {ch, 0};
-  }
+template <typename Part, typename... Arguments>
+Part* make(std::unique_ptr<Part>& owner, Arguments&&... arguments) {
+  owner = std::make_unique<Part>(std::forward<Arguments>(arguments)...);
+  return owner.get();
 }
 
 }  // namespace
 
-HeadlessFrontend::HeadlessFrontend() : wallStartMs_(defaultWallClockStartMs) {}
+HeadlessFrontend::HeadlessFrontend()
+    : HeadlessFrontend([] {
+        Recorders r;
+        std::unique_ptr<VirtualClock> clock;
+        std::unique_ptr<ScriptedInput> input;
+        std::unique_ptr<DisplayRecorder> display;
+        std::unique_ptr<ToneRecorder> speaker;
+        r.clock = make(clock);
+        r.snapshots = std::make_unique<SnapshotRecorder>();
+        r.input = make(input, *r.clock, *r.snapshots);
+        r.display = make(display, *r.clock);
+        r.speaker = make(speaker, *r.clock);
+        r.parts = {std::move(clock), std::move(speaker), std::move(input), std::move(display)};
+        return r;
+      }()) {}
 
-void HeadlessFrontend::addKey(KeyStroke key) { script_.push_back({ScriptItem::Kind::keys, {key}, false, {}}); }
-
-void HeadlessFrontend::addKeys(const std::vector<KeyStroke>& keys) {
-  script_.push_back({ScriptItem::Kind::keys, keys, false, {}});
-}
-
-void HeadlessFrontend::addLine(std::string_view cp437Text) {
-  ScriptItem item;
-  for (char c : cp437Text) item.keys.push_back(characterKey(static_cast<std::uint8_t>(c)));
-  item.keys.push_back(characterKey(13));
-  script_.push_back(std::move(item));
-}
-
-void HeadlessFrontend::addKeysDuringWait(const std::vector<KeyStroke>& keys) {
-  ScriptItem item{ScriptItem::Kind::keys, keys, false, {}};
-  item.duringTimedWait = true;
-  script_.push_back(std::move(item));
-}
-
-bool HeadlessFrontend::deliverKeysDuringWait(Machine& state) {
-  if (script_.empty() || script_.front().kind != ScriptItem::Kind::keys || !script_.front().duringTimedWait) {
-    return false;
-  }
-  for (const KeyStroke& key : script_.front().keys) state.keys.push_back(key);
-  script_.pop_front();
-  return true;
-}
-
-void HeadlessFrontend::addScreenRequest(bool withAttributes) {
-  script_.push_back({ScriptItem::Kind::screen, {}, withAttributes, {}});
-}
-
-void HeadlessFrontend::addAction(std::function<void()> action) {
-  ScriptItem item;
-  item.kind = ScriptItem::Kind::action;
-  item.action = std::move(action);
-  script_.push_back(std::move(item));
-}
-
-void HeadlessFrontend::present(const Machine& state) {
-  const DisplayState shown{nowMs_, state.mode, state.video.displayStart, state.video.screenEnabled};
-  auto same = [](const DisplayState& a, const DisplayState& b) {
-    return a.mode == b.mode && a.displayStart == b.displayStart && a.screenEnabled == b.screenEnabled;
-  };
-  if (displayLog_.empty() || !same(displayLog_.back(), shown)) displayLog_.push_back(shown);
-}
-
-void HeadlessFrontend::takeSnapshot(const Machine& state) {
-  if (snapshots_.size() >= maxSnapshots) snapshots_.erase(snapshots_.begin());
-  snapshots_.push_back(
-      Snapshot{state.cells, state.cursorColumn + 1, state.cursorRow + 1, state.cursorShape, state.mode, nowMs_});
-}
-
-bool HeadlessFrontend::waitForKey(Machine& state, int timeoutMs) {
-  if (!state.keys.empty()) return true;
-  takeSnapshot(state);
-  while (!script_.empty() && script_.front().kind != ScriptItem::Kind::keys) {
-    ScriptItem item = std::move(script_.front());
-    script_.pop_front();
-    if (item.kind == ScriptItem::Kind::action) {
-      item.action();
-    } else if (onScreenRequest) {
-      onScreenRequest(state, item.withAttributes);
-    }
-  }
-  if (timeoutMs >= 0) {
-    // A wait with a time limit lets the time pass; scripted keys wait for
-    // the next wait without one, unless they are to come during it.
-    if (deliverKeysDuringWait(state)) return true;
-    nowMs_ += timeoutMs;
-    return false;
-  }
-  if (script_.empty()) throw ProgramEnd{0, {}, true};
-  for (const KeyStroke& key : script_.front().keys) state.keys.push_back(key);
-  script_.pop_front();
-  return !state.keys.empty();
-}
-
-void HeadlessFrontend::pollInput(Machine&) {}
-
-void HeadlessFrontend::tone(int frequencyHz) {
-  silence();
-  tones_.push_back(Tone{frequencyHz, nowMs_, -1});
-}
-
-void HeadlessFrontend::silence() {
-  if (!tones_.empty() && tones_.back().durationMs < 0) tones_.back().durationMs = nowMs_ - tones_.back().startMs;
-}
-
-void HeadlessFrontend::delay(Machine& state, int delayMs) {
-  deliverKeysDuringWait(state);
-  nowMs_ += delayMs;
-}
-
-void HeadlessFrontend::shutdown() { silence(); }
-
-// ---- the script language ----
-
-bool parseKeyName(std::string_view name, KeyStroke& key) {
-  struct Named {
-    std::string_view name;
-    KeyStroke key;
-  };
-  static constexpr Named named[] = {
-      {"Esc", {27, scan::esc}},
-      {"Enter", {13, scan::enter}},
-      {"Return", {13, scan::enter}},
-      {"Backspace", {8, scan::backspace}},
-      {"Tab", {9, scan::tab}},
-      {"Space", {' ', 57}},
-      {"Up", {0, scan::up}},
-      {"Down", {0, scan::down}},
-      {"Left", {0, scan::left}},
-      {"Right", {0, scan::right}},
-      {"Home", {0, scan::home}},
-      {"End", {0, scan::end}},
-      {"PgUp", {0, scan::pageUp}},
-      {"PgDn", {0, scan::pageDown}},
-      {"Ins", {0, scan::insert}},
-      {"Del", {0, scan::del}},
-      {"Ctrl+Left", {0, scan::ctrlLeft}},
-      {"Ctrl+Right", {0, scan::ctrlRight}},
-      {"Ctrl+Home", {0, scan::ctrlHome}},
-      {"Ctrl+End", {0, scan::ctrlEnd}},
-      {"Ctrl+PgDn", {0, scan::ctrlPageDown}},
-      {"Ctrl+PgUp", {0, scan::ctrlPageUp}},
-      {"Ctrl+PrtSc", {0, scan::ctrlPrintScreen}},
-      {"F11", {0, scan::f11}},
-      {"F12", {0, scan::f12}},
-      {"Shift+Tab", {0, scan::tab}},
-  };
-  for (const auto& n : named) {
-    if (n.name == name) {
-      key = n.key;
-      return true;
-    }
-  }
-  auto functionKey = [&](std::string_view prefix, std::uint8_t first) {
-    if (name.substr(0, prefix.size()) != prefix) return false;
-    const std::string_view digits = name.substr(prefix.size());
-    int number = 0;
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (ec != std::errc{} || end != digits.data() + digits.size() || number < 1 || number > 10) return false;
-    key = {0, static_cast<std::uint8_t>(first + number - 1)};
-    return true;
-  };
-  if (functionKey("F", scan::f1) || functionKey("Shift+F", scan::shiftF1) || functionKey("Ctrl+F", scan::ctrlF1) ||
-      functionKey("Alt+F", scan::altF1)) {
-    return true;
-  }
-  if (name.size() == 5 && name.substr(0, 4) == "Alt+") {
-    const char c = name[4];
-    if (c >= '1' && c <= '9') {
-      key = {0, static_cast<std::uint8_t>(scan::alt1 + (c - '1'))};
-      return true;
-    }
-    if (c == '0') {
-      key = {0, static_cast<std::uint8_t>(scan::alt1 + 9)};
-      return true;
-    }
-    if (const std::uint8_t code = scan::altLetter(c)) {
-      key = {0, code};
-      return true;
-    }
-    return false;
-  }
-  const auto bytes = cp437::fromUtf8(name, cp437::ControlMode::asControl);
-  if (bytes && bytes->size() == 1) {
-    key = characterKey(static_cast<std::uint8_t>((*bytes)[0]));
-    return true;
-  }
-  return false;
-}
-
-bool parseScript(std::string_view script, HeadlessFrontend& frontend, std::string& error) {
-  int lineNumber = 0;
-  while (!script.empty()) {
-    const std::size_t lineEnd = script.find('\n');
-    std::string_view line = script.substr(0, lineEnd);
-    script = lineEnd == std::string_view::npos ? std::string_view{} : script.substr(lineEnd + 1);
-    ++lineNumber;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    const std::size_t space = line.find(' ');
-    const std::string_view word = line.substr(0, space);
-    const std::string_view rest = space == std::string_view::npos ? std::string_view{} : line.substr(space + 1);
-    auto fail = [&](std::string_view why) {
-      error = "Zeile " + std::to_string(lineNumber) + ": " + std::string(why);
-      return false;
-    };
-    if (line.empty() || line[0] == '#') continue;
-    // The key names after the command word; false (and the message) on a bad one.
-    auto keyNames = [&](std::vector<KeyStroke>& keys) {
-      std::string_view names = rest;
-      while (!names.empty()) {
-        const std::size_t blank = names.find(' ');
-        const std::string_view one = names.substr(0, blank);
-        names = blank == std::string_view::npos ? std::string_view{} : names.substr(blank + 1);
-        if (one.empty()) continue;
-        KeyStroke key;
-        if (!parseKeyName(one, key)) return fail("unbekannte Taste \"" + std::string(one) + "\"");
-        keys.push_back(key);
-      }
-      if (keys.empty()) return fail("\"" + std::string(word) + "\" ohne Taste");
-      return true;
-    };
-    if (word == "key") {
-      std::vector<KeyStroke> keys;
-      if (!keyNames(keys)) return false;
-      for (const KeyStroke& key : keys) frontend.addKey(key);
-    } else if (word == "line" || word == "text") {
-      const auto bytes = cp437::fromUtf8(rest, cp437::ControlMode::asControl);
-      if (!bytes) return fail("Zeichen außerhalb von Codepage 437");
-      if (word == "line") {
-        frontend.addLine(*bytes);
-      } else {
-        std::vector<KeyStroke> keys;
-        for (char c : *bytes) keys.push_back(characterKey(static_cast<std::uint8_t>(c)));
-        if (!keys.empty()) frontend.addKeys(keys);
-      }
-    } else if (word == "busy-key") {
-      std::vector<KeyStroke> keys;
-      if (!keyNames(keys)) return false;
-      frontend.addKeysDuringWait(keys);
-    } else if (word == "png") {
-      if (rest.empty()) return fail("\"png\" ohne Dateinamen");
-      std::string path(rest);
-      frontend.addAction([path] {
-        if (!saveScreenshot(machine(), path)) throw ProgramEnd{1, path + ": Bild kann nicht geschrieben werden", false};
-      });
-    } else if (word == "screen") {
-      if (!rest.empty() && rest != "attributes") return fail("\"screen\" kennt nur \"attributes\"");
-      frontend.addScreenRequest(rest == "attributes");
-    } else {
-      return fail("unbekannter Befehl \"" + std::string(word) + "\"");
-    }
-  }
-  return true;
-}
-
-std::string screenText(const TextCells& cells, bool withAttributes) {
-  static constexpr char hex[] = "0123456789ABCDEF";
-  std::string out;
-  for (int row = 0; row < screenRows; ++row) {
-    std::string text;
-    std::string attrs;
-    for (int column = 0; column < screenColumns; ++column) {
-      const Cell& cell = cells[static_cast<std::size_t>(row * screenColumns + column)];
-      text += static_cast<char>(cell.ch);
-      attrs += hex[cell.attr >> 4];
-      attrs += hex[cell.attr & 15];
-    }
-    std::string line = cp437::toUtf8(text, cp437::ControlMode::asGlyph);
-    while (!line.empty() && line.back() == ' ') line.pop_back();
-    out += line;
-    out += '\n';
-    if (withAttributes) {
-      out += attrs;
-      out += '\n';
-    }
-  }
-  return out;
-}
+HeadlessFrontend::HeadlessFrontend(Recorders recorders)
+    : Console(std::move(recorders.parts)),
+      onScreenRequest(recorders.input->onScreenRequest),
+      clock_(*recorders.clock),
+      snapshots_(*recorders.snapshots),
+      input_(*recorders.input),
+      display_(*recorders.display),
+      speaker_(*recorders.speaker),
+      ownSnapshots_(std::move(recorders.snapshots)) {}
 
 }  // namespace platform::headless

@@ -1,7 +1,6 @@
-// The terminal frontend: taking the terminal over and giving it back on
-// every way out, the bell, and the choice of the terminal to use. Its other
-// parts draw the text screen (terminal_output.cpp), read the input
-// (terminal_input.cpp) and show the pictures (terminal_pictures.cpp).
+// The terminal frontend put together from its parts, the choice of the
+// terminal to use, and the terminal given back on every way out of the
+// process.
 #include "platform/frontends/terminal/terminal_frontend.h"
 
 #include <fcntl.h>
@@ -16,125 +15,19 @@
 #include <exception>
 #include <string>
 
-#include "platform/frontends/terminal/terminal_parts.h"
+#include "platform/frontends/terminal/picture_channel.h"
+#include "platform/frontends/terminal/signals.h"
+#include "platform/frontends/terminal/terminal_bell.h"
+#include "platform/frontends/terminal/terminal_bytes.h"
+#include "platform/frontends/terminal/terminal_display.h"
+#include "platform/frontends/terminal/terminal_keys.h"
+#include "platform/frontends/terminal/terminal_session.h"
 
 namespace platform::terminal {
 
-namespace parts {
-
-std::int64_t clockMs(clockid_t clock) {
-  timespec ts{};
-  ::clock_gettime(clock, &ts);
-  return static_cast<std::int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1'000'000;
-}
-
-std::string capability(const char* name) {
-  char* value = tigetstr(name);
-  // terminfo marks a capability that is not a string by the address -1.
-  // NOLINTNEXTLINE(performance-no-int-to-ptr)
-  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return {};
-  return value;
-}
+bool picturesWithChafa() { return PictureChannel::available(); }
 
 namespace {
-TerminalFrontend* processFrontend = nullptr;  // the one that owns the process's terminal
-}  // namespace
-
-TerminalFrontend::TerminalFrontend(const TerminalOptions& options, FILE* in, FILE* out, SCREEN* screen,
-                                   const termios* modes)
-    : options_(options), in_(in), out_(out), screen_(screen), haveModes_(modes != nullptr) {
-  if (modes) savedModes_ = *modes;
-  setUp();
-}
-
-TerminalFrontend::~TerminalFrontend() { restoreTerminal(false); }
-
-void TerminalFrontend::setUp() {
-  // From here on the frontend works on its own copies of the descriptors.
-  options_.inputFd = fileno(in_);
-  options_.outputFd = fileno(out_);
-  set_term(screen_);
-  raw();
-  noecho();
-  nonl();
-  typeahead(-1);  // never cut a drawing short because keys are waiting
-  intrflush(stdscr, FALSE);
-  leaveok(stdscr, FALSE);
-  scrollok(stdscr, FALSE);
-  setUpColoursAndGlyphs();
-  applyInputModes();
-  getmaxyx(stdscr, rows_, columns_);
-  tooSmall_ = rows_ < screenRows || columns_ < screenColumns;
-
-  traits_.term = options_.terminalType;
-  traits_.environment = options_.environment.value_or(TerminalEnvironment::ofProcess());
-  readCellSize();
-  chooseProtocol();
-  askTerminal();
-  openPictureOutput();
-
-  if (options_.ownProcess) {
-    const std::string reset = pictureResetBytes() + capability("sgr0") + capability("cnorm") + capability("rmcup");
-    signals::prepareEmergencyRestore(reset, options_.outputFd, haveModes_ ? options_.inputFd : -1, savedModes_);
-    termios programModes{};
-    if (haveModes_ && ::tcgetattr(options_.inputFd, &programModes) == 0) {
-      signals::prepareContinue(capability("smcup"), programModes);
-    }
-    signals::installStopHandlers();
-  }
-}
-
-// Raw input on the input descriptor as well, in case it is not the one
-// ncurses set up (it changes the modes of its output).
-void TerminalFrontend::applyInputModes() {
-  if (!haveModes_) return;
-  termios raw = savedModes_;
-  raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
-  raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
-  raw.c_cc[VMIN] = 1;
-  raw.c_cc[VTIME] = 0;
-  ::tcsetattr(options_.inputFd, TCSANOW, &raw);
-}
-
-void TerminalFrontend::restoreTerminal(bool showFinalScreen) {
-  if (!active_) return;
-  active_ = false;
-  if (options_.ownProcess) signals::clearEmergencyRestore();
-  set_term(screen_);
-  // Still in raw mode, so that a late answer is not echoed.
-  takeOutstandingAnswers();
-  clearPictureAtExit();
-  const bool alternateScreen = !capability("rmcup").empty();
-  endwin();
-  if (haveModes_) ::tcsetattr(options_.inputFd, TCSANOW, &savedModes_);
-  if (showFinalScreen && alternateScreen && shownValid_ && !showingGraphics_) {
-    const std::string text = finalScreenText();
-    std::fputs(text.c_str(), out_);
-  }
-  std::fflush(out_);
-  delscreen(screen_);
-  if (pictureFd_ >= 0) ::close(pictureFd_);
-  pictureFd_ = -1;
-  std::fclose(in_);
-  std::fclose(out_);
-  if (processFrontend == this) processFrontend = nullptr;
-}
-
-void TerminalFrontend::tone(int) {
-  // The terminal has no speaker of its own: the bell once per tone.
-  if (sounding_ || !active_) return;
-  sounding_ = true;
-  const std::int64_t now = monotonicMs();
-  if (now - lastBellMs_ < minBellGapMs) return;
-  lastBellMs_ = now;
-  set_term(screen_);
-  finishPicture();
-  beep();
-}
-
-namespace {
-
-void setProcessFrontend(TerminalFrontend* frontend) { processFrontend = frontend; }
 
 std::terminate_handler previousTerminate = nullptr;
 
@@ -144,9 +37,7 @@ void useUtf8Locale() {
   if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
-void restoreAtExit() {
-  if (processFrontend) processFrontend->restoreTerminal(false);
-}
+void restoreAtExit() { TerminalDisplay::giveBackProcessTerminal(); }
 
 [[noreturn]] void restoreAtTerminate() {
   restoreAtExit();
@@ -154,14 +45,30 @@ void restoreAtExit() {
   std::abort();
 }
 
+// The parts on a terminal taken over by newterm.
+std::unique_ptr<Console> assemble(const TerminalOptions& options, FILE* in, FILE* out, SCREEN* screen,
+                                  const termios* modes) {
+  auto session = std::make_shared<TerminalSession>(options, in, out, screen, modes);
+  auto clock = std::make_unique<SystemClock>();
+  auto bytes = std::make_shared<TerminalBytes>(session->inputFd(), *clock);
+  auto picture = std::make_shared<PictureChannel>(session, bytes, *clock);
+  bytes->onReply = [weak = std::weak_ptr<PictureChannel>(picture)](const TerminalReply& reply) {
+    if (auto channel = weak.lock()) channel->noteReply(reply);
+  };
+  if (options.ownProcess) session->prepareSignals(picture->resetBytes());
+  auto display = std::make_unique<TerminalDisplay>(session, picture);
+  FrontendParts parts;
+  parts.speaker = std::make_unique<TerminalBell>(session, picture, *clock);
+  parts.input = std::make_unique<TerminalKeys>(session, bytes, picture);
+  parts.display = std::move(display);
+  parts.clock = std::move(clock);
+  return std::make_unique<Console>(std::move(parts));
+}
+
 }  // namespace
 
-}  // namespace parts
-
-using parts::capability;
-
-std::unique_ptr<Frontend> openTerminalFrontend(const TerminalOptions& options, std::string& error) {
-  parts::useUtf8Locale();
+std::unique_ptr<Console> openTerminalFrontend(const TerminalOptions& options, std::string& error) {
+  useUtf8Locale();
   if (options.ownProcess) signals::install();
   termios modes{};
   const bool haveModes = ::tcgetattr(options.inputFd, &modes) == 0;
@@ -209,20 +116,19 @@ std::unique_ptr<Frontend> openTerminalFrontend(const TerminalOptions& options, s
   }
   TerminalOptions used = options;
   used.terminalType = type;
-  auto frontend = std::make_unique<parts::TerminalFrontend>(used, in, out, screen, haveModes ? &modes : nullptr);
+  auto frontend = assemble(used, in, out, screen, haveModes ? &modes : nullptr);
   if (options.ownProcess) {
     static bool hooked = false;
     if (!hooked) {
       hooked = true;
-      std::atexit(parts::restoreAtExit);
-      parts::previousTerminate = std::set_terminate(parts::restoreAtTerminate);
+      std::atexit(restoreAtExit);
+      previousTerminate = std::set_terminate(restoreAtTerminate);
     }
-    parts::setProcessFrontend(frontend.get());
   }
   return frontend;
 }
 
-std::unique_ptr<Frontend> createTerminalFrontend() {
+std::unique_ptr<Console> createTerminalFrontend() {
   TerminalOptions options;
   int ttyFd = -1;
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {

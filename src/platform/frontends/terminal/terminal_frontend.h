@@ -1,5 +1,10 @@
 // The terminal frontend (ncursesw): the 80x25 screen at the terminal's
-// top-left corner, keys decoded to PC scan codes.
+// top-left corner, keys decoded to PC scan codes. An assembly of small parts
+// (terminal_frontend.cpp puts them together): the session that takes the
+// terminal over and gives it back (terminal_session.h), the display
+// (terminal_display.h) with its text presenter (text_presenter.h) and
+// graphics channels (picture_channel.h, half_block_channel.h), the key
+// reader (terminal_keys.h, terminal_bytes.h) and the bell (terminal_bell.h).
 #pragma once
 
 #include <memory>
@@ -36,12 +41,12 @@ bool picturesWithChafa();
 
 // Takes over the terminal on the given descriptors; nullptr with a German
 // message in error when that is impossible (unknown terminal type, ...).
-std::unique_ptr<Frontend> openTerminalFrontend(const TerminalOptions& options, std::string& error);
+std::unique_ptr<Console> openTerminalFrontend(const TerminalOptions& options, std::string& error);
 
 // The frontend of a real run on the controlling terminal: standard input and
 // output when they are a terminal, else /dev/tty. Ends the process with a
 // message when no terminal can be used. The frontend gives the terminal back
 // in shutdown(), on SIGTERM and SIGHUP, and at exit.
-std::unique_ptr<Frontend> createTerminalFrontend();
+std::unique_ptr<Console> createTerminalFrontend();
 
 }  // namespace platform::terminal

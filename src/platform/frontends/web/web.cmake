@@ -38,7 +38,8 @@ target_compile_options(linguatrix_core PRIVATE "SHELL:-include ${FORBIDDEN_HEADE
 add_library(linguatrix_screenshot STATIC src/platform/screenshot.cpp)
 target_link_libraries(linguatrix_screenshot PUBLIC linguatrix_platform linguatrix_platform_internal)
 target_compile_definitions(linguatrix_screenshot PRIVATE LINGUATRIX_NO_PNG)
-add_library(linguatrix_headless STATIC src/platform/frontends/headless/headless_frontend.cpp)
+file(GLOB HEADLESS_SOURCES CONFIGURE_DEPENDS src/platform/frontends/headless/*.cpp)
+add_library(linguatrix_headless STATIC ${HEADLESS_SOURCES})
 target_link_libraries(linguatrix_headless PUBLIC linguatrix_platform linguatrix_platform_internal
   linguatrix_screenshot)
 

@@ -1,6 +1,8 @@
 // The frontend of the browser build: the picture on the page's canvas, keys
 // from the page's keyboard events, the speaker through Web Audio, and the
-// working folder written through to the browser's storage.
+// working folder written through to the browser's storage. An assembly of
+// small parts (web_frontend.cpp); the page's side is reached through
+// page_bridge.h.
 #pragma once
 
 #include <memory>
@@ -9,7 +11,7 @@
 
 namespace platform::web {
 
-std::unique_ptr<Frontend> createWebFrontend();
+std::unique_ptr<Console> createWebFrontend();
 
 }  // namespace platform::web
 

@@ -72,7 +72,6 @@ CursorLines drawnCursor(const Machine& state, bool blinkOn) {
 
 ShownText shownTextOf(const Machine& state, bool blinkOn) {
   ShownText shown;
-  shown.cells = state.cells;
   shown.blinkOn = blinkOn;
   const CursorLines lines = drawnCursor(state, blinkOn);
   shown.cursorDrawn = lines.visible;
@@ -84,12 +83,12 @@ ShownText shownTextOf(const Machine& state, bool blinkOn) {
   return shown;
 }
 
-std::vector<CellRun> changedCells(const ShownText& shown, const Machine& state, bool blinkOn) {
+std::vector<CellRun> changedCells(const ShownText& shown, const ScreenDamage& damage, const Machine& state,
+                                  bool blinkOn) {
   std::array<bool, screenColumns * screenRows> dirty{};
   const bool phaseChanged = shown.blinkOn != blinkOn;
   for (std::size_t i = 0; i < dirty.size(); ++i) {
-    const Cell& now = state.cells[i];
-    dirty[i] = now != shown.cells[i] || (phaseChanged && (now.attr & 0x80) != 0);
+    dirty[i] = damage.cells.test(i) || (phaseChanged && (state.cells[i].attr & 0x80) != 0);
   }
   const CursorLines next = drawnCursor(state, blinkOn);
   const bool cursorMoved = next.visible != shown.cursorDrawn ||

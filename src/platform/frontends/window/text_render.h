@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "internal/machine.h"
+#include "internal/screen_damage.h"
 
 namespace platform::window {
 
@@ -53,10 +54,9 @@ bool anyCellBlinks(const TextCells& cells);
 // colour of its cell while blinkOn is true.
 void renderTextScreen(const Machine& state, bool blinkOn, std::vector<std::uint32_t>& rgb);
 
-// What the window shows of the text screen: the cells, the blink phase they
-// were drawn in and the cursor drawn over them.
+// What the window shows of the text screen beside its cells: the blink
+// phase they were drawn in and the cursor drawn over them.
 struct ShownText {
-  TextCells cells{};
   bool blinkOn = true;
   bool cursorDrawn = false;
   int cursorColumn = 0;
@@ -74,9 +74,11 @@ struct CellRun {
 };
 
 // The cells whose picture differs between what is shown and the state in the
-// blink phase blinkOn: changed cells, blinking cells when the phase changed,
-// and the cells the cursor leaves or reaches. Runs in row order.
-std::vector<CellRun> changedCells(const ShownText& shown, const Machine& state, bool blinkOn);
+// blink phase blinkOn: the changed cells (damage), blinking cells when the
+// phase changed, and the cells the cursor leaves or reaches. Runs in row
+// order.
+std::vector<CellRun> changedCells(const ShownText& shown, const ScreenDamage& damage, const Machine& state,
+                                  bool blinkOn);
 
 // Draws the cells of a run of a 640x400 text screen again, the cursor over
 // its cell while blinkOn is true.

@@ -1,6 +1,8 @@
 // The window frontend (SDL2): the text screen from the embedded 8x16 font,
 // the graphics screen pixel exact, whole-number scaling, the speaker as a
-// square wave. SDL is opened only when a window is to be opened.
+// square wave. SDL is opened only when a window is to be opened. An assembly
+// of small parts (window_frontend.cpp): the display (window_display.h), the
+// events (window_events.h) and the speaker (sdl_speaker.h).
 #pragma once
 
 #include <memory>
@@ -22,6 +24,6 @@ struct WindowOptions {
 
 // Opens the window; nullptr when no graphical display is reachable or SDL
 // cannot be opened, so that the terminal is used instead.
-std::unique_ptr<Frontend> createWindowFrontend(const WindowOptions& options = {});
+std::unique_ptr<Console> createWindowFrontend(const WindowOptions& options = {});
 
 }  // namespace platform::window

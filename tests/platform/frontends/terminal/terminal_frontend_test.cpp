@@ -56,7 +56,7 @@ class TerminalOnPty : public ::testing::Test {
   }
 
   std::unique_ptr<PtyPair> pty_;
-  std::unique_ptr<Frontend> frontend_;
+  std::unique_ptr<Console> frontend_;
   Machine machine_;
 };
 

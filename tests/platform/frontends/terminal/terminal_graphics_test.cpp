@@ -190,7 +190,7 @@ class TerminalGraphics : public ::testing::Test {
   }
 
   DrainingPty pty_;
-  std::unique_ptr<Frontend> frontend_;
+  std::unique_ptr<Console> frontend_;
   Machine machine_;
   std::string opening_;  // what the frontend sent when it took the terminal over
 };

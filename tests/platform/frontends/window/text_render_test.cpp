@@ -160,6 +160,13 @@ TEST(WindowBlink, OnlyScreensWithBlinkingCellsChangeWithThePhase) {
   EXPECT_TRUE(platform::window::anyCellBlinks(cells));
 }
 
+// What the console's damage tracking says changed from shown to next.
+platform::ScreenDamage damageBetween(const platform::Machine& shown, const platform::Machine& next) {
+  platform::DamageTracker tracker;
+  tracker.accept(shown);
+  return tracker.since(next);
+}
+
 // Which cells a new state makes the window draw again.
 TEST(WindowTextDamage, OnlyCellsWhosePictureChanges) {
   using platform::window::CellRun;
@@ -222,7 +229,7 @@ TEST(WindowTextDamage, OnlyCellsWhosePictureChanges) {
   for (const DamageCase& c : cases) {
     platform::Machine next = base;
     c.change(next);
-    EXPECT_EQ(changedCells(shown, next, c.blinkOn), c.expected) << c.what;
+    EXPECT_EQ(changedCells(shown, damageBetween(base, next), next, c.blinkOn), c.expected) << c.what;
   }
 }
 
@@ -231,14 +238,15 @@ TEST(WindowTextDamage, AMovedCursorRedrawsWhereItWasAndWhereItIs) {
   state.cursorShape = {6, 7};
   state.cursorColumn = 3;
   state.cursorRow = 4;
+  const platform::Machine before = state;
   const platform::window::ShownText shown = platform::window::shownTextOf(state, true);
   state.cursorColumn = 70;
   const std::vector<platform::window::CellRun> expected = {{4, 3, 4}, {4, 70, 71}};
-  EXPECT_EQ(platform::window::changedCells(shown, state, true), expected);
+  EXPECT_EQ(platform::window::changedCells(shown, damageBetween(before, state), state, true), expected);
   state.cursorColumn = 3;
   state.cursorShape = {0, 7};  // a block now
   const std::vector<platform::window::CellRun> reshaped = {{4, 3, 4}};
-  EXPECT_EQ(platform::window::changedCells(shown, state, true), reshaped);
+  EXPECT_EQ(platform::window::changedCells(shown, damageBetween(before, state), state, true), reshaped);
 }
 
 // Drawing only the changed runs over the old picture gives the picture of
@@ -251,10 +259,11 @@ TEST(WindowTextDamage, RedrawnRunsGiveTheWholeNewPicture) {
   state.cursorRow = 10;
   std::vector<std::uint32_t> picture;
   platform::window::renderTextScreen(state, true, picture);
+  const platform::Machine before = state;
   const platform::window::ShownText shown = platform::window::shownTextOf(state, true);
   state.cells[7] = Cell{'Q', 0x2F};
   state.cursorColumn = 41;
-  for (const auto& run : platform::window::changedCells(shown, state, false)) {
+  for (const auto& run : platform::window::changedCells(shown, damageBetween(before, state), state, false)) {
     platform::window::renderCellRun(state, false, run, picture);
   }
   std::vector<std::uint32_t> whole;

@@ -72,7 +72,7 @@ class WindowRedrawTest : public ::testing::Test {
 #endif
   testing_support::PrivateDisplay display_;
   std::vector<PixelArea> log_;
-  std::unique_ptr<platform::Frontend> frontend_;
+  std::unique_ptr<platform::Console> frontend_;
   platform::Machine state_;
   PixelArea whole_;
 };

@@ -1,8 +1,5 @@
-// Graphics screens on the terminal: the choice of the picture protocol, the
-// questions to the terminal and what its answers change, the pictures and
-// their send backlog and pacing. The only part of the terminal frontend that
-// knows whether the build has libchafa (sixels, kitty graphics, fine block
-// symbols); without it graphics screens are half blocks through ncurses.
+#include "platform/frontends/terminal/picture_channel.h"
+
 #include <fcntl.h>
 #include <malloc.h>
 #include <poll.h>
@@ -16,8 +13,6 @@
 
 #include "internal/fd_io.h"
 #include "internal/frame.h"
-#include "platform/frontends/terminal/half_blocks.h"
-#include "platform/frontends/terminal/terminal_parts.h"
 
 #ifdef LINGUATRIX_HAVE_CHAFA
 #include "platform/frontends/terminal/chafa_picture.h"
@@ -25,15 +20,13 @@
 
 namespace platform::terminal {
 
-bool picturesWithChafa() {
+bool PictureChannel::available() {
 #ifdef LINGUATRIX_HAVE_CHAFA
   return ChafaPicture::available();
 #else
   return false;
 #endif
 }
-
-namespace parts {
 
 namespace {
 
@@ -56,6 +49,21 @@ std::string blackCells(int count) { return "\033[0;40m" + std::string(static_cas
 
 }  // namespace
 
+PictureChannel::PictureChannel(std::shared_ptr<TerminalSession> session, std::shared_ptr<TerminalBytes> bytes,
+                               Clock& clock)
+    : session_(std::move(session)), bytes_(std::move(bytes)), clock_(clock) {
+  traits_.term = session_->options().terminalType;
+  traits_.environment = session_->options().environment.value_or(TerminalEnvironment::ofProcess());
+  readCellSize();
+  chooseProtocol();
+  askTerminal();
+  openPictureOutput();
+}
+
+PictureChannel::~PictureChannel() {
+  if (pictureFd_ >= 0) ::close(pictureFd_);
+}
+
 void PictureDeleter::operator()(ChafaPicture* picture) const {
 #ifdef LINGUATRIX_HAVE_CHAFA
   delete picture;
@@ -64,15 +72,15 @@ void PictureDeleter::operator()(ChafaPicture* picture) const {
 #endif
 }
 
-void TerminalFrontend::openPictureOutput() {
+void PictureChannel::openPictureOutput() {
 #ifdef LINGUATRIX_HAVE_CHAFA
-  if (const char* name = ::ttyname(options_.outputFd)) {
+  if (const char* name = ::ttyname(session_->outputFd())) {
     pictureFd_ = ::open(name, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   }
 #endif
 }
 
-std::string TerminalFrontend::pictureResetBytes() const {
+std::string PictureChannel::resetBytes() const {
   std::string reset = protocol_ == PictureProtocol::kitty ? std::string(kittyDeleteAll) : std::string();
 #ifdef LINGUATRIX_HAVE_CHAFA
   // A picture cut off in its escape sequence would swallow the rest: the
@@ -82,42 +90,39 @@ std::string TerminalFrontend::pictureResetBytes() const {
   return reset;
 }
 
-void TerminalFrontend::clearPictureAtExit() {
-  if (!rawScreen_) return;
-  // No picture stays behind on the terminal.
-  finishPicture();
-  rawScreen_ = false;
-  writeAll(options_.outputFd,
-           std::string(protocol_ == PictureProtocol::kitty ? kittyDeleteAll : "") + "\033[0m\033[H\033[2J");
-}
-
-// libchafa is opened for the first picture; where it cannot be, graphics
-// screens are half blocks as in a build without it.
-void TerminalFrontend::presentGraphics(const Machine& state) {
-#ifdef LINGUATRIX_HAVE_CHAFA
-  if (ChafaPicture::available()) {
-    presentPicture(state);
-    return;
+void PictureChannel::tidyUpForShell() {
+  // As long as the first graphics screen would wait for it (replyWaitMs
+  // after the start); a terminal that has not answered by then will not.
+  while (asked_ && !traits_.deviceAttributes && !bytes_->closed() && clock_.monotonicMs() < answerDeadlineMs_) {
+    if (!bytes_->readArrived(static_cast<int>(answerDeadlineMs_ - clock_.monotonicMs()))) break;
+    bytes_->takeInput(false, session_->tooSmall());
   }
-#endif
-  presentHalfBlocks(state);
+  bytes_->discardRest();
+  if (rawScreen_) {
+    // No picture stays behind on the terminal.
+    finishPicture();
+    rawScreen_ = false;
+    writeAll(session_->outputFd(),
+             std::string(protocol_ == PictureProtocol::kitty ? kittyDeleteAll : "") + "\033[0m\033[H\033[2J");
+  }
+  if (pictureFd_ >= 0) ::close(pictureFd_);
+  pictureFd_ = -1;
 }
 
 #ifdef LINGUATRIX_HAVE_CHAFA
 // The picture goes to the terminal past ncurses, which keeps the text screen
 // it last drew as its idea of the screen; releaseRawScreen makes it repaint.
-void TerminalFrontend::presentPicture(const Machine& state) {
-  const bool fresh = !shownValid_ || !showingGraphics_;
-  if (!fresh && state.displayGeneration == shownGeneration_) return;
+bool PictureChannel::present(const Machine& state, const ScreenDamage& damage, bool fresh) {
+  fresh = fresh || stale_ || !rawScreen_;
+  if (!fresh && !damage.everything && !damage.picture) return true;
   if (fresh) {
     finishPicture();
     pacer_.reset();
-  } else if (!pacer_.mayDraw(monotonicMs(), sendBacklog())) {
-    return;  // drawn when the terminal is ready and the gap is over (readInput)
+  } else if (!pacer_.mayDraw(clock_.monotonicMs(), sendBacklog())) {
+    return false;  // drawn when the terminal is ready and the gap is over
   }
   awaitTerminalAnswer();
-  const std::int64_t startMs = monotonicMs();
-  shownGeneration_ = state.displayGeneration;
+  const std::int64_t startMs = clock_.monotonicMs();
   const SymbolColours colours = chooseSymbolColours(tigetnum("colors"), tigetflag("RGB") > 0, traits_);
   if (!picture_ || picture_->protocol() != protocol_) picture_.reset(new ChafaPicture(protocol_, colours));
   renderGraphicsFrame(state, frame_);
@@ -126,11 +131,12 @@ void TerminalFrontend::presentPicture(const Machine& state) {
   const int cellHeightPx = cellHeightPx_ > 0 ? cellHeightPx_ : defaultCellHeightPx;
   // A sixel image that reaches the terminal's bottom row scrolls the screen
   // in many terminals: then the picture keeps off the last row.
-  const int areaRows = protocol_ == PictureProtocol::sixel && rows_ <= screenRows ? screenRows - 1 : screenRows;
+  const int areaRows =
+      protocol_ == PictureProtocol::sixel && session_->rows() <= screenRows ? screenRows - 1 : screenRows;
   const PictureArea area = fitPicture(screenColumns, areaRows, cellWidthPx, cellHeightPx);
   const std::vector<std::string> parts = picture_->encode(frame_, area.columns, area.rows, cellWidthPx, cellHeightPx);
 
-  setCursorMode(0);
+  session_->setCursorMode(0);
   std::string out;
   if (fresh) {
     // Whatever was on the terminal goes; the screen around the picture is black.
@@ -167,39 +173,29 @@ void TerminalFrontend::presentPicture(const Machine& state) {
   backlogSent_ = 0;
   sendBacklog();
   rawScreen_ = true;
-  shownValid_ = true;
-  showingGraphics_ = true;
-  pacer_.drawn(startMs, monotonicMs());
+  stale_ = false;
+  pacer_.drawn(startMs, clock_.monotonicMs());
+  return true;
+}
+#else
+bool PictureChannel::present(const Machine& /*state*/, const ScreenDamage& /*damage*/, bool /*fresh*/) {
+  return true;  // never chosen without the library
 }
 #endif
 
-// Without the picture library: half blocks through ncurses, as text cells.
-void TerminalFrontend::presentHalfBlocks(const Machine& state) {
-  if (shownValid_ && showingGraphics_ && state.displayGeneration == shownGeneration_) return;
-  shownGeneration_ = state.displayGeneration;
-  renderGraphicsFrame(state, frame_);
-  const TextCells cells = halfBlockCells(frame_);
-  const bool redrawAll = !shownValid_ || !showingGraphics_;
-  bool changed = redrawAll;
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    if (!redrawAll && cells[i] == shown_[i]) continue;
-    putCell(static_cast<int>(i) / screenColumns, static_cast<int>(i) % screenColumns, cells[i]);
-    changed = true;
-  }
-  shown_ = cells;
-  shownValid_ = true;
-  showingGraphics_ = true;
-  if (!changed && cursorMode_ == 0) return;
-  wnoutrefresh(stdscr);
-  setCursorMode(0);
-  doupdate();
+std::int64_t PictureChannel::msUntilDue(std::int64_t nowMs) const {
+  // With a backlog, the wait wakes when the terminal takes more.
+  if (!pacer_.pending() || hasBacklog()) return -1;
+  return std::max<std::int64_t>(0, pacer_.dueMs() - nowMs);
 }
 
-bool TerminalFrontend::sendBacklog() {
+int PictureChannel::backlogFd() const { return hasBacklog() ? session_->outputFd() : -1; }
+
+bool PictureChannel::sendBacklog() {
   if (!hasBacklog()) return true;
   // Without a descriptor of its own, the shared one is made non-blocking
   // for the moment.
-  const int fd = pictureFd_ >= 0 ? pictureFd_ : options_.outputFd;
+  const int fd = pictureFd_ >= 0 ? pictureFd_ : session_->outputFd();
   const int flags = pictureFd_ >= 0 ? -1 : ::fcntl(fd, F_GETFL);
   if (flags >= 0 && !(flags & O_NONBLOCK)) ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
   while (hasBacklog()) {
@@ -221,14 +217,14 @@ bool TerminalFrontend::sendBacklog() {
   return true;
 }
 
-void TerminalFrontend::finishPicture() {
+void PictureChannel::finishPicture() {
   while (!sendBacklog()) {
-    pollfd out{options_.outputFd, POLLOUT, 0};
+    pollfd out{session_->outputFd(), POLLOUT, 0};
     ::poll(&out, 1, 100);
   }
 }
 
-void TerminalFrontend::releaseRawScreen() {
+void PictureChannel::release() {
   if (!rawScreen_) return;
   finishPicture();
   rawScreen_ = false;
@@ -241,16 +237,16 @@ void TerminalFrontend::releaseRawScreen() {
   malloc_trim(0);  // and back to the system, so the text screens stay small
   if (protocol_ != PictureProtocol::symbols) {
     // Images go with the cleared screen; kitty's are deleted as well.
-    writeAll(options_.outputFd,
+    writeAll(session_->outputFd(),
              std::string(protocol_ == PictureProtocol::kitty ? kittyDeleteAll : "") + "\033[0m\033[H\033[2J");
   }
   clearok(stdscr, TRUE);
   touchwin(stdscr);
 }
 
-void TerminalFrontend::readCellSize() {
+void PictureChannel::readCellSize() {
   winsize size{};
-  if (::ioctl(options_.outputFd, TIOCGWINSZ, &size) == 0 && size.ws_xpixel > 0 && size.ws_ypixel > 0 &&
+  if (::ioctl(session_->outputFd(), TIOCGWINSZ, &size) == 0 && size.ws_xpixel > 0 && size.ws_ypixel > 0 &&
       size.ws_col > 0 && size.ws_row > 0) {
     cellWidthPx_ = size.ws_xpixel / size.ws_col;
     cellHeightPx_ = size.ws_ypixel / size.ws_row;
@@ -258,15 +254,15 @@ void TerminalFrontend::readCellSize() {
   }
 }
 
-void TerminalFrontend::chooseProtocol() {
+void PictureChannel::chooseProtocol() {
   const PictureProtocol chosen = choosePictureProtocol(traits_);
   if (chosen == protocol_) return;
   protocol_ = chosen;
   // A picture on the screen is drawn again the new way.
-  if (showingGraphics_) shownValid_ = false;
+  if (rawScreen_) stale_ = true;
 }
 
-void TerminalFrontend::askTerminal() {
+void PictureChannel::askTerminal() {
 #ifdef LINGUATRIX_HAVE_CHAFA
   if (!deviceAttributesMatter(traits_) && cellSizeFromWindow_) return;
   if (!deviceAttributesMatter(traits_) && protocol_ == PictureProtocol::kitty) return;
@@ -274,35 +270,25 @@ void TerminalFrontend::askTerminal() {
   // device attributes, which every terminal answers and so also mark the end.
   std::string question = cellSizeFromWindow_ ? "" : "\033[16t";
   question += "\033[c";
-  writeAll(options_.outputFd, question);
+  writeAll(session_->outputFd(), question);
   asked_ = true;
-  answerDeadlineMs_ = monotonicMs() + std::max(options_.replyWaitMs, 0);
+  answerDeadlineMs_ = clock_.monotonicMs() + std::max(session_->options().replyWaitMs, 0);
 #endif
 }
 
-void TerminalFrontend::awaitTerminalAnswer() {
-  while (asked_ && !traits_.deviceAttributes && !inputClosed_) {
+void PictureChannel::awaitTerminalAnswer() {
+  while (asked_ && !traits_.deviceAttributes && !bytes_->closed()) {
     // After the time is over, still whatever has arrived unread.
-    const std::int64_t left = std::max<std::int64_t>(0, answerDeadlineMs_ - monotonicMs());
-    if (readArrived(static_cast<int>(left))) {
-      takeInput(false);
+    const std::int64_t left = std::max<std::int64_t>(0, answerDeadlineMs_ - clock_.monotonicMs());
+    if (bytes_->readArrived(static_cast<int>(left))) {
+      bytes_->takeInput(false, session_->tooSmall());
     } else if (left == 0) {
       break;
     }
   }
 }
 
-void TerminalFrontend::takeOutstandingAnswers() {
-  // As long as the first graphics screen would wait for it (replyWaitMs
-  // after the start); a terminal that has not answered by then will not.
-  while (asked_ && !traits_.deviceAttributes && !inputClosed_ && monotonicMs() < answerDeadlineMs_) {
-    if (!readArrived(static_cast<int>(answerDeadlineMs_ - monotonicMs()))) break;
-    takeInput(false);
-  }
-  if (!inputClosed_) ::tcflush(options_.inputFd, TCIFLUSH);
-}
-
-void TerminalFrontend::noteReply(const TerminalReply& reply) {
+void PictureChannel::noteReply(const TerminalReply& reply) {
   if (reply.kind == ReplyKind::deviceAttributes) {
     traits_.deviceAttributes = reply.parameters;
     chooseProtocol();  // also when the answer came late
@@ -310,12 +296,11 @@ void TerminalFrontend::noteReply(const TerminalReply& reply) {
     const int heightPx = reply.parameters[0];
     const int widthPx = reply.parameters[1];
     if (widthPx > 0 && heightPx > 0 && widthPx <= 1000 && heightPx <= 1000) {
-      if ((widthPx != cellWidthPx_ || heightPx != cellHeightPx_) && showingGraphics_) shownValid_ = false;
+      if ((widthPx != cellWidthPx_ || heightPx != cellHeightPx_) && rawScreen_) stale_ = true;
       cellWidthPx_ = widthPx;
       cellHeightPx_ = heightPx;
     }
   }
 }
 
-}  // namespace parts
 }  // namespace platform::terminal

@@ -1,7 +1,4 @@
-// The text screen of the terminal frontend through ncurses: the cells that
-// changed since the last drawing, the cursor, the notice of a window too
-// small, and the last screen for the shell at the end.
-#include <sys/ioctl.h>
+#include "platform/frontends/terminal/text_presenter.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -10,9 +7,8 @@
 #include <string_view>
 
 #include "platform/cp437.h"
-#include "platform/frontends/terminal/terminal_parts.h"
 
-namespace platform::terminal::parts {
+namespace platform::terminal {
 
 namespace {
 // COLORFGBG is "foreground;background" (sometimes with a middle field) in
@@ -47,7 +43,7 @@ Cell displayedCell(const TextCells& cells, int row, int column, const std::array
 
 }  // namespace
 
-void TerminalFrontend::setUpColoursAndGlyphs() {
+TextPresenter::TextPresenter(std::shared_ptr<TerminalSession> session) : session_(std::move(session)) {
   if (has_colors() && start_color() == OK) {
     level_ = (COLORS >= 16 && COLOR_PAIRS >= pairCount(ColourLevel::sixteen)) ? ColourLevel::sixteen
              : COLOR_PAIRS >= pairCount(ColourLevel::eight)                   ? ColourLevel::eight
@@ -77,13 +73,7 @@ void TerminalFrontend::setUpColoursAndGlyphs() {
   }
 }
 
-void TerminalFrontend::setCursorMode(int mode) {
-  if (mode == cursorMode_) return;
-  cursorMode_ = mode;
-  curs_set(mode);
-}
-
-void TerminalFrontend::putCell(int row, int column, const Cell& cell) {
+void TextPresenter::putCell(int row, int column, const Cell& cell) {
   const wchar_t glyph = glyphChars_[cell.ch];
   const CellLook look = lookOf(cell.attr, level_);
   attr_t attrs = A_NORMAL;
@@ -96,39 +86,20 @@ void TerminalFrontend::putCell(int row, int column, const Cell& cell) {
   mvwadd_wchnstr(stdscr, row, column, &c, 1);
 }
 
-void TerminalFrontend::handleResize() {
-  winsize size{};
-  if (::ioctl(fileno(out_), TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
-    if (size.ws_row != rows_ || size.ws_col != columns_) {
-      rows_ = size.ws_row;
-      columns_ = size.ws_col;
-      resize_term(rows_, columns_);
-    }
-  }
-  readCellSize();
-  tooSmall_ = rows_ < screenRows || columns_ < screenColumns;
-  // Whatever the terminal did with the old picture: draw everything anew.
-  // After a stop the cursor is whatever the shell left (visible): made
-  // visible here too, the next drawing sets the one the program wants.
-  shownValid_ = false;
-  shownCursorRow_ = shownCursorColumn_ = -1;
-  wclear(stdscr);
-  curs_set(1);
-  cursorMode_ = 1;
-}
-
-void TerminalFrontend::drawTooSmallNotice() {
-  releaseRawScreen();
+void TextPresenter::drawTooSmallNotice() {
+  textShown_ = false;
   werase(stdscr);
-  setCursorMode(0);
+  session_->setCursorMode(0);
+  const int rows = session_->rows();
+  const int columns = session_->columns();
   std::wstring notice = L"Das Fenster ist zu klein: Linguatrix braucht 80 x 25 Zeichen, jetzt sind es " +
-                        std::to_wstring(columns_) + L" x " + std::to_wstring(rows_) +
+                        std::to_wstring(columns) + L" x " + std::to_wstring(rows) +
                         L". Bitte vergrößern Sie das Fenster.";
   // Word-wrapped to the width there is.
   int row = 0;
   std::size_t start = 0;
-  const auto width = static_cast<std::size_t>(std::max(columns_, 1));
-  while (start < notice.size() && row < rows_) {
+  const auto width = static_cast<std::size_t>(std::max(columns, 1));
+  while (start < notice.size() && row < rows) {
     std::size_t end = std::min(notice.size(), start + width);
     if (end < notice.size()) {
       const std::size_t blank = notice.rfind(L' ', end);
@@ -142,74 +113,43 @@ void TerminalFrontend::drawTooSmallNotice() {
   doupdate();
 }
 
-void TerminalFrontend::present(const Machine& state) {
-  if (!active_) return;
-  set_term(screen_);
-  if (options_.ownProcess && signals::takeResize()) handleResize();
-  if (tooSmall_) {
-    if (shownValid_ || shownCursorRow_ != -2) {
-      drawTooSmallNotice();
-      shownValid_ = false;
-      shownCursorRow_ = -2;  // the notice is up
-    }
-    return;
-  }
-  if (state.mode == VideoMode::graphics) {
-    presentGraphics(state);
-  } else {
-    presentText(state);
-  }
-}
-
-void TerminalFrontend::presentText(const Machine& state) {
-  bool changed = !shownValid_ || showingGraphics_;
-  if (changed) {
-    releaseRawScreen();
-    showingGraphics_ = false;
-    for (int row = 0; row < screenRows; ++row) {
-      for (int column = 0; column < screenColumns; ++column) {
-        putCell(row, column, displayedCell(state.cells, row, column, glyphChars_));
-      }
-    }
-    shown_ = state.cells;
-  } else {
-    for (std::size_t i = 0; i < state.cells.size(); ++i) {
-      if (state.cells[i] == shown_[i]) continue;
-      const int row = static_cast<int>(i) / screenColumns;
-      const int column = static_cast<int>(i) % screenColumns;
+void TextPresenter::present(const Machine& state, const ScreenDamage& damage, bool fresh) {
+  const bool everything = fresh || !textShown_ || damage.everything;
+  bool changed = everything;
+  for (int row = 0; row < screenRows; ++row) {
+    for (int column = 0; column < screenColumns; ++column) {
+      if (!everything && !damage.cellChanged(column, row)) continue;
       putCell(row, column, displayedCell(state.cells, row, column, glyphChars_));
-      shown_[i] = state.cells[i];
       changed = true;
     }
   }
-  shownValid_ = true;
+  lastText_ = state.cells;
+  textShown_ = true;
 
   const CursorShape shape = state.cursorShape;
   // A shape that fills most of the cell is a block; otherwise a line.
   const int mode = !shape.visible() ? 0 : (shape.start <= shape.end / 2 ? 2 : 1);
-  const bool cursorMoved = state.cursorRow != shownCursorRow_ || state.cursorColumn != shownCursorColumn_;
-  if (!changed && !cursorMoved && mode == cursorMode_) return;
+  if (!changed && !damage.cursor && mode == session_->cursorMode()) return;
   wmove(stdscr, std::clamp(state.cursorRow, 0, screenRows - 1), std::clamp(state.cursorColumn, 0, screenColumns - 1));
-  shownCursorRow_ = state.cursorRow;
-  shownCursorColumn_ = state.cursorColumn;
   wnoutrefresh(stdscr);
-  setCursorMode(mode);
+  session_->setCursorMode(mode);
   doupdate();
 }
 
-std::string TerminalFrontend::finalScreenText() const {
+std::string TextPresenter::farewellText() const {
+  if (!textShown_) return {};
   std::string text;
   int lastRow = -1;
   for (int row = 0; row < screenRows; ++row) {
     for (int column = 0; column < screenColumns; ++column) {
-      const std::uint8_t ch = shown_[static_cast<std::size_t>(row * screenColumns + column)].ch;
+      const std::uint8_t ch = lastText_[static_cast<std::size_t>(row * screenColumns + column)].ch;
       if (ch != ' ' && ch != 0 && ch != 0xFF) lastRow = row;
     }
   }
   for (int row = 0; row <= lastRow; ++row) {
     std::string line;
     for (int column = 0; column < screenColumns; ++column) {
-      const std::size_t b = shown_[static_cast<std::size_t>(row * screenColumns + column)].ch;
+      const std::size_t b = lastText_[static_cast<std::size_t>(row * screenColumns + column)].ch;
       cp437::appendUtf8(line, static_cast<char32_t>(glyphChars_[b]));
     }
     while (!line.empty() && line.back() == ' ') line.pop_back();
@@ -219,4 +159,4 @@ std::string TerminalFrontend::finalScreenText() const {
   return text;
 }
 
-}  // namespace platform::terminal::parts
+}  // namespace platform::terminal
