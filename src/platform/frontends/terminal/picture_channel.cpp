@@ -111,7 +111,7 @@ void PictureChannel::tidyUpForShell() {
 
 #ifdef LINGUATRIX_HAVE_CHAFA
 // The picture goes to the terminal past ncurses, which keeps the text screen
-// it last drew as its idea of the screen; releaseRawScreen makes it repaint.
+// it last drew as its idea of the screen; release() makes it repaint.
 bool PictureChannel::present(const Machine& state, const ScreenDamage& damage, bool fresh) {
   fresh = fresh || stale_ || !rawScreen_;
   if (!fresh && !damage.everything && !damage.picture) return true;
