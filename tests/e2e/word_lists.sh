@@ -45,6 +45,13 @@ head -1 liste-tab.txt | grep -q $'^latein\tdeutsch\tdeutsch2\thinweis\tlektion\r
 "$vok" import - zurueck4 < liste-tab.txt 2>/dev/null || fail "import from standard input failed"
 cmp -s zurueck4.vok "$build/data/verba.vok" || fail "--sep tab round trip through - changed the dictionary"
 "$vok" export "$build/data/verba.vok" --excel --tsv > /dev/null 2>&1; [ $? -eq 2 ] || fail "--excel --tsv accepted"
+# an export never replaces the dictionary it reads, nor an import the list it reads
+cp zurueck.vok selbst.vok
+"$vok" export selbst.vok selbst.vok --force 2>/dev/null; [ $? -eq 2 ] || fail "export over its own dictionary accepted"
+cmp -s selbst.vok zurueck.vok || fail "export over its own dictionary changed it"
+cp liste.csv selbst2.vok
+"$vok" import selbst2.vok selbst2 --force 2>/dev/null; [ $? -eq 2 ] || fail "import over its own list accepted"
+cmp -s selbst2.vok liste.csv || fail "import over its own list changed it"
 
 # cells a spreadsheet would run are neutralised, and come back byte for byte
 printf '=HYPERLINK("http://x.example";"klick")\r\nFormel\r\n-\r\n@x\r\n1\r\n-que\r\nund\r\n+\r\n\r\n2\r\n' > formeln.vok

@@ -252,6 +252,15 @@ bool exists(const std::string& path) {
   return ::lstat(path.c_str(), &info) == 0;
 }
 
+// Whether two names lead to one file, so that writing one would replace
+// what was to be read from the other.
+bool sameFile(const std::string& a, const std::string& b) {
+  struct stat first {};
+  struct stat second {};
+  return a != "-" && b != "-" && ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 void printFindings(const std::string& file, const std::vector<vok::Finding>& findings) {
   for (const vok::Finding& f : findings) std::cerr << file << ": " << f.message << "\n";
 }
@@ -381,6 +390,10 @@ int importCommand(int argc, char** argv) {
     return exitUsage;
   }
   const std::string& list = args->positional[0];
+  if (sameFile(list, path)) {
+    std::cerr << "latein-vok: " << list << " ist selbst " << path << "; bitte einen anderen NAME wählen.\n";
+    return exitUsage;
+  }
   const auto text = readWholeFile(list);
   if (!text) return exitUsage;
   const vok::ImportResult result = vok::importWordList(*text, options);
@@ -544,6 +557,10 @@ int exportCommand(int argc, char** argv) {
     }
   } else {
     const std::string& out = args->positional[1];
+    if (sameFile(out, dictionary)) {
+      std::cerr << "latein-vok: " << out << " ist das Wörterbuch selbst; bitte einen anderen Namen wählen.\n";
+      return exitUsage;
+    }
     if (exists(out) && !args->options.contains("--force")) {
       std::cerr << "latein-vok: " << out << " gibt es schon. Mit --force ersetzen.\n";
       return exitUsage;
