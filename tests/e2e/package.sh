@@ -54,6 +54,78 @@ grep -q 'kann nicht angelegt' "$work/err.txt" || fail "no message for a folder t
 [ "$("$prefix/bin/latein" --version)" = "Linguatrix 1.0" ] || fail "wrong version text"
 "$prefix/bin/latein" --unsinn 2>/dev/null; [ $? -eq 2 ] || fail "an unknown option was accepted"
 "$prefix/bin/linguatrix" --unsinn 2>/dev/null; [ $? -eq 2 ] || fail "the program accepted an unknown option"
+# A refused argument is shown without its control characters, which would
+# otherwise act on the terminal.
+for program in latein linguatrix; do
+  "$prefix/bin/$program" "$(printf 'x\033[2J\033]0;y\007')" 2> "$work/err.txt"
+  [ $? -eq 2 ] || fail "$program: an argument with control characters was accepted"
+  grep -q 'x?\[2J?\]0;y?' "$work/err.txt" || fail "$program: the refused argument is not shown: $(cat -v "$work/err.txt")"
+  LC_ALL=C grep -q "$(printf '[\001-\037]')" "$work/err.txt" && fail "$program: control characters echoed: $(cat -v "$work/err.txt")"
+done
+
+# The data folder on the installed layout: something that is no file in
+# place of a data file is named and never waited on; the start goes on, and
+# the program's data check reports the file.
+for what in fifo folder; do
+  rm -f "$folder/nomen.lat"
+  if [ $what = fifo ]; then mkfifo "$folder/nomen.lat"; else mkdir "$folder/nomen.lat"; fi
+  HOME="$work/home" timeout 30 "$prefix/bin/latein" <<<'key e J' > "$work/screen.txt" 2> "$work/err.txt"
+  status=$?
+  [ $status -ne 124 ] || fail "$what in place of nomen.lat: the start hangs"
+  grep -q "nomen.lat wird nicht geliefert: $folder/nomen.lat ist" "$work/err.txt" \
+    || fail "$what in place of nomen.lat: no message: $(cat "$work/err.txt")"
+  grep -q 'Datencheck' "$work/screen.txt" || fail "$what in place of nomen.lat: the program did not start"
+  if [ $what = folder ]; then
+    [ -z "$(ls -A "$folder/nomen.lat")" ] || fail "the delivered file was moved into the folder"
+    rmdir "$folder/nomen.lat"
+  else
+    [ -p "$folder/nomen.lat" ] || fail "the FIFO was replaced"
+    rm "$folder/nomen.lat"
+  fi
+done
+start || fail "start after the folder was taken away failed"
+cmp -s "$folder/nomen.lat" "$prefix/share/linguatrix/nomen.lat" || fail "nomen.lat not delivered once the way is free"
+
+# Ctrl+C and Ctrl+\ typed from the first milliseconds of the start on (once
+# the starter runs), as keys of a terminal: neither the starter nor the
+# program is ended by them.
+if command -v script >/dev/null && command -v pgrep >/dev/null; then
+  mkfifo "$work/keys"
+  env -u LINGUATRIX_PROGRAM HOME="$work/home" SHELL=/bin/sh TERM=xterm-256color \
+    timeout -s TERM 5 script -qfec "exec $prefix/bin/latein --terminal" /dev/null < "$work/keys" > "$work/pty.txt" 2>&1 &
+  runner=$!
+  exec 3> "$work/keys"
+  for _ in $(seq 2000); do
+    pgrep -f "^/bin/sh $prefix/bin/latein --terminal" > /dev/null && break
+    sleep 0.001
+  done
+  trap '' PIPE  # the keys go on even if nothing reads them any more
+  for pause in 0.005 0.01 0.02 0.04 0.08 0.16 0.32 0.64; do
+    sleep "$pause"
+    printf '\003\034' >&3 2> /dev/null
+  done
+  trap - PIPE
+  wait $runner
+  status=$?
+  exec 3>&-
+  [ $status -eq 124 ] || fail "Ctrl+C or Ctrl+\\ at the start ended it (status $status): $(tail -c 300 "$work/pty.txt" | cat -v)"
+else
+  echo "(script or pgrep is not installed: Ctrl+C at the start not tried)"
+fi
+
+# Copies that stores killed in their middle left (the program's and the
+# starter's) go at the next start; one of a running process stays.
+sh -c 'exit 0' &
+gone=$!
+wait $gone
+for copy in ".klasse7.vok.$gone.neu" ".nomen.lat.$gone.aB3xY9.neu" ".verben.lat.$$.neu"; do
+  printf 'halb' > "$folder/$copy"
+done
+start || fail "start with leftover copies failed"
+[ -e "$folder/.klasse7.vok.$gone.neu" ] && fail "the program's leftover copy remains"
+[ -e "$folder/.nomen.lat.$gone.aB3xY9.neu" ] && fail "the starter's leftover copy remains"
+[ -e "$folder/.verben.lat.$$.neu" ] || fail "the copy of a running process was removed"
+rm "$folder/.verben.lat.$$.neu"
 
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$prefix/share/applications/linguatrix.desktop" || fail "desktop entry not valid"

@@ -134,4 +134,13 @@ if command -v whitakers-words >/dev/null; then
   "$vok" check unbekannt.vok 2>err.txt; [ $? -eq 1 ] || fail "unknown Latin word not reported"
   grep -q '"xyzzyq"' err.txt || fail "unknown word not named"
 fi
+# A refused name, option or command is shown without its control
+# characters, which would otherwise act on the terminal.
+escape=$(printf '\033[2J\033]0;x\007')
+"$vok" import neu.csv "a${escape}b" 2>err.txt; [ $? -eq 2 ] || fail "a name with control characters was taken"
+grep -q 'taugt nicht als Wörterbuchname' err.txt || fail "the refused name gives no message"
+"$vok" "--x${escape}" 2>>err.txt
+"$vok" "x${escape}" 2>>err.txt
+[ "$(grep -c '?\[2J?\]0;x?' err.txt)" -eq 3 ] || fail "refused names not shown: $(cat -v err.txt)"
+LC_ALL=C grep -q "$(printf '[\001-\037]')" err.txt && fail "control characters echoed: $(cat -v err.txt)"
 echo "word lists: all checks passed"

@@ -105,6 +105,16 @@ bool takesValue(const std::string& option) { return option == "--sep" || option 
 
 // The arguments after the command; nullopt after a message when they are
 // wrong, and "--help" (allowed everywhere) as the only option when it is given.
+// A name or path from the command line as it can be shown: its control
+// characters would act on the terminal.
+std::string shown(std::string_view text) {
+  std::string visible(text);
+  for (char& c : visible) {
+    if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
+  }
+  return visible;
+}
+
 std::optional<Arguments> parseArguments(int argc, char** argv, const std::vector<std::string>& allowed) {
   Arguments args;
   for (int i = 2; i < argc; ++i) {
@@ -117,13 +127,13 @@ std::optional<Arguments> parseArguments(int argc, char** argv, const std::vector
         word = word.substr(0, eq);
       } else if (takesValue(word)) {
         if (i + 1 >= argc) {
-          std::cerr << "latein-vok: " << word << " braucht einen Wert.\n";
+          std::cerr << "latein-vok: " << shown(word) << " braucht einen Wert.\n";
           return std::nullopt;
         }
         value = argv[++i];
       }
       if (std::find(allowed.begin(), allowed.end(), word) == allowed.end()) {
-        std::cerr << "latein-vok: unbekannte Option " << word << " (Hilfe: latein-vok --help)\n";
+        std::cerr << "latein-vok: unbekannte Option " << shown(word) << " (Hilfe: latein-vok --help)\n";
         return std::nullopt;
       }
       args.options[word] = value;
@@ -143,7 +153,7 @@ std::optional<char> separatorOption(const Arguments& args) {
   return '\0';
 }
 
-std::string shownName(const std::string& path) { return path == "-" ? "Standardeingabe" : path; }
+std::string shownName(const std::string& path) { return path == "-" ? "Standardeingabe" : shown(path); }
 
 std::string errorText() { return vok::systemErrorText(errno); }
 
@@ -362,7 +372,7 @@ int importCommand(int argc, char** argv) {
   const auto slash = target.rfind('/');
   const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
   if (!vok::validDictionaryName(name)) {
-    std::cerr << "latein-vok: \"" << name
+    std::cerr << "latein-vok: \"" << shown(name)
               << "\" taugt nicht als Wörterbuchname: erlaubt sind Buchstaben (auch Umlaute), Ziffern, - und _, "
                  "am Anfang ein Buchstabe, eine Ziffer oder _.\n";
     return exitUsage;
@@ -704,6 +714,6 @@ int main(int argc, char** argv) {
   if (command == "import") return importCommand(argc, argv);
   if (command == "export") return exportCommand(argc, argv);
   if (command == "check") return checkCommand(argc, argv);
-  std::cerr << "latein-vok: unbekannter Befehl \"" << command << "\" (Hilfe: latein-vok --help)\n";
+  std::cerr << "latein-vok: unbekannter Befehl \"" << shown(command) << "\" (Hilfe: latein-vok --help)\n";
   return exitUsage;
 }

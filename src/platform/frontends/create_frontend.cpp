@@ -1,5 +1,7 @@
 // The one place that chooses the frontend of a real run.
+#include <csignal>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "internal/frontend.h"
@@ -17,11 +19,25 @@
 
 namespace platform {
 
+namespace {
+
+// An argument as it can be shown: its control characters would act on the
+// terminal.
+std::string shown(std::string_view argument) {
+  std::string visible(argument);
+  for (char& c : visible) {
+    if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
+  }
+  return visible;
+}
+
+}  // namespace
+
 std::unique_ptr<Console> createFrontend(int argc, const char* const* argv) {
 #ifdef LINGUATRIX_HAVE_WEB
   // In the browser the page is the only frontend, and nothing passes arguments.
   if (argc > 1) {
-    std::fprintf(stderr, "linguatrix: im Browser gibt es keine Angaben (\"%s\")\n", argv[1]);
+    std::fprintf(stderr, "linguatrix: im Browser gibt es keine Angaben (\"%s\")\n", shown(argv[1]).c_str());
     return nullptr;
   }
   return web::createWebFrontend();
@@ -34,7 +50,8 @@ std::unique_ptr<Console> createFrontend(int argc, const char* const* argv) {
     } else if (argument == "--window") {
       terminalOnly = false;
     } else {
-      std::fprintf(stderr, "linguatrix: unbekannte Angabe \"%s\" (erlaubt sind --window und --terminal)\n", argv[i]);
+      std::fprintf(stderr, "linguatrix: unbekannte Angabe \"%s\" (erlaubt sind --window und --terminal)\n",
+                   shown(argv[i]).c_str());
       return nullptr;
     }
   }
@@ -48,6 +65,12 @@ std::unique_ptr<Console> createFrontend(int argc, const char* const* argv) {
 }
 
 int runOnScreen(int argc, const char* const* argv, const std::function<void()>& body) {
+#ifndef LINGUATRIX_HAVE_WEB
+  // Ctrl+Break is off for the whole run: Ctrl+C and Ctrl+\ typed before a
+  // frontend has taken the terminal must not end the program either.
+  std::signal(SIGINT, SIG_IGN);
+  std::signal(SIGQUIT, SIG_IGN);
+#endif
   auto chosen = createFrontend(argc, argv);
   if (!chosen) return 2;
   installFrontend(std::move(chosen));
