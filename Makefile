@@ -38,10 +38,12 @@ fuzz: deps
 	cd $(FUZZ_DIR) && ctest --output-on-failure -j$(JOBS)
 
 # Long runs: a million random keys under the sanitizers, kills during stores,
-# five minutes of each fuzzer.
+# stores that meet a held lock, a write-protected file and a full disk, five
+# minutes of each fuzzer.
 soak: test
 	$(ASAN_DIR)/tests/latein-randomkeys $(ASAN_DIR)/data $$(date +%s) 1000000
 	tests/soak/kill_store.sh $(CURDIR)/$(BUILD_DIR) 2000
+	tests/soak/store_faults.sh $(CURDIR)/$(BUILD_DIR) 10
 	$(MAKE) fuzz FUZZ_SECONDS=300
 
 # The benchmarks (built by make, not run by make test): Google Benchmark, then
