@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "internal/fd_io.h"
 #include "platform/files.h"
+#include "shared/fd_io.h"
 
 namespace platform {
 

@@ -6,9 +6,9 @@
 #include <cerrno>
 #include <string>
 
-#include "internal/fd_io.h"
 #include "platform/files.h"
 #include "platform/program.h"
+#include "shared/fd_io.h"
 
 namespace platform {
 

@@ -6,8 +6,8 @@
 #include <cerrno>
 #include <memory>
 
-#include "internal/fd_io.h"
 #include "platform/cp437.h"
+#include "shared/fd_io.h"
 
 #ifdef LINGUATRIX_HAVE_CUPS
 #include <cups/cups.h>

@@ -4,12 +4,12 @@
 
 #include <exception>
 
-#include "internal/fd_io.h"
 #include "internal/frontend.h"
 #include "internal/shared_library.h"
 #include "platform/cp437.h"
 #include "platform/printer.h"
 #include "platform/timing.h"
+#include "shared/fd_io.h"
 
 namespace platform {
 

@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::regex forbiddenInclude(
-    R"(^\s*#\s*include\s*[<"](ncurses|curses|SDL|SDL2/|cups/|chafa|png\.h|cstdio|stdio\.h|cstdlib|stdlib\.h|ctime|time\.h|chrono|random|iostream|fstream|filesystem|thread|unistd\.h|fcntl\.h|sys/|signal\.h|csignal|termios\.h|platform/frontends/|platform/internal/|internal/|platform_internal/|\.\./)[^>"]*[>"])");
+    R"(^\s*#\s*include\s*[<"](ncurses|curses|SDL|SDL2/|cups/|chafa|png\.h|cstdio|stdio\.h|cstdlib|stdlib\.h|ctime|time\.h|chrono|random|iostream|fstream|filesystem|thread|unistd\.h|fcntl\.h|sys/|signal\.h|csignal|termios\.h|platform/frontends/|platform/internal/|internal/|platform_internal/|shared/|\.\./)[^>"]*[>"])");
 
 bool startsConversion(std::string_view source, std::size_t quote) {
   // "..."_cp, or the template form _cp<"...">().
@@ -94,6 +94,7 @@ TEST(PlatformBoundary, TheCheckRefusesWhatASubsystemMustNotDo) {
       {"frontend by the internal path", "#include \"internal/frontend.h\"\n", true},
       {"a frontend", "#include \"platform/frontends/terminal/terminal_frontend.h\"\n", true},
       {"the escape from the forbidden names", "#include \"internal/host_calls.h\"\n", true},
+      {"the descriptor I/O of the platform and the tools", "#include \"shared/fd_io.h\"\n", true},
       {"the private folder by a parent path", "#include \"../../platform_internal/internal/machine.h\"\n", true},
       {"umlaut converted", "auto t = \"Präsens\"_cp;\n", false},
       {"umlaut in the template form", "auto t = operator\"\"_cp<\"Bitte wählen!\">();\n", false},

@@ -2,7 +2,8 @@
 # Compiles small probe files as a subsystem is compiled (the include path of
 # the program's core, no platform internals) and checks that every public
 # platform header compiles while no header of the platform's private folder
-# (platform_internal/internal/) can be reached, however it is named.
+# (platform_internal/internal/) nor of the descriptor I/O it shares with the
+# tools (platform_shared/shared/) can be reached, however it is named.
 # Usage: boundary_probe.sh <c++ compiler> <source folder>
 set -u
 compiler=$1
@@ -25,11 +26,14 @@ for path in "$src"/platform/*.h "$src"/ui/kit.h; do
   fi
 done
 
-private_headers=$(ls "$root"/platform_internal/internal/*.h 2>/dev/null)
+# The private folder, and the descriptor I/O that only the platform and the
+# tools share.
+private_headers=$(ls "$root"/platform_internal/internal/*.h "$root"/platform_shared/shared/*.h 2>/dev/null)
 [ -n "$private_headers" ] || { echo "FAIL: no headers in $root/platform_internal/internal/"; exit 1; }
 for path in $private_headers; do
   name=${path##*/}
-  for header in "internal/$name" "platform/internal/$name" "platform_internal/internal/$name"; do
+  for header in "internal/$name" "platform/internal/$name" "platform_internal/internal/$name" \
+                "shared/$name" "platform_shared/shared/$name" "platform/$name"; do
     if compile internal "#include \"$header\""; then
       echo "FAIL: a subsystem can include $header"
       failed=1

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "internal/fd_io.h"
+#include "shared/fd_io.h"
 #include "vok/vok.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "internal/fd_io.h"
 #include "internal/frame.h"
+#include "shared/fd_io.h"
 
 #ifdef LINGUATRIX_HAVE_CHAFA
 #include "platform/frontends/terminal/chafa_picture.h"

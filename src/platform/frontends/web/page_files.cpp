@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "internal/fd_io.h"
 #include "platform/cp437.h"
 #include "platform/frontends/web/page_bridge.h"
+#include "shared/fd_io.h"
 
 namespace platform::web {
 

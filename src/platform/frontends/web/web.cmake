@@ -14,12 +14,16 @@ add_compile_options(-fexceptions)
 add_compile_options(-include ${PROJECT_SOURCE_DIR}/src/platform/frontends/web/ranges_compat.h)
 add_link_options(-fexceptions)
 
-# The platform's internals, for the platform and its frontends only.
+# What the program shares with its tools (as in the native build), and the
+# platform's internals, for the platform and its frontends only.
+add_library(linguatrix_shared STATIC src/platform/cp437.cpp platform_shared/shared/fd_io.cpp)
+target_include_directories(linguatrix_shared PUBLIC src platform_shared)
 add_library(linguatrix_platform_internal INTERFACE)
 target_include_directories(linguatrix_platform_internal INTERFACE platform_internal)
+target_link_libraries(linguatrix_platform_internal INTERFACE linguatrix_shared)
 
 file(GLOB PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp)
-list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "screenshot\\.cpp$")
+list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "(screenshot|cp437)\\.cpp$")
 add_library(linguatrix_platform STATIC ${PLATFORM_SOURCES} ${LINGUATRIX_NATIVE_BUILD}/generated/font_data.cpp)
 target_include_directories(linguatrix_platform PUBLIC src)
 target_link_libraries(linguatrix_platform PRIVATE linguatrix_platform_internal)

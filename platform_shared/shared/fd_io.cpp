@@ -1,4 +1,4 @@
-#include "internal/fd_io.h"
+#include "shared/fd_io.h"
 
 #include <poll.h>
 #include <unistd.h>
