@@ -158,6 +158,23 @@ TEST(ImportTest, ReplaceTakesTheNearestLetterAndKeepsWhatHasNone) {
   EXPECT_EQ(result.problems[0].line, 2);
 }
 
+TEST(ImportTest, MessagesShowNoControlCharactersOfTheFile) {
+  const std::string escape = "\x1B[2J\x1B]0;x\x07";
+  const auto result =
+      vok::importWordList("#" + std::string("kopf: ") + escape + "\namor,Liebe,-,," + escape + "\nrosa,Ro" + escape +
+                              "se,-,,1\n"
+                              "sol,Sonne,-,,\u009B1\n",
+                          {});
+  std::vector<vok::Finding> messages = result.notes;
+  messages.insert(messages.end(), result.problems.begin(), result.problems.end());
+  ASSERT_EQ(messages.size(), 4U);
+  for (const vok::Finding& f : messages) {
+    EXPECT_EQ(f.message.find_first_of("\x1B\x07"), std::string::npos) << f.message;
+    EXPECT_EQ(f.message.find("\u009B"), std::string::npos) << f.message;
+  }
+  EXPECT_NE(messages[2].message.find("U+001B"), std::string::npos) << messages[2].message;
+}
+
 TEST(ImportTest, LinesOverTheLimitAreRefused) {
   const std::string longWord(256, 'a');
   const auto result = vok::importWordList("amor,Liebe\n" + longWord + ",lang\n", {});

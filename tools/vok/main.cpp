@@ -103,8 +103,6 @@ struct Arguments {
 
 bool takesValue(const std::string& option) { return option == "--sep" || option == "--lektion" || option == "--ziel"; }
 
-// The arguments after the command; nullopt after a message when they are
-// wrong, and "--help" (allowed everywhere) as the only option when it is given.
 // A name or path from the command line as it can be shown: its control
 // characters would act on the terminal.
 std::string shown(std::string_view text) {
@@ -115,6 +113,8 @@ std::string shown(std::string_view text) {
   return visible;
 }
 
+// The arguments after the command; nullopt after a message when they are
+// wrong, and "--help" (allowed everywhere) as the only option when it is given.
 std::optional<Arguments> parseArguments(int argc, char** argv, const std::vector<std::string>& allowed) {
   Arguments args;
   for (int i = 2; i < argc; ++i) {
@@ -168,17 +168,17 @@ std::optional<std::string> readWholeFile(const std::string& path) {
   }
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    std::cerr << "latein-vok: " << path << " kann nicht gelesen werden: " << errorText() << ".\n";
+    std::cerr << "latein-vok: " << shown(path) << " kann nicht gelesen werden: " << errorText() << ".\n";
     return std::nullopt;
   }
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    std::cerr << "latein-vok: " << path << " ist keine gewöhnliche Datei.\n";
+    std::cerr << "latein-vok: " << shown(path) << " ist keine gewöhnliche Datei.\n";
     ::close(fd);
     return std::nullopt;
   }
   if (!platform::readAll(fd, bytes)) {
-    std::cerr << "latein-vok: " << path << " kann nicht gelesen werden: " << errorText() << ".\n";
+    std::cerr << "latein-vok: " << shown(path) << " kann nicht gelesen werden: " << errorText() << ".\n";
     ::close(fd);
     return std::nullopt;
   }
@@ -232,7 +232,7 @@ std::optional<PreparedFile> prepareFile(const std::string& path, const std::stri
   }
   if (!ok) {
     errno = savedErrno;
-    std::cerr << "latein-vok: " << path << " kann nicht geschrieben werden: " << errorText()
+    std::cerr << "latein-vok: " << shown(path) << " kann nicht geschrieben werden: " << errorText()
               << " – die alte Datei ist unverändert.\n";
     ::unlink(temp.c_str());
     return std::nullopt;
@@ -242,7 +242,7 @@ std::optional<PreparedFile> prepareFile(const std::string& path, const std::stri
 
 bool commitFile(const PreparedFile& file) {
   if (::rename(file.temp.c_str(), file.target.c_str()) != 0) {
-    std::cerr << "latein-vok: " << file.path << " kann nicht geschrieben werden: " << errorText()
+    std::cerr << "latein-vok: " << shown(file.path) << " kann nicht geschrieben werden: " << errorText()
               << " – die alte Datei ist unverändert.\n";
     ::unlink(file.temp.c_str());
     return false;
@@ -272,7 +272,7 @@ bool sameFile(const std::string& a, const std::string& b) {
 }
 
 void printFindings(const std::string& file, const std::vector<vok::Finding>& findings) {
-  for (const vok::Finding& f : findings) std::cerr << file << ": " << f.message << "\n";
+  for (const vok::Finding& f : findings) std::cerr << shown(file) << ": " << f.message << "\n";
 }
 
 std::string entryCount(std::size_t count) { return vok::germanNumber(count) + (count == 1 ? " Eintrag" : " Einträge"); }
@@ -361,7 +361,7 @@ int importCommand(int argc, char** argv) {
   }
   if (const auto lesson = args->options.find("--lektion"); lesson != args->options.end()) {
     if (!vok::validLesson(lesson->second)) {
-      std::cerr << "latein-vok: --lektion erwartet eine ganze Zahl von 1 bis 9999, nicht \"" << lesson->second
+      std::cerr << "latein-vok: --lektion erwartet eine ganze Zahl von 1 bis 9999, nicht \"" << shown(lesson->second)
                 << "\".\n";
       return exitUsage;
     }
@@ -384,24 +384,25 @@ int importCommand(int argc, char** argv) {
     }
     struct stat info {};
     if (::stat(folder->second.c_str(), &info) != 0) {
-      std::cerr << "latein-vok: den Ordner " << folder->second << " gibt es nicht (" << errorText()
+      std::cerr << "latein-vok: den Ordner " << shown(folder->second) << " gibt es nicht (" << errorText()
                 << "). Den Datenordner legt das Programm bei seinem ersten Start an.\n";
       return exitUsage;
     }
     if (!S_ISDIR(info.st_mode)) {
-      std::cerr << "latein-vok: " << folder->second << " ist kein Ordner.\n";
+      std::cerr << "latein-vok: " << shown(folder->second) << " ist kein Ordner.\n";
       return exitUsage;
     }
     target = folder->second + (folder->second.ends_with('/') ? "" : "/") + target;
   }
   const std::string path = target + ".vok";
   if (!split && exists(path) && !force && !append) {
-    std::cerr << "latein-vok: " << path << " gibt es schon. Mit --force ersetzen oder mit --append ergänzen.\n";
+    std::cerr << "latein-vok: " << shown(path) << " gibt es schon. Mit --force ersetzen oder mit --append ergänzen.\n";
     return exitUsage;
   }
   const std::string& list = args->positional[0];
   if (sameFile(list, path)) {
-    std::cerr << "latein-vok: " << list << " ist selbst " << path << "; bitte einen anderen NAME wählen.\n";
+    std::cerr << "latein-vok: " << shown(list) << " ist selbst " << shown(path)
+              << "; bitte einen anderen NAME wählen.\n";
     return exitUsage;
   }
   const auto text = readWholeFile(list);
@@ -409,7 +410,7 @@ int importCommand(int argc, char** argv) {
   const vok::ImportResult result = vok::importWordList(*text, options);
   if (result.error) {
     printFindings(shownName(list), {*result.error});
-    std::cerr << "latein-vok: nichts wurde übernommen; " << path << " wurde nicht geschrieben.\n";
+    std::cerr << "latein-vok: nichts wurde übernommen; " << shown(path) << " wurde nicht geschrieben.\n";
     return exitFindings;
   }
   std::vector<vok::Finding> messages = result.notes;
@@ -420,7 +421,7 @@ int importCommand(int argc, char** argv) {
   const std::size_t skipped = result.problems.size();
   if (result.entries.empty()) {
     std::cerr << "latein-vok: " << shownName(list) << " enthält keine Vokabel, die übernommen werden kann ("
-              << skippedCount(skipped) << "); " << path << " wurde nicht geschrieben.\n";
+              << skippedCount(skipped) << "); " << shown(path) << " wurde nicht geschrieben.\n";
     return exitFindings;
   }
   const std::size_t limit = vok::maxDictionaryEntries;
@@ -437,7 +438,7 @@ int importCommand(int argc, char** argv) {
     }
     if (!existing.empty()) {
       std::cerr << "latein-vok: ";
-      for (std::size_t k = 0; k < existing.size(); ++k) std::cerr << (k > 0 ? ", " : "") << existing[k];
+      for (std::size_t k = 0; k < existing.size(); ++k) std::cerr << (k > 0 ? ", " : "") << shown(existing[k]);
       std::cerr << " gibt es schon. Mit --force ersetzen; nichts wurde geschrieben.\n";
       return exitUsage;
     }
@@ -460,13 +461,13 @@ int importCommand(int argc, char** argv) {
         if (k > 0) std::cerr << "latein-vok: geschrieben wurden nur die ersten " << k << " Teile.\n";
         return exitUsage;
       }
-      std::cerr << paths[k] << ": " << entryCount(sizes[k]) << " geschrieben.\n";
+      std::cerr << shown(paths[k]) << ": " << entryCount(sizes[k]) << " geschrieben.\n";
     }
     std::cerr << shownName(list) << ": " << entryCount(result.entries.size()) << " auf " << sizes.size()
               << " Wörterbücher verteilt, " << skippedCount(skipped) << ".\n";
   } else {
     if (split && exists(path) && !force) {
-      std::cerr << "latein-vok: " << path << " gibt es schon. Mit --force ersetzen; nichts wurde geschrieben.\n";
+      std::cerr << "latein-vok: " << shown(path) << " gibt es schon. Mit --force ersetzen; nichts wurde geschrieben.\n";
       return exitUsage;
     }
     std::string bytes = vok::dictionaryBytes(result.entries, options.replace, unused);
@@ -476,10 +477,10 @@ int importCommand(int argc, char** argv) {
       if (!old) return exitUsage;
       const std::size_t lines = vok::splitLines(*old).size();
       if (lines % 5 != 0) {
-        std::cerr << "latein-vok: " << path << " hat " << vok::germanNumber(lines)
+        std::cerr << "latein-vok: " << shown(path) << " hat " << vok::germanNumber(lines)
                   << " Zeilen, kein Vielfaches von fünf; angehängte Einträge wären verschoben. Bitte erst mit "
                      "\"latein-vok check "
-                  << path << "\" prüfen.\n";
+                  << shown(path) << "\" prüfen.\n";
         return exitFindings;
       }
       total += lines / 5;
@@ -488,7 +489,7 @@ int importCommand(int argc, char** argv) {
       bytes = joined + bytes;
     }
     if (total > limit) {
-      std::cerr << "latein-vok: " << path << " bekäme " << entryCount(total) << "; das Programm liest höchstens "
+      std::cerr << "latein-vok: " << shown(path) << " bekäme " << entryCount(total) << "; das Programm liest höchstens "
                 << vok::germanNumber(limit) << " Einträge (" << vok::germanNumber(vok::maxDictionaryLines)
                 << " Zeilen) eines Wörterbuchs. "
                 << (append ? "Bitte in ein neues Wörterbuch schreiben"
@@ -498,8 +499,8 @@ int importCommand(int argc, char** argv) {
       return exitFindings;
     }
     if (!replaceFile(path, bytes)) return exitUsage;
-    std::cerr << path << ": " << entryCount(result.entries.size()) << (append ? " angehängt" : " geschrieben") << ", "
-              << skippedCount(skipped) << ".\n";
+    std::cerr << shown(path) << ": " << entryCount(result.entries.size()) << (append ? " angehängt" : " geschrieben")
+              << ", " << skippedCount(skipped) << ".\n";
     paths.push_back(path);
     names.push_back(name);
   }
@@ -539,7 +540,7 @@ int exportCommand(int argc, char** argv) {
     if (!lessons) {
       std::cerr << "latein-vok: --lektion erwartet Lektionen von 1 bis 9999: eine (5), einen Bereich (5-7) oder "
                    "eine Liste (3,5,8-10), nicht \""
-                << lessonText << "\".\n";
+                << shown(lessonText) << "\".\n";
       return exitUsage;
     }
   }
@@ -552,8 +553,8 @@ int exportCommand(int argc, char** argv) {
   if (lessons) {
     std::erase_if(entries, [&](const vok::WordEntry& e) { return !lessons->contains(e.lesson); });
     if (entries.empty()) {
-      std::cerr << "latein-vok: " << dictionary << " hat keine Einträge der Lektion"
-                << (lessonText.find_first_of(",-") != std::string::npos ? "en " : " ") << lessonText
+      std::cerr << "latein-vok: " << shown(dictionary) << " hat keine Einträge der Lektion"
+                << (lessonText.find_first_of(",-") != std::string::npos ? "en " : " ") << shown(lessonText)
                 << "; nichts wurde geschrieben.\n";
       return exitFindings;
     }
@@ -568,15 +569,15 @@ int exportCommand(int argc, char** argv) {
   } else {
     const std::string& out = args->positional[1];
     if (sameFile(out, dictionary)) {
-      std::cerr << "latein-vok: " << out << " ist das Wörterbuch selbst; bitte einen anderen Namen wählen.\n";
+      std::cerr << "latein-vok: " << shown(out) << " ist das Wörterbuch selbst; bitte einen anderen Namen wählen.\n";
       return exitUsage;
     }
     if (exists(out) && !args->options.contains("--force")) {
-      std::cerr << "latein-vok: " << out << " gibt es schon. Mit --force ersetzen.\n";
+      std::cerr << "latein-vok: " << shown(out) << " gibt es schon. Mit --force ersetzen.\n";
       return exitUsage;
     }
     if (!replaceFile(out, text)) return exitUsage;
-    std::cerr << out << ": " << entryCount(entries.size()) << " geschrieben.\n";
+    std::cerr << shown(out) << ": " << entryCount(entries.size()) << " geschrieben.\n";
   }
   return problems.empty() ? exitClean : exitFindings;
 }
@@ -685,13 +686,14 @@ int checkCommand(int argc, char** argv) {
                                       word + "\" nicht."});
       }
     } else {
-      std::cerr << file << ": whitakers-words ist nicht installiert; die lateinischen Wörter wurden nicht geprüft.\n";
+      std::cerr << shown(file)
+                << ": whitakers-words ist nicht installiert; die lateinischen Wörter wurden nicht geprüft.\n";
     }
   }
   std::stable_sort(findings.begin(), findings.end(),
                    [](const vok::Finding& a, const vok::Finding& b) { return a.line < b.line; });
   printFindings(file, findings);
-  if (findings.empty()) std::cerr << file << ": in Ordnung.\n";
+  if (findings.empty()) std::cerr << shown(file) << ": in Ordnung.\n";
   return findings.empty() ? exitClean : exitFindings;
 }
 

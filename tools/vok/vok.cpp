@@ -44,13 +44,26 @@ std::string folded(std::string_view utf8) {
 
 std::string lineText(int line) { return "Zeile " + std::to_string(line); }
 
-std::string quotedText(std::string_view text) { return "„" + std::string(text) + "“"; }
+// A text from the file as it can be shown in a message: its control
+// characters would act on the terminal.
+std::string visible(std::string_view utf8) {
+  std::string out;
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    const char32_t cp = platform::cp437::decodeUtf8(utf8, pos);
+    platform::cp437::appendUtf8(out, cp < 32 || (cp >= 127 && cp < 160) ? U'?' : cp);
+  }
+  return out;
+}
+
+std::string quotedText(std::string_view text) { return "„" + visible(text) + "“"; }
 
 std::string codePointName(char32_t cp) {
   static constexpr char digits[] = "0123456789ABCDEF";
   std::string hex;
   for (int shift = 12; shift >= 0; shift -= 4) hex += digits[(cp >> shift) & 0xF];
   if (cp > 0xFFFF) hex = std::string(1, digits[(cp >> 16) & 0xF]) + hex;
+  if (cp < 32 || (cp >= 127 && cp < 160)) return "U+" + hex + " (ein Steuerzeichen)";
   std::string shown;
   platform::cp437::appendUtf8(shown, cp);
   return "„" + shown + "“ (U+" + hex + ")";
@@ -722,7 +735,8 @@ ImportResult importWordList(std::string_view text, const ImportOptions& options)
         char32_t missing = 0;
         while (pos < field->size()) {
           const char32_t cp = platform::cp437::decodeUtf8(*field, pos);
-          if (!platform::cp437::fromUnicode(cp) && (!options.replace || nearestText(cp).empty())) {
+          const auto byte = platform::cp437::fromUnicode(cp, ControlMode::asControl);
+          if (!(byte && *byte >= 32) && (!options.replace || nearestText(cp).empty())) {
             missing = cp;
             break;
           }
