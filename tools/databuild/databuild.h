@@ -44,6 +44,25 @@ std::vector<OutputLine> buildVerbs(const Source& source, Problems& problems);
 std::vector<OutputLine> buildProverbs(const Source& source, Problems& problems);
 std::vector<OutputLine> buildCurseWords(const Source& source, Problems& problems);
 
+// The dictionary of one lesson: the entries of verba.vok with that lesson
+// number, in their order.
+struct Lesson {
+  int number = 0;
+  std::vector<OutputLine> lines;
+};
+
+// The lessons of a dictionary source, by rising number; a lesson line that
+// is no number from 1 to 99 is a fault.
+std::vector<Lesson> buildLessons(const Source& source, Problems& problems);
+
+// "lekt07.vok"
+std::string lessonFileName(int lesson);
+
+// Writes every lesson's dictionary into folder (plain, code page 437, CR LF)
+// and removes the lesson files of lessons that no longer exist.
+bool writeLessons(const Source& source, const std::vector<Lesson>& lessons, const std::string& folder,
+                  Problems& problems);
+
 // The topic keys that the program's menus pass to the help viewer.
 const std::vector<std::string>& helpTopics();
 

@@ -1,7 +1,8 @@
 // latein-databuild <kind> <source> <output> [--scramble]
 //
 // Kinds: plain (lines as they stand), help, nouns, verbs, proverbs, cursewords,
-// config.
+// config; and lessons, whose output is a folder: one dictionary lektNN.vok for
+// each lesson of the source dictionary.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -16,7 +17,8 @@ namespace {
 
 int usage() {
   std::cerr
-      << "usage: latein-databuild plain|help|nouns|verbs|proverbs|cursewords|config <source> <output> [--scramble]\n";
+      << "usage: latein-databuild plain|help|nouns|verbs|proverbs|cursewords|config <source> <output> [--scramble]\n"
+         "       latein-databuild lessons <dictionary source> <output folder>\n";
   return 2;
 }
 
@@ -36,6 +38,12 @@ int main(int argc, char** argv) {
   databuild::Problems problems;
   if (kind == "config") {
     return databuild::writeConfig(source, argv[3], problems) ? 0 : 1;
+  }
+  if (kind == "lessons") {
+    if (scramble) return usage();
+    const std::vector<databuild::Lesson> lessons = databuild::buildLessons(source, problems);
+    if (problems.any()) return 1;
+    return databuild::writeLessons(source, lessons, argv[3], problems) ? 0 : 1;
   }
   std::vector<databuild::OutputLine> lines;
   if (kind == "plain") {
