@@ -69,6 +69,7 @@
     });
   }
   // daten.bin: "LXDATEN1", the index's length, the index (JSON), the files.
+  // A file that is part of another ("in", from "at") has no bytes of its own.
   function unpackDelivered(buffer) {
     var bytes = new Uint8Array(buffer);
     var magic = String.fromCharCode.apply(null, bytes.subarray(0, 8));
@@ -76,12 +77,24 @@
     var length = new DataView(buffer).getUint32(8, true);
     var index = JSON.parse(new TextDecoder().decode(bytes.subarray(12, 12 + length)));
     var at = 12 + length;
-    return index.map(function (entry) {
-      var file = { name: entry.name, sha256: entry.sha256, bytes: bytes.subarray(at, at + entry.size) };
-      at += entry.size;
-      if (at > bytes.length) throw 'Die Datei daten.bin ist beschädigt.';
+    var byName = {};
+    var files = index.map(function (entry) {
+      var file = { name: entry.name, sha256: entry.sha256, bytes: null };
+      if (entry['in'] === undefined) {
+        file.bytes = bytes.subarray(at, at + entry.size);
+        at += entry.size;
+        if (at > bytes.length) throw 'Die Datei daten.bin ist beschädigt.';
+        byName[entry.name] = file;
+      }
       return file;
     });
+    index.forEach(function (entry, i) {
+      if (entry['in'] === undefined) return;
+      var host = byName[entry['in']];
+      if (!host || entry.at + entry.size > host.bytes.length) throw 'Die Datei daten.bin ist beschädigt.';
+      files[i].bytes = host.bytes.subarray(entry.at, entry.at + entry.size);
+    });
+    return files;
   }
   function fromBase64(text) {
     var binary = atob(text);

@@ -221,7 +221,8 @@ try {
   await waitFor('the main menu of the second visit', 'window.linguatrix.captures.length >= 1');
   const second = await page.evaluate('({ text: window.linguatrix.captures[0].text, at: window.linguatrix.firstWaitMs, ' +
     "message: document.getElementById('meldung').textContent, files: Module.lx.pupilFiles().map((f) => f.name), " +
-    "config: Array.from(FS.readFile('/arbeit/config.dat')), nouns: FS.readFile('/arbeit/nomen.lat').length })");
+    "config: Array.from(FS.readFile('/arbeit/config.dat')), nouns: FS.readFile('/arbeit/nomen.lat').length, " +
+    "lesson: Array.from(FS.readFile('/arbeit/lekt12.vok')) })");
   check(second.text.includes('HAUPTAUSWAHL'), 'the second visit does not start in the main menu: ' + second.text);
   check(JSON.stringify(second.config) === JSON.stringify(noStartScreens), 'the changed config.dat was overwritten');
   check(!second.message.includes('Von Ihnen geänderte'),
@@ -229,6 +230,9 @@ try {
   check(JSON.stringify(second.files) === JSON.stringify(['config.dat', 'drucker.txt']),
     `the pupil's files to export: ${second.files}`);
   check(second.nouns === readFileSync(join(build, 'data', 'nomen.lat')).length, 'nomen.lat missing on the second visit');
+  // A lesson dictionary comes as a part of verba.vok in daten.bin.
+  check(Buffer.from(second.lesson).equals(readFileSync(join(build, 'data', 'lekt12.vok'))),
+    'lekt12.vok is not the delivered lesson dictionary');
   // A delivery of a config.dat other than the one delivered last time keeps
   // the pupil's: the page says so on that visit, and not again on the next.
   await page.evaluate(`FS.writeFile('/arbeit/.geliefert', FS.readFile('/arbeit/.geliefert', { encoding: 'utf8' })
