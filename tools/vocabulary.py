@@ -265,7 +265,8 @@ def keys(entry):
 
 
 CONJUGATION_INFO = {"a-verb": "as, are", "e-verb": "es, ere", "i-verb": "is, ire",
-                    "consonant-verb": "is, ere", "mixed-verb": "is, ere", "velle": ("uis", "non uis", "mauis")}
+                    "consonant-verb": "is, ere", "mixed-verb": "is, ere",
+                    "velle": ("uis", "non uis", "mauis")}
 POS_OF_CLASS = {"preposition": "preposition", "conjunction": "conjunction", "adverb": "adverb"}
 
 
@@ -286,7 +287,8 @@ def frequencies(entries, ordered):
             fitting = [l for l in candidates if wanted and l.pos() == wanted] or candidates
             if cls in CONJUGATION_INFO:
                 # volo, volare (fly) is not volo, velle (want).
-                fitting = [l for l in fitting if l.info.startswith(CONJUGATION_INFO[cls])] or fitting
+                fitting = ([l for l in fitting if l.info.startswith(CONJUGATION_INFO[cls])]
+                           or fitting)
             result[entry.number] = min(fitting, key=lambda l: l.rank)
             break
     return result
