@@ -248,7 +248,9 @@ TEST_F(OwnNounsTest, NoLockWhileTypingAndALongerWaitIsSaid) {
   for (std::size_t i = 0; i < 5; ++i) line(lupus[i]);
   script().addAction([&] { freeWhileTyping = testing_support::lockFree(workDir(), "nomen.lat"); });
   for (std::size_t i = 5; i < lupus.size(); ++i) line(lupus[i]);
-  // Another copy takes the lock just before the J and keeps it 1.5 s.
+  // Another copy takes the lock just before the J and keeps it 3 s: long
+  // enough that the store still finds it held on a loaded machine, well
+  // within the store's limit.
   int ready[2];
   ASSERT_EQ(::pipe(ready), 0);
   pid_t other = -1;
@@ -258,7 +260,7 @@ TEST_F(OwnNounsTest, NoLockWhileTypingAndALongerWaitIsSaid) {
       testing_support::HeldLock lock(workDir(), "nomen.lat");
       char signal = 'x';
       (void)!::write(ready[1], &signal, 1);
-      ::usleep(1'500'000);
+      ::usleep(3'000'000);
       ::_exit(0);
     }
     char signal = 0;

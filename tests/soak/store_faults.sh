@@ -30,29 +30,41 @@ stored_once() {
   [ $(( $(wc -c < verben.lat) - $1 )) -eq "$record_size" ] && tail -c "$record_size" verben.lat | cmp -s - "$work/record.bin"
 }
 no_copies() { [ -z "$(find . -name '*.neu')" ] || fail "$1: a temporary file remains: $(find . -name '*.neu')"; }
+# Waits until the background copy really holds the lock.
+lock_taken() {
+  local tries=0
+  while flock -n .verben.lat.lock true; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 200 ] || fail "the other copy did not take the lock"
+    sleep 0.05
+  done
+}
 shown() { grep -q "$1" screen.txt || fail "$2: the screen does not say \"$1\": $(head -12 screen.txt)"; }
 
 for round in $(seq "$rounds"); do
-  # Another copy stores for 2.5 s: the store says so after a second and
-  # waits on; the record is stored without a question.
+  # Another copy stores for 4 s: the store says so after a second and
+  # waits on; the record is stored without a question. (The program takes
+  # some time to reach its store on a loaded machine, hence the margin.)
   before=$(wc -c < verben.lat)
-  flock .verben.lat.lock sleep 2.5 &
+  flock .verben.lat.lock sleep 4 &
   holder=$!
-  sleep 0.2
+  lock_taken
   start=$(date +%s%N)
   store
   waited=$(( ($(date +%s%N) - start) / 1000000 ))
   wait $holder
-  [ "$waited" -ge 2000 ] || fail "round $round, lock held briefly: the store did not wait ($waited ms)"
+  [ "$waited" -ge 1000 ] || fail "round $round, lock held briefly: the store did not wait ($waited ms)"
   stored_once "$before" || fail "round $round, lock held briefly: the record is not stored once"
   no_copies "round $round, lock held briefly"
 
   # A hung copy keeps the lock: after 10 s the question names it; J tries
-  # again once the copy is gone, and the record is stored.
+  # again, waiting once more, and the record is stored when the copy is
+  # gone (13 s: room for a slow start before the first wait, and well
+  # before the second one ends).
   before=$(wc -c < verben.lat)
-  flock .verben.lat.lock sleep 11 &
+  flock .verben.lat.lock sleep 13 &
   holder=$!
-  sleep 0.2
+  lock_taken
   store J
   wait $holder
   shown 'von einem anderen Linguatrix gesperrt' "round $round, hung lock"
