@@ -8,6 +8,7 @@
 #include <deque>
 #include <vector>
 
+#include "internal/graphics_record.h"
 #include "platform/cells.h"
 
 namespace platform {
@@ -62,6 +63,7 @@ struct Machine {
   std::uint8_t textAttr = 0x07;
   VideoMode mode = VideoMode::text;
   VideoMemory video{};
+  GraphicsRecord drawing;               // what the graphics operations drew, beside the pixels
   std::deque<KeyStroke> keys;           // the BIOS keyboard buffer
   int pendingScan = -1;                 // the scan code still owed after a zero byte was read, -1: none
   std::uint32_t randomSeed = 0;         // of the random-number generator

@@ -78,6 +78,8 @@ const fontdata::StrokeFont* strokeFont(Font font) {
 
 void changed() { ++machine().displayGeneration; }
 
+void record(RecordedShape shape) { machine().drawing.add(std::move(shape)); }
+
 void plot(int x, int y, int colour) {
   if (x < 0 || x > maxX || y < 0 || y > maxY) return;
   VideoMemory& v = machine().video;
@@ -112,6 +114,20 @@ void drawLine(int x1, int y1, int x2, int y2, int colour) {
       error += dx;
       y1 += sy;
     }
+  }
+}
+
+void outline(int left, int top, int right, int bottom) {
+  drawLine(left, top, right, top, state.colour);
+  drawLine(right, top, right, bottom, state.colour);
+  drawLine(right, bottom, left, bottom, state.colour);
+  drawLine(left, bottom, left, top, state.colour);
+}
+
+// Pre: left <= right, top <= bottom.
+void fillBar(int left, int top, int right, int bottom) {
+  for (int y = std::max(0, top); y <= std::min(maxY, bottom); ++y) {
+    for (int x = std::max(0, left); x <= std::min(maxX, right); ++x) fillPixel(x, y);
   }
 }
 
@@ -234,11 +250,21 @@ struct Mapper {
   }
 };
 
+TextBox boxOf(const Placement& at, int length, int height) {
+  // A stroke may end on the last glyph's right edge, one pixel past the length.
+  if (state.text.direction == TextDirection::horizontal) {
+    return {at.along, at.across, at.along + length, at.across + std::max(0, height - 1)};
+  }
+  return {at.across, at.along - length, at.across + std::max(0, height - 1), at.along};
+}
+
 void drawText(int x, int y, std::string_view text) {
   const Layout layout = currentLayout();
   const int length = lengthPixels(layout, text);
   const int height = heightPixels(layout);
-  const Mapper map{state.text.direction == TextDirection::vertical, place(x, y, length, height)};
+  const Placement at = place(x, y, length, height);
+  record(RecordedText{x, y, std::string(text), state.text, state.colour, boxOf(at, length, height)});
+  const Mapper map{state.text.direction == TextDirection::vertical, at};
   if (!layout.font) {
     const int size = static_cast<int>(layout.scaleX);
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -310,6 +336,7 @@ void initGraph() {
   }
   state = GraphicsState{};
   for (auto& plane : v.planes) plane.fill(0);
+  m.drawing = GraphicsRecord{};
   changed();
 }
 
@@ -318,14 +345,18 @@ void setGraphMode() { initGraph(); }
 void closeGraph() {
   restoreTextMode();
   state = GraphicsState{};
+  machine().drawing = GraphicsRecord{};
 }
 
 void clearDevice() {
   for (auto& plane : machine().video.planes) plane.fill(0);
+  machine().drawing.shapes.clear();
   state.x = 0;
   state.y = 0;
   changed();
 }
+
+void setScreenContent(ScreenContent content) { machine().drawing.picture = content == ScreenContent::picture; }
 
 int getMaxX() { return maxX; }
 int getMaxY() { return maxY; }
@@ -357,6 +388,7 @@ void setFillStyle(FillPattern pattern, int colour) {
 // ---- drawing ----
 
 void putPixel(int x, int y, int colour) {
+  record(RecordedPixel{x, y, colour & 15});
   plot(x, y, colour & 15);
   changed();
 }
@@ -367,6 +399,7 @@ int getPixel(int x, int y) {
 }
 
 void line(int x1, int y1, int x2, int y2) {
+  record(RecordedLine{x1, y1, x2, y2, state.colour});
   drawLine(x1, y1, x2, y2, state.colour);
   changed();
 }
@@ -385,21 +418,21 @@ int getX() { return state.x; }
 int getY() { return state.y; }
 
 void rectangle(int left, int top, int right, int bottom) {
-  drawLine(left, top, right, top, state.colour);
-  drawLine(right, top, right, bottom, state.colour);
-  drawLine(right, bottom, left, bottom, state.colour);
-  drawLine(left, bottom, left, top, state.colour);
+  record(RecordedRectangle{left, top, right, bottom, state.colour});
+  outline(left, top, right, bottom);
   changed();
 }
 
 void circle(int x, int y, int radius) {
   if (radius < 0) return;
+  record(RecordedCircle{x, y, radius, state.colour});
   circlePoints(radius, [&](int dx, int dy) { plot(x + dx, y + dy, state.colour); });
   changed();
 }
 
 void pieSlice(int x, int y, int startAngle, int endAngle, int radius) {
   if (radius < 0) return;
+  record(RecordedPieSlice{x, y, startAngle, endAngle, radius, state.pattern, state.fillColour, state.colour});
   double start = std::fmod(static_cast<double>(startAngle), 360.0);
   if (start < 0) start += 360.0;
   double end;
@@ -437,6 +470,7 @@ void pieSlice(int x, int y, int startAngle, int endAngle, int radius) {
 void floodFill(int x, int y, int borderColour) {
   borderColour &= 15;
   if (x < 0 || x > maxX || y < 0 || y > maxY || getPixel(x, y) == borderColour) return;
+  record(RecordedFloodFill{x, y, borderColour, state.pattern, state.fillColour});
   // Scanline fill over the pixels that are not of the border colour; the
   // visited map keeps patterned fills from being refilled.
   std::vector<std::uint8_t> visited(static_cast<std::size_t>((maxX + 1) * (maxY + 1)), 0);
@@ -472,9 +506,8 @@ void floodFill(int x, int y, int borderColour) {
 void bar(int left, int top, int right, int bottom) {
   if (left > right) std::swap(left, right);
   if (top > bottom) std::swap(top, bottom);
-  for (int y = std::max(0, top); y <= std::min(maxY, bottom); ++y) {
-    for (int x = std::max(0, left); x <= std::min(maxX, right); ++x) fillPixel(x, y);
-  }
+  record(RecordedBar{left, top, right, bottom, state.pattern, state.fillColour});
+  fillBar(left, top, right, bottom);
   changed();
 }
 
@@ -484,8 +517,9 @@ int bar3dDepthY(int depth) { return depth * 3 / 4; }
 void bar3d(int left, int top, int right, int bottom, int depth, bool top3d) {
   if (left > right) std::swap(left, right);
   if (top > bottom) std::swap(top, bottom);
-  bar(left, top, right, bottom);
-  rectangle(left, top, right, bottom);
+  record(RecordedBar{left, top, right, bottom, state.pattern, state.fillColour, true, state.colour, depth, top3d});
+  fillBar(left, top, right, bottom);
+  outline(left, top, right, bottom);
   const int dx = bar3dDepthX(depth), dy = bar3dDepthY(depth);
   if (depth != 0) {
     drawLine(right, bottom, right + dx, bottom - dy, state.colour);
@@ -547,12 +581,7 @@ TextBox textBox(int x, int y, std::string_view text) {
   const Layout layout = currentLayout();
   const int length = lengthPixels(layout, text);
   const int height = heightPixels(layout);
-  const Placement at = place(x, y, length, height);
-  // A stroke may end on the last glyph's right edge, one pixel past the length.
-  if (state.text.direction == TextDirection::horizontal) {
-    return {at.along, at.across, at.along + length, at.across + std::max(0, height - 1)};
-  }
-  return {at.across, at.along - length, at.across + std::max(0, height - 1), at.along};
+  return boxOf(place(x, y, length, height), length, height);
 }
 
 }  // namespace platform

@@ -25,6 +25,13 @@ void closeGraph();
 // All pixels to colour 0; the current position to 0, 0.
 void clearDevice();
 
+// What the screen being drawn mainly is, for a display that cannot show its
+// pixels and draws the graphics as text instead: a picture (the title
+// picture, the presentation) is shown there as a picture of symbols all the
+// same. initGraph sets it back to textAndCharts.
+enum class ScreenContent { textAndCharts, picture };
+void setScreenContent(ScreenContent content);
+
 int getMaxX();  // 639
 int getMaxY();  // 479
 

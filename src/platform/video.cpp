@@ -42,6 +42,8 @@ void writePlanes(std::size_t offset, const std::uint8_t* bytes, std::size_t coun
     auto& memory = v.planes[static_cast<std::size_t>(plane)];
     std::copy(bytes, bytes + count, memory.begin() + static_cast<std::ptrdiff_t>(offset));
   }
+  // Bytes of a picture: no record of shapes can say what they show.
+  machine().drawing.picture = true;
   ++machine().displayGeneration;
 }
 

@@ -86,10 +86,11 @@ void drawGraphicsText(const GraphicsText& text) {
   platform::outTextXY(text.x, text.y, text.text);
 }
 
-void showRollingScreen(std::span<const GraphicsText> texts) {
+void showRollingScreen(std::span<const GraphicsText> texts, platform::ScreenContent content) {
   flushKeyboard();
   platform::initGraph();
   platform::clearDevice();
+  platform::setScreenContent(content);
   platform::screenOff();
   for (const GraphicsText& text : texts) drawGraphicsText(text);
   platform::screenOn();

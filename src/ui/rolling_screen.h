@@ -35,8 +35,10 @@ inline constexpr int rollOutLastStep = 110;
 inline constexpr int rollStepDelayMs = 15;
 
 // The whole screen: graphics on, texts drawn dark, roll in, key, roll out,
-// back to text mode. Keys pressed during the roll-in are discarded.
-void showRollingScreen(std::span<const GraphicsText> texts);
+// back to text mode. Keys pressed during the roll-in are discarded. The
+// content says what a display that draws graphics as text shows of it.
+void showRollingScreen(std::span<const GraphicsText> texts,
+                       platform::ScreenContent content = platform::ScreenContent::textAndCharts);
 
 // The texts of the three screens, in the order they are drawn.
 std::span<const GraphicsText> presentationTexts();

@@ -32,10 +32,12 @@ void loadConfigOrEnd() {
   platform::endProgram(0);
 }
 
-void showPresentation() { showRollingScreen(presentationTexts()); }
+// The presentation is a picture of lettering rather than text to read.
+void showPresentation() { showRollingScreen(presentationTexts(), platform::ScreenContent::picture); }
 
 void showTitlePicture() {
   platform::initGraph();
+  platform::setScreenContent(platform::ScreenContent::picture);
   platform::screenOff();
   platform::drawTitlePicture("titel.vga");
   platform::screenOn();
