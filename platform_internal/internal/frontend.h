@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "internal/clock.h"
@@ -90,7 +91,28 @@ bool hasFrontend();
 // The frontend for a real run: the window when a display is reachable and the
 // program was built with it, the terminal otherwise. "--terminal" on the
 // command line takes the terminal at once, "--window" asks for the window as
-// by default; any other argument is refused with a message and nullptr.
+// by default; "--grafik=text" and "--grafik=bild" (or LINGUATRIX_GRAFIK) say
+// how the terminal shows graphics screens. Any other argument is refused
+// with a message and nullptr.
 std::unique_ptr<Console> createFrontend(int argc, const char* const* argv);
+
+// How a terminal shows the graphics screens of tables, charts and messages.
+// A screen that is mainly a picture (the title picture) is always a picture:
+// in pixels where the terminal draws them, in symbols elsewhere.
+enum class GraphicsChoice {
+  automatic,  // pixels where the terminal draws sixel or kitty graphics, text everywhere else
+  text,       // drawn as text from what the graphics operations recorded, also where pixels could be drawn
+  picture,    // the picture: pixels, or symbols where the terminal draws no pixels
+};
+
+// What the command line and the value of LINGUATRIX_GRAFIK (nullptr: not
+// set) ask of the frontend; the command line has the last word. False with
+// a German message for an argument or a value that is not known.
+struct FrontendRequest {
+  bool terminalOnly = false;
+  GraphicsChoice graphics = GraphicsChoice::automatic;
+};
+bool readFrontendRequest(int argc, const char* const* argv, const char* graphicsVariable, FrontendRequest& request,
+                         std::string& error);
 
 }  // namespace platform

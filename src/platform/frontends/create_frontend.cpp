@@ -1,6 +1,7 @@
 // The one place that chooses the frontend of a real run.
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -42,26 +43,62 @@ std::unique_ptr<Console> createFrontend(int argc, const char* const* argv) {
   }
   return web::createWebFrontend();
 #else
-  bool terminalOnly = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view argument = argv[i];
-    if (argument == "--terminal") {
-      terminalOnly = true;
-    } else if (argument == "--window") {
-      terminalOnly = false;
-    } else {
-      std::fprintf(stderr, "linguatrix: unbekannte Angabe \"%s\" (erlaubt sind --window und --terminal)\n",
-                   shown(argv[i]).c_str());
-      return nullptr;
-    }
+  FrontendRequest request;
+  std::string error;
+  if (!readFrontendRequest(argc, argv, std::getenv("LINGUATRIX_GRAFIK"), request, error)) {
+    std::fprintf(stderr, "linguatrix: %s\n", error.c_str());
+    return nullptr;
   }
 #ifdef LINGUATRIX_HAVE_WINDOW
-  if (!terminalOnly) {
+  if (!request.terminalOnly) {
     if (auto window = window::createWindowFrontend()) return window;
   }
 #endif
-  return terminal::createTerminalFrontend();
+  return terminal::createTerminalFrontend(request.graphics);
 #endif
+}
+
+namespace {
+
+bool graphicsChoiceOf(std::string_view value, GraphicsChoice& choice) {
+  if (value == "text") {
+    choice = GraphicsChoice::text;
+  } else if (value == "bild") {
+    choice = GraphicsChoice::picture;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool readFrontendRequest(int argc, const char* const* argv, const char* graphicsVariable, FrontendRequest& request,
+                         std::string& error) {
+  request = FrontendRequest{};
+  if (graphicsVariable && !graphicsChoiceOf(graphicsVariable, request.graphics)) {
+    error = "LINGUATRIX_GRAFIK=\"" + shown(graphicsVariable) + "\" ist unbekannt (erlaubt sind text und bild)";
+    return false;
+  }
+  constexpr std::string_view graphicsOption = "--grafik=";
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--terminal") {
+      request.terminalOnly = true;
+    } else if (argument == "--window") {
+      request.terminalOnly = false;
+    } else if (argument.starts_with(graphicsOption)) {
+      if (!graphicsChoiceOf(argument.substr(graphicsOption.size()), request.graphics)) {
+        error = "unbekannte Angabe \"" + shown(argument) + "\" (erlaubt sind --grafik=text und --grafik=bild)";
+        return false;
+      }
+    } else {
+      error = "unbekannte Angabe \"" + shown(argument) +
+              "\" (erlaubt sind --window, --terminal, --grafik=text und --grafik=bild)";
+      return false;
+    }
+  }
+  return true;
 }
 
 int runOnScreen(int argc, const char* const* argv, const std::function<void()>& body) {

@@ -254,6 +254,11 @@ void PictureChannel::readCellSize() {
   }
 }
 
+bool PictureChannel::drawsPixels() {
+  awaitTerminalAnswer();
+  return protocol_ != PictureProtocol::symbols;
+}
+
 void PictureChannel::chooseProtocol() {
   const PictureProtocol chosen = choosePictureProtocol(traits_);
   if (chosen == protocol_) return;

@@ -41,6 +41,11 @@ class PictureChannel final : public GraphicsChannel {
   // can be opened (at the first call).
   static bool available();
 
+  // Whether the terminal draws the pictures in pixels (sixel or kitty
+  // graphics) rather than in symbols, once its answer about its graphics has
+  // come or the time for it is over.
+  bool drawsPixels();
+
   bool present(const Machine& state, const ScreenDamage& damage, bool fresh) override;
   // Before ncurses draws again over a picture it does not know of: the
   // picture is taken away and ncurses repaints the whole screen.

@@ -9,7 +9,11 @@ TerminalDisplay* processOwner = nullptr;  // the display that owns the process's
 }  // namespace
 
 TerminalDisplay::TerminalDisplay(std::shared_ptr<TerminalSession> session, std::shared_ptr<PictureChannel> picture)
-    : session_(std::move(session)), picture_(std::move(picture)), text_(session_), halfBlocks_(session_, text_) {
+    : session_(std::move(session)),
+      picture_(std::move(picture)),
+      text_(session_),
+      halfBlocks_(session_, text_),
+      textGraphics_(session_, text_) {
   if (session_->ownProcess()) processOwner = this;
 }
 
@@ -17,11 +21,24 @@ void TerminalDisplay::giveBackProcessTerminal() {
   if (processOwner) processOwner->giveBack(false);
 }
 
-// libchafa is opened for the first picture; where it cannot be, graphics
-// screens are half blocks as in a build without it.
-GraphicsChannel& TerminalDisplay::graphicsChannel() {
+// libchafa is opened for the first picture; where it cannot be, pictures
+// are half blocks as in a build without it. A terminal that draws no pixels
+// gets the text, without the library.
+GraphicsChannel& TerminalDisplay::graphicsChannel(const Machine& state) {
+  const GraphicsChoice choice = session_->options().graphics;
+  if (choice != GraphicsChoice::picture && !state.drawing.picture) {
+    if (choice == GraphicsChoice::text || !picture_->drawsPixels() || !PictureChannel::available()) {
+      return textGraphics_;
+    }
+  }
   if (PictureChannel::available()) return *picture_;
   return halfBlocks_;
+}
+
+void TerminalDisplay::releaseGraphics() {
+  picture_->release();
+  if (graphicsShown_ && graphicsShown_ != picture_.get()) graphicsShown_->release();
+  graphicsShown_ = nullptr;
 }
 
 void TerminalDisplay::handleResize() {
@@ -38,26 +55,31 @@ bool TerminalDisplay::present(const Machine& state, const ScreenDamage& damage) 
   if (session_->ownProcess() && signals::takeResize()) handleResize();
   if (session_->tooSmall()) {
     if (shown_ != Shown::notice) {
-      picture_->release();
+      releaseGraphics();
       text_.drawTooSmallNotice();
       shown_ = Shown::notice;
     }
     return true;
   }
   if (state.mode == VideoMode::graphics) {
-    const bool fresh = shown_ != Shown::graphics;
+    GraphicsChannel& channel = graphicsChannel(state);
+    // Another channel than the one that drew the screen shown (the next
+    // screen is of the other kind) draws afresh.
+    if (shown_ == Shown::graphics && &channel != graphicsShown_) releaseGraphics();
+    const bool fresh = shown_ != Shown::graphics || &channel != graphicsShown_;
     shown_ = Shown::graphics;
-    return graphicsChannel().present(state, damage, fresh);
+    graphicsShown_ = &channel;
+    return channel.present(state, damage, fresh);
   }
   const bool fresh = shown_ != Shown::text;
-  if (fresh) picture_->release();
+  if (fresh) releaseGraphics();
   shown_ = Shown::text;
   text_.present(state, damage, fresh);
   return true;
 }
 
 std::int64_t TerminalDisplay::msUntilRedraw(const Machine& state, std::int64_t nowMs) {
-  return state.mode == VideoMode::graphics ? graphicsChannel().msUntilDue(nowMs) : -1;
+  return state.mode == VideoMode::graphics && graphicsShown_ ? graphicsShown_->msUntilDue(nowMs) : -1;
 }
 
 void TerminalDisplay::shutdown() { giveBack(signals::endSignal() == 0); }

@@ -10,6 +10,7 @@
 #include "platform/frontends/terminal/half_block_channel.h"
 #include "platform/frontends/terminal/picture_channel.h"
 #include "platform/frontends/terminal/terminal_session.h"
+#include "platform/frontends/terminal/text_graphics_channel.h"
 #include "platform/frontends/terminal/text_presenter.h"
 
 namespace platform::terminal {
@@ -44,12 +45,19 @@ class TerminalDisplay final : public Display {
   enum class Shown { nothing, text, graphics, notice };
 
   void handleResize();
-  GraphicsChannel& graphicsChannel();
+  // The channel for the graphics screen: text where the terminal draws no
+  // pixels (or text is asked for), unless the screen is mainly a picture.
+  GraphicsChannel& graphicsChannel(const Machine& state);
+  // The screen goes to something else: the last graphics channel takes away
+  // what it left.
+  void releaseGraphics();
 
   std::shared_ptr<TerminalSession> session_;
   std::shared_ptr<PictureChannel> picture_;
   TextPresenter text_;
   HalfBlockChannel halfBlocks_;
+  TextGraphicsChannel textGraphics_;
+  GraphicsChannel* graphicsShown_ = nullptr;  // the channel that drew the graphics screen shown
   Shown shown_ = Shown::nothing;
 };
 

@@ -128,8 +128,9 @@ std::unique_ptr<Console> openTerminalFrontend(const TerminalOptions& options, st
   return frontend;
 }
 
-std::unique_ptr<Console> createTerminalFrontend() {
+std::unique_ptr<Console> createTerminalFrontend(GraphicsChoice graphics) {
   TerminalOptions options;
+  options.graphics = graphics;
   int ttyFd = -1;
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
     // Redirected: talk to the controlling terminal itself where there is one.

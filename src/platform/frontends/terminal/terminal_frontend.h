@@ -32,6 +32,7 @@ struct TerminalOptions {
   // attributes, cell size); the first graphics screen waits for the answer
   // until this long after the start, then goes on without it.
   int replyWaitMs = 300;
+  GraphicsChoice graphics = GraphicsChoice::automatic;
 };
 
 // Whether graphics screens are drawn with sixels, kitty graphics and fine
@@ -47,6 +48,6 @@ std::unique_ptr<Console> openTerminalFrontend(const TerminalOptions& options, st
 // output when they are a terminal, else /dev/tty. Ends the process with a
 // message when no terminal can be used. The frontend gives the terminal back
 // in shutdown(), on SIGTERM and SIGHUP, and at exit.
-std::unique_ptr<Console> createTerminalFrontend();
+std::unique_ptr<Console> createTerminalFrontend(GraphicsChoice graphics = GraphicsChoice::automatic);
 
 }  // namespace platform::terminal

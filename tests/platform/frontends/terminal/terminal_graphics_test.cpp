@@ -125,7 +125,8 @@ class TerminalGraphics : public ::testing::Test {
     if (frontend_) frontend_->shutdown();
   }
 
-  void open(TerminalEnvironment environment = {}, std::string type = "xterm-256color") {
+  void open(TerminalEnvironment environment = {}, std::string type = "xterm-256color",
+            GraphicsChoice graphics = GraphicsChoice::automatic) {
     ASSERT_TRUE(pty_.pty().ok());
     TerminalOptions options;
     options.inputFd = options.outputFd = pty_.pty().terminalFd();
@@ -133,6 +134,7 @@ class TerminalGraphics : public ::testing::Test {
     options.ownProcess = false;
     options.environment = std::move(environment);
     options.replyWaitMs = 100;
+    options.graphics = graphics;
     std::string error;
     frontend_ = openTerminalFrontend(options, error);
     ASSERT_TRUE(frontend_) << error;
@@ -157,9 +159,11 @@ class TerminalGraphics : public ::testing::Test {
     ++machine_.displayGeneration;
   }
 
-  // A graphics screen of 16 upright colour bars, shifted by shift bars.
+  // A picture of 16 upright colour bars, shifted by shift bars, written
+  // into the planes as the title picture is.
   void showBars(int shift = 0) {
     machine_.mode = VideoMode::graphics;
+    machine_.drawing.picture = true;
     VideoMemory& v = machine_.video;
     static constexpr std::uint8_t ega[16][3] = {
         {0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {0, 42, 42},  {42, 0, 0},   {42, 0, 42},  {42, 21, 0},  {42, 42, 42},
@@ -178,6 +182,20 @@ class TerminalGraphics : public ::testing::Test {
         }
       }
     }
+    ++machine_.displayGeneration;
+  }
+
+  // A table as the graphics operations record it: a case and its forms.
+  void showTable(std::string_view plural = "dominorum") {
+    machine_.mode = VideoMode::graphics;
+    machine_.drawing = GraphicsRecord{};
+    auto text = [&](int x, std::string_view s) {
+      const int right = x + 8 * static_cast<int>(s.size());
+      machine_.drawing.add(RecordedText{x, 197, std::string(s), TextSettings{}, 14, TextBox{x, 189, right, 197}});
+    };
+    text(10, "Genitiv");
+    text(183, "domini");
+    text(396, plural);
     ++machine_.displayGeneration;
   }
 
@@ -396,6 +414,73 @@ TEST_F(TerminalGraphics, ASlowTerminalHoldsUpPicturesNotTheProgram) {
   const std::string text = presentAndTake();
   EXPECT_NE(text.find("HAUPTAUSWAHL"), std::string::npos);
   EXPECT_EQ(text.find("_Gm="), std::string::npos);
+}
+
+// Tables, charts and messages as text where the terminal draws no pixels,
+// with or without libchafa.
+class TerminalGraphicsAsText : public TerminalGraphics {
+ protected:
+  void SetUp() override {}
+};
+
+TEST_F(TerminalGraphicsAsText, TablesAreTextWhereTheTerminalDrawsNoPixels) {
+  open();
+  showText("HAUPTAUSWAHL");
+  presentAndTake();
+  showTable();
+  const std::string out = presentAndTake();  // nobody answers: no pixels
+  EXPECT_EQ(out.find("\033P"), std::string::npos);
+  EXPECT_EQ(out.find("\033_G"), std::string::npos);
+  EXPECT_EQ(blockSymbols(out), 0u) << readable(out);
+  for (const char* word : {"Genitiv", "domini", "dominorum"}) EXPECT_NE(out.find(word), std::string::npos) << word;
+  frontend_->present(machine_);
+  EXPECT_EQ(pty_.take(), "") << "an unchanged table is sent again";
+  showTable("dominis");
+  // Only the cells that changed: "orum" becomes "is".
+  const std::string changed = presentAndTake();
+  EXPECT_NE(changed.find("is"), std::string::npos) << readable(changed);
+  EXPECT_EQ(changed.find("domin"), std::string::npos) << "unchanged cells are sent again: " << readable(changed);
+  EXPECT_LT(changed.size(), 60u) << readable(changed);
+  showText("HAUPTAUSWAHL");
+  EXPECT_NE(presentAndTake().find("HAUPTAUSWAHL"), std::string::npos) << "the text screen is not drawn again";
+}
+
+// Which way each kind of screen goes, by what the terminal draws and what
+// was asked for.
+TEST_F(TerminalGraphicsAsText, PicturesStayPicturesAndTheChoiceCanBeForced) {
+  struct Case {
+    const char* name;
+    std::string answer;  // the device attributes
+    GraphicsChoice choice;
+    bool picture;    // the screen is mainly a picture
+    bool sixelsOut;  // else: text, or (for a picture) symbols
+  };
+  const bool chafa = picturesWithChafa();
+  const Case cases[] = {
+      {"table, symbols terminal", "\033[?62;22c", GraphicsChoice::automatic, false, false},
+      {"table, sixel terminal", "\033[?62;4c", GraphicsChoice::automatic, false, chafa},
+      {"table, sixel terminal, text asked", "\033[?62;4c", GraphicsChoice::text, false, false},
+      {"picture, sixel terminal, text asked", "\033[?62;4c", GraphicsChoice::text, true, chafa},
+      {"picture, symbols terminal", "\033[?62;22c", GraphicsChoice::automatic, true, false},
+      {"table, symbols terminal, picture asked", "\033[?62;22c", GraphicsChoice::picture, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (frontend_) frontend_->shutdown();
+    frontend_.reset();
+    machine_ = Machine{};
+    open({}, "xterm-256color", c.choice);
+    pty_.pty().type(c.answer);
+    showTable();
+    machine_.drawing.picture = c.picture;
+    const std::string out = presentAndTake();
+    const bool asText = out.find("dominorum") != std::string::npos;
+    EXPECT_EQ(out.find("\033P") != std::string::npos, c.sixelsOut) << readable(out);
+    EXPECT_EQ(asText, !c.sixelsOut && !c.picture && c.choice != GraphicsChoice::picture) << readable(out);
+    if (!asText && !c.sixelsOut) {
+      EXPECT_GT(blockSymbols(out), 100u) << "a picture of symbols";
+    }
+  }
 }
 
 }  // namespace

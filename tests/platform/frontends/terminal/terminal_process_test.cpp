@@ -115,14 +115,30 @@ TEST_F(TerminalProcessTest, TheMainMenuLoadsNoLibraryItDoesNotUse) {
     EXPECT_EQ(maps.find(library), std::string::npos) << library << " is loaded";
   }
 
-  // The first picture in the terminal (the table of the o-declension) opens
-  // libchafa, where it is there to be opened.
+  // The table of the o-declension, drawn as text in a terminal without
+  // pixel graphics, needs no libchafa either.
+  for (const char* key : {"3", "1", "1"}) {
+    latein.type(key);
+    latein.readUntilQuiet(500, 5000);
+  }
+  EXPECT_NE(latein.output().find("dominorum"), std::string::npos) << "the table is not drawn as text";
+  EXPECT_EQ(latein.procFile("maps").find("libchafa"), std::string::npos) << "libchafa is loaded for text";
+}
+
+// The first picture in the terminal (with --grafik=bild, the table of the
+// o-declension) opens libchafa, where it is there to be opened.
+TEST_F(TerminalProcessTest, TheFirstPictureOpensThePictureLibrary) {
+  testing_support::ProgramOnPty latein(program(), {"--grafik=bild"}, dir_, "xterm-256color");
+  ASSERT_TRUE(latein.started());
+  ASSERT_TRUE(latein.readUntil("Hilfe mit F1", 10'000)) << latein.output();
+  EXPECT_EQ(latein.procFile("maps").find("libchafa"), std::string::npos) << "libchafa loaded before a picture";
   for (const char* key : {"3", "1", "1"}) {
     latein.type(key);
     latein.readUntilQuiet(500, 5000);
   }
   const bool loaded = latein.procFile("maps").find("libchafa") != std::string::npos;
   EXPECT_EQ(loaded, platform::terminal::picturesWithChafa());
+  EXPECT_EQ(latein.output().find("dominorum"), std::string::npos) << "the picture came as text";
 }
 
 }  // namespace
