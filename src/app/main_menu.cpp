@@ -104,7 +104,7 @@ void endAfterExit() {
   ui::useWhiteText();
   ui::useBlackBackground();
   platform::writeLine();
-  commonEnding();
+  commonEnding(0);
 }
 
 void runLinguatrix() {

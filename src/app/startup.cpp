@@ -85,12 +85,13 @@ void showMissingFiles() {
   platform::writeLine("auffindbar sind.(Ggf. neu installieren.)");
   ui::flushKeyboard();
   platform::holdScreenAtEnd();
+  platform::noteMissingDataFiles();
 }
 
-void commonEnding() {
+void commonEnding(int exitCode) {
   ui::showUnderlineCursor();
   ui::flushKeyboard();
-  platform::endProgram(0);
+  platform::endProgram(exitCode);
 }
 
 void startUp() {
@@ -103,7 +104,8 @@ void startUp() {
   waitForDiskMotor();
   if (!checkDataFiles()) {
     showMissingFiles();
-    commonEnding();
+    // A start that failed is no success for the shell or a launcher.
+    commonEnding(1);
   }
   platform::setBreakCheck(false);
   ui::hideCursor();

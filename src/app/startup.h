@@ -26,7 +26,8 @@ void showMissingFiles();
 // Everything before the main menu. Ends the program when a file is missing.
 void startUp();
 
-// The underline cursor and the exit code 0, common to every orderly end.
-[[noreturn]] void commonEnding();
+// The underline cursor and the exit code, common to every orderly end: 0
+// after the farewell, 1 when the start failed for a missing file.
+[[noreturn]] void commonEnding(int exitCode);
 
 }  // namespace app

@@ -1,30 +1,44 @@
 #include "platform/printer.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include <array>
+#include <cstdlib>
 #include <memory>
 
+#include "internal/print_spooler.h"
 #include "platform/cp437.h"
 #include "shared/fd_io.h"
-
-#ifdef LINGUATRIX_HAVE_CUPS
-#include <cups/cups.h>
-
-#include "internal/shared_library.h"
-#endif
 
 namespace platform {
 
 namespace {
 
 constexpr const char* printerFileName = "drucker.txt";
+#ifndef __EMSCRIPTEN__
+// Where a CUPS server listens on this machine when nothing names another.
+constexpr std::array<const char*, 2> localServerSockets = {"/run/cups/cups.sock", "/var/run/cups/cups.sock"};
+#endif
 
 PrinterTarget target = PrinterTarget::automatic;
 std::string recorded;
 int recordedLines = 0;
 int refuseFrom = 0;
+
+std::unique_ptr<PrintSpooler> spooler = makeCupsSpooler();
+
+// Why a printout of the automatic target went to drucker.txt.
+enum class FileReason { noSpooler, noServer, noLibrary, noPrinter };
+
+// The printout in progress, from its first write to finishPrintJob: where
+// it goes, decided at its first write.
+enum class Route { none, file, spooler, refused };
+Route route = Route::none;
+
+int printoutsInFile = 0;
+FileReason lastFileReason = FileReason::noServer;
 
 bool appendToFile(std::string_view bytes) {
   const int fd = ::open(printerFileName, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
@@ -33,86 +47,128 @@ bool appendToFile(std::string_view bytes) {
   return ::close(fd) == 0 && ok;
 }
 
-#ifdef LINGUATRIX_HAVE_CUPS
-// libcups, opened when the first printout is handed over: a run that never
-// prints, or prints to drucker.txt, loads none of it.
-struct Cups {
-  decltype(&::cupsGetDefault) getDefault = nullptr;
-  decltype(&::cupsCreateJob) createJob = nullptr;
-  decltype(&::cupsStartDocument) startDocument = nullptr;
-  decltype(&::cupsWriteRequestData) writeRequestData = nullptr;
-  decltype(&::cupsFinishDocument) finishDocument = nullptr;
-  decltype(&::cupsCancelJob) cancelJob = nullptr;
-};
+// What decides whether a printout can reach a printer, and which; in the
+// browser printouts always go to drucker.txt, which the page offers.
+#ifndef __EMSCRIPTEN__
+std::string variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
 
-std::string cupsLibraryName = "libcups.so.2";
+std::string readSmallFile(const std::string& path) {
+  std::string content;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return content;
+  if (!readAll(fd, content)) content.clear();
+  ::close(fd);
+  return content;
+}
 
-// The default printer's name, looked up once with the library.
-struct CupsState {
-  std::string triedName;  // of the library last tried; empty: none yet
-  std::unique_ptr<SharedLibrary> library;
-  Cups functions;
-  bool usable = false;
-  std::string printer;
-};
-CupsState cupsState;
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
-const Cups* cups() {
-  CupsState& state = cupsState;
-  if (state.triedName != cupsLibraryName) {
-    state = {};
-    state.triedName = cupsLibraryName;
-    state.library = std::make_unique<SharedLibrary>(std::initializer_list<const char*>{cupsLibraryName.c_str()});
-    SharedLibrary& library = *state.library;
-    Cups& f = state.functions;
-    state.usable = library.isOpen() && library.bind(f.getDefault, "cupsGetDefault") &&
-                   library.bind(f.createJob, "cupsCreateJob") && library.bind(f.startDocument, "cupsStartDocument") &&
-                   library.bind(f.writeRequestData, "cupsWriteRequestData") &&
-                   library.bind(f.finishDocument, "cupsFinishDocument") && library.bind(f.cancelJob, "cupsCancelJob");
-    if (state.usable) {
-      if (const char* found = f.getDefault()) state.printer = found;
-    } else {
-      reportMissingFeature("Drucken über CUPS nicht möglich: " + library.name() + " lässt sich nicht laden (" +
-                           library.error() + "). Ausdrucke stehen in drucker.txt.");
+// The first word after the keyword on the first line that starts with it
+// (compared without case, as CUPS does) in a file of CUPS's settings.
+std::string settingOf(const std::string& path, std::string_view keyword) {
+  const std::string content = readSmallFile(path);
+  std::size_t at = 0;
+  while (at < content.size()) {
+    std::size_t end = content.find('\n', at);
+    if (end == std::string::npos) end = content.size();
+    std::string_view line(content.data() + at, end - at);
+    at = end + 1;
+    while (!line.empty() && isBlank(line.front())) line.remove_prefix(1);
+    if (line.size() <= keyword.size() || !isBlank(line[keyword.size()])) continue;
+    bool same = true;
+    for (std::size_t i = 0; i < keyword.size() && same; ++i) {
+      same = (line[i] | 0x20) == (keyword[i] | 0x20);
     }
+    if (!same) continue;
+    line.remove_prefix(keyword.size());
+    while (!line.empty() && isBlank(line.front())) line.remove_prefix(1);
+    std::size_t word = 0;
+    while (word < line.size() && !isBlank(line[word])) ++word;
+    return std::string(line.substr(0, word));
   }
-  return state.usable ? &state.functions : nullptr;
+  return {};
 }
 
-const char* defaultPrinter() {
-  if (!cups() || cupsState.printer.empty()) return nullptr;
-  return cupsState.printer.c_str();
-}
-
-// A printout streamed to the default CUPS printer as one job.
-struct CupsJob {
-  std::string printer;
-  int id = 0;
-  bool open = false;
-};
-CupsJob job;
-
-bool sendToCups(std::string_view cp437Bytes) {
-  const Cups& c = *cups();
-  if (!job.open) {
-    const char* printer = defaultPrinter();
-    if (!printer) return false;
-    job.printer = printer;
-    job.id = c.createJob(CUPS_HTTP_DEFAULT, printer, "Linguatrix", 0, nullptr);
-    if (job.id <= 0) return false;
-    if (c.startDocument(CUPS_HTTP_DEFAULT, printer, job.id, "Linguatrix", "text/plain;charset=utf-8", 1) !=
-        HTTP_STATUS_CONTINUE) {
-      c.cancelJob(printer, job.id);
-      return false;
-    }
-    job.open = true;
+// A setting of the user's own CUPS files, else of the system's.
+std::string cupsSetting(const char* fileName, std::string_view keyword) {
+  const std::string home = variable("HOME");
+  if (!home.empty()) {
+    std::string own = settingOf(home + "/.cups/" + fileName, keyword);
+    if (!own.empty()) return own;
   }
-  const std::string text = cp437::toUtf8(cp437Bytes);
-  return c.writeRequestData(CUPS_HTTP_DEFAULT, text.data(), text.size()) == HTTP_STATUS_CONTINUE;
+  std::string root = variable("CUPS_SERVERROOT");
+  if (root.empty()) root = "/etc/cups";
+  return settingOf(root + "/" + fileName, keyword);
 }
 
-bool cupsAvailable() { return defaultPrinter() != nullptr; }
+bool isSocket(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISSOCK(info.st_mode);
+}
+
+// Whether a CUPS server can be there at all: one named by CUPS_SERVER or by
+// ServerName in client.conf (a local socket only when it exists), or the
+// local server's socket. Without one, libcups is not even loaded.
+bool printServerPossible() {
+  std::string server = variable("CUPS_SERVER");
+  if (server.empty()) server = cupsSetting("client.conf", "ServerName");
+  if (!server.empty()) return server.front() != '/' || isSocket(server);
+  for (const char* socket : localServerSockets) {
+    if (isSocket(socket)) return true;
+  }
+  return false;
+}
+
+// The printer a printout goes to, in the order of the print commands: the
+// variables LPDEST and PRINTER, the user's default (lpoptions -d, kept in
+// lpoptions), the server's default. A name that the server does not know is
+// passed over; an instance after "/" only carries options and is dropped.
+std::string chooseDefaultPrinter(PrintSpooler& spooler) {
+  for (std::string candidate : {variable("LPDEST"), variable("PRINTER"), cupsSetting("lpoptions", "Default")}) {
+    candidate = candidate.substr(0, candidate.find('/'));
+    if (!candidate.empty() && spooler.hasPrinter(candidate)) return candidate;
+  }
+  return spooler.serverDefault();
+}
+
 #endif
+
+// Where the printout that begins now goes: to the spooler when it has a
+// printer for it, else to drucker.txt, noting why. A printer that does not
+// take the job refuses the printout.
+Route startPrintout() {
+  FileReason reason = FileReason::noSpooler;
+#ifndef __EMSCRIPTEN__
+  if (spooler) {
+    reason = FileReason::noServer;
+    if (printServerPossible()) {
+      reason = FileReason::noLibrary;
+      if (spooler->open()) {
+        reason = FileReason::noPrinter;
+        const std::string printer = chooseDefaultPrinter(*spooler);
+        if (!printer.empty()) return spooler->startJob(printer) ? Route::spooler : Route::refused;
+      }
+    }
+  }
+#endif
+  lastFileReason = reason;
+  ++printoutsInFile;
+  return Route::file;
+}
+
+bool sendAutomatic(std::string_view bytes) {
+  if (route == Route::none) route = startPrintout();
+  switch (route) {
+    case Route::file: return appendToFile(bytes);
+    case Route::spooler: return spooler->writeJob(cp437::toUtf8(bytes));
+    case Route::none:
+    case Route::refused: break;
+  }
+  return false;
+}
 
 bool send(std::string_view bytes) {
   switch (target) {
@@ -123,16 +179,50 @@ bool send(std::string_view bytes) {
       return true;
     }
     case PrinterTarget::file: return appendToFile(bytes);
-    case PrinterTarget::automatic:
-#ifdef LINGUATRIX_HAVE_CUPS
-      if (cupsAvailable()) return sendToCups(bytes);
-#endif
-      return appendToFile(bytes);
+    case PrinterTarget::automatic: return sendAutomatic(bytes);
   }
   return false;
 }
 
 }  // namespace
+
+#ifndef __EMSCRIPTEN__
+namespace {
+
+std::string_view reasonText(FileReason reason) {
+  switch (reason) {
+    case FileReason::noSpooler: return "weil Linguatrix ohne CUPS übersetzt ist";
+    case FileReason::noServer: return "weil kein Druckserver (CUPS) erreichbar ist";
+    case FileReason::noLibrary: return "weil die CUPS-Bibliothek fehlt";
+    case FileReason::noPrinter: return "weil kein Drucker eingerichtet ist";
+  }
+  return "";
+}
+
+// A path as the shell takes it: in single quotes where it has more than
+// letters, digits and / . _ - + , :
+std::string shellWord(const std::string& path) {
+  bool plain = !path.empty();
+  for (const char c : path) {
+    const bool safe = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                      std::string_view("/._-+,:").find(c) != std::string_view::npos;
+    plain = plain && safe;
+  }
+  if (plain) return path;
+  std::string quoted = "'";
+  for (const char c : path) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+std::string printerFilePath() {
+  std::string folder(4096, '\0');
+  if (::getcwd(folder.data(), folder.size()) == nullptr) return printerFileName;
+  folder.resize(folder.find('\0'));
+  return (folder == "/" ? "" : folder) + "/" + printerFileName;
+}
+
+}  // namespace
+#endif
 
 bool writePrinterLine(std::string_view text) {
   std::string line(text);
@@ -143,30 +233,39 @@ bool writePrinterLine(std::string_view text) {
 bool writeFormFeed() { return send("\f"); }
 
 void finishPrintJob() {
-#ifdef LINGUATRIX_HAVE_CUPS
-  if (job.open) {
-    cups()->finishDocument(CUPS_HTTP_DEFAULT, job.printer.c_str());
-    job.open = false;
-  }
-#endif
+  if (route == Route::spooler) spooler->finishJob();
+  route = Route::none;
 }
 
 void setPrinterTarget(PrinterTarget t) { target = t; }
 const std::string& recordedPrintout() { return recorded; }
 void refusePrinterLinesFrom(int lineNumber) { refuseFrom = lineNumber; }
 
-void usePrinterLibrary(std::string_view fileName) {
-#ifdef LINGUATRIX_HAVE_CUPS
-  cupsLibraryName = fileName;
-#else
-  (void)fileName;
-#endif
-}
-
 void resetPrinterRecorder() {
   recorded.clear();
   recordedLines = 0;
   refuseFrom = 0;
+  route = Route::none;
+  printoutsInFile = 0;
+}
+
+void installPrintSpooler(std::unique_ptr<PrintSpooler> replacement) {
+  route = Route::none;
+  spooler = replacement ? std::move(replacement) : makeCupsSpooler();
+}
+
+std::string printoutsInFileNotice() {
+#ifdef __EMSCRIPTEN__
+  // The page offers every printout itself.
+  return {};
+#else
+  if (printoutsInFile == 0) return {};
+  const std::string path = printerFilePath();
+  const std::string count = std::to_string(printoutsInFile);
+  const std::string printouts = printoutsInFile == 1 ? count + " Ausdruck steht" : count + " Ausdrucke stehen";
+  return printouts + " in der Datei " + path + ", " + std::string(reasonText(lastFileReason)) +
+         ".\nZu lesen mit: iconv -f CP437 -t UTF-8 " + shellWord(path) + "\n";
+#endif
 }
 
 }  // namespace platform

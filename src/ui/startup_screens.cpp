@@ -29,7 +29,8 @@ void loadConfigOrEnd() {
   showUnderlineCursor();
   flushKeyboard();
   platform::holdScreenAtEnd();
-  platform::endProgram(0);
+  platform::noteMissingDataFiles();
+  platform::endProgram(1);
 }
 
 // The presentation is a picture of lettering rather than text to read.

@@ -7,8 +7,10 @@
 
 #include <filesystem>
 
+#include "app/main_menu.h"
 #include "platform/console.h"
 #include "support/program_fixture.h"
+#include "ui/startup_screens.h"
 
 namespace {
 
@@ -39,7 +41,7 @@ TEST_F(StartupTest, TwoMissingFilesEndTheProgramWithTheMessage) {
   removeFile("latein.doc");
   platform::setCursorShape({6, 7});
   const auto end = runWholeProgram();
-  EXPECT_EQ(end.exitCode, 0);
+  EXPECT_EQ(end.exitCode, 1);  // a failed start, for the shell and the starter
   EXPECT_TRUE(end.report.empty());
   EXPECT_FALSE(end.inputExhausted);
   EXPECT_EQ(textAt(1, 5, 15), "verben.lat    X");
@@ -66,7 +68,7 @@ TEST_F(StartupTest, AFifoOrADeviceCountsAsMissing) {
   ASSERT_EQ(::mkfifo((workDir() / "nomen.lat").c_str(), 0644), 0);
   std::filesystem::create_symlink("/dev/zero", workDir() / "verben.lat");
   const auto end = runWholeProgram();
-  EXPECT_EQ(end.exitCode, 0);
+  EXPECT_EQ(end.exitCode, 1);
   EXPECT_EQ(textAt(1, 3, 15), "nomen.lat     X");
   EXPECT_EQ(textAt(1, 5, 15), "verben.lat    X");
   EXPECT_EQ(textAt(1, 4, 15), "latein.hlp    ☻");
@@ -83,6 +85,36 @@ TEST_F(StartupTest, TheStartRemovesTheCopyOfAKilledStore) {
   removeFile("verben.lat");  // the start ends after the data check
   runWholeProgram();
   EXPECT_FALSE(std::filesystem::exists(workDir() / copy));
+}
+
+// A start that fails for a missing data file or config.dat ends with exit
+// code 1 and, once the screen is given back, names the folder searched; an
+// orderly end is exit code 0 and says nothing.
+TEST_F(StartupTest, AFailedStartEndsWithExitCodeOneAndNamesTheFolder) {
+  struct Case {
+    const char* name;
+    const char* missing;
+    void (*body)();
+    int exitCode;
+  };
+  const Case cases[] = {
+      {"a data file", "verba.vok", app::runLinguatrix, 1},
+      {"config.dat when it is loaded", "config.dat", ui::loadConfigOrEnd, 1},
+      {"nothing", nullptr, app::runLinguatrix, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    restart();
+    if (c.missing) removeFile(c.missing);
+    keys({"e", "J"});
+    testing::internal::CaptureStderr();
+    const int exitCode = platform::runProgram(c.body);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(exitCode, c.exitCode);
+    const std::string note = "Linguatrix: Die Datendateien wurden im Ordner " +
+                             std::filesystem::canonical(workDir()).string() + " gesucht.\n";
+    EXPECT_EQ(said, c.missing ? note : "");
+  }
 }
 
 TEST_F(StartupTest, NoDiskMotorMeansNoLoadingMessage) {

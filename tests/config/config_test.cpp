@@ -81,7 +81,7 @@ TEST_F(ConfigTest, AMissingFileIsToldByTheLoaderAndEndsTheStartWithItsMessage) {
   EXPECT_FALSE(loaded);
   platform::setCursorShape({31, 0});
   const auto end = run(ui::loadConfigOrEnd);
-  EXPECT_EQ(end.exitCode, 0);
+  EXPECT_EQ(end.exitCode, 1);
   EXPECT_TRUE(end.report.empty());
   EXPECT_EQ(rowText(1).substr(0, 45), "Die Konfigurationsdatei wurde nicht gefunden.");
   EXPECT_EQ(rowText(2).substr(0, 61), "Falls sie unwiederbringlich gelöscht wurde,neu installieren!");

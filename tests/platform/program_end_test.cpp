@@ -1,15 +1,19 @@
 // How the program's end reaches the frontend: the last screen is presented,
 // and a frontend whose picture goes with the program is asked to hold it
 // when the end carries a message (a missing file) or a run-time error, but
-// not at an orderly end.
+// not at an orderly end unless it has a note (printouts in drucker.txt).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "internal/frontend.h"
 #include "platform/frontends/headless/headless_frontend.h"
+#include "platform/printer.h"
 #include "platform/program.h"
 
 namespace {
@@ -87,6 +91,46 @@ TEST(ProgramEndTest, OnlyAnEndWithAMessageOrAnErrorIsHeld) {
   platform::runProgram([] { platform::endProgram(0); });
   EXPECT_EQ(calls.log, (std::vector<std::string>{"present", "shutdown"}));
   platform::installFrontend(std::make_unique<platform::headless::HeadlessFrontend>());
+}
+
+// Printouts that went to drucker.txt are a note of the end: a window keeps
+// the farewell until a key, its title saying where they are.
+TEST(ProgramEndTest, PrintoutsInTheFileHoldTheFarewellWithTheNote) {
+  const std::filesystem::path previous = std::filesystem::current_path();
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("linguatrix-end-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  std::filesystem::current_path(folder);
+  const char* server = std::getenv("CUPS_SERVER");
+  const std::string savedServer = server ? server : "";
+  ::setenv("CUPS_SERVER", (folder / "kein-cups.sock").c_str(), 1);
+  platform::setPrinterTarget(platform::PrinterTarget::automatic);
+  platform::resetPrinterRecorder();
+
+  Calls calls;
+  platform::installFrontend(recordingFrontend(calls));
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(platform::runProgram([] {
+              platform::writePrinterLine("Carpe diem");
+              platform::endProgram(0);
+            }),
+            0);
+  testing::internal::GetCapturedStderr();
+  const std::string path = std::filesystem::canonical(folder).string() + "/drucker.txt";
+  EXPECT_EQ(calls.log, (std::vector<std::string>{"present",
+                                                 "hold:1 Ausdruck steht in der Datei " + path +
+                                                     ", weil kein Druckserver (CUPS) erreichbar ist.",
+                                                 "shutdown"}));
+
+  if (server)
+    ::setenv("CUPS_SERVER", savedServer.c_str(), 1);
+  else
+    ::unsetenv("CUPS_SERVER");
+  platform::setPrinterTarget(platform::PrinterTarget::recorder);
+  platform::resetPrinterRecorder();
+  platform::installFrontend(std::make_unique<platform::headless::HeadlessFrontend>());
+  std::filesystem::current_path(previous);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

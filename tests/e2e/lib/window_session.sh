@@ -8,7 +8,7 @@
 #   start_program       the program in its window in run/; sets window
 #   follow_frames STEP  for each reference frame: waits until the window
 #                       shows it, then runs "STEP <frame number> <mode>"
-#   wait_for_exit       waits for the program's end and checks exit code 0
+#   wait_for_exit [N]   waits for the program's end and checks exit code N (0)
 
 build=$(cd "$1" && pwd)
 skip() {
@@ -146,6 +146,6 @@ wait_for_exit() {
   status=0
   wait "$program_pid" || status=$?
   program_pid=""
-  [ "$status" -eq 0 ] || { cat "$work/program.log"; echo "exit code $status"; exit 1; }
-  echo "the program ended with exit code 0"
+  [ "$status" -eq "${1:-0}" ] || { cat "$work/program.log"; echo "exit code $status"; exit 1; }
+  echo "the program ended with exit code $status"
 }

@@ -2,6 +2,7 @@
 // terminal gets between two waits for a key, and which libraries it loads.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -92,15 +93,21 @@ TEST_F(TerminalProcessTest, BlackIsRealBlackWhereTheTerminalErasesInColour) {
 }
 
 // A missing file ends the program at the data check: that screen is what the
-// pupil sees, on the terminal and left on it after the end.
+// pupil sees, on the terminal and left on it after the end, followed by the
+// folder that was searched; the exit code tells the shell the start failed.
 TEST_F(TerminalProcessTest, TheDataCheckThatEndsTheProgramIsShown) {
   fs::remove(dir_ / "verben.lat");
   testing_support::ProgramOnPty latein(program(), {"--terminal"}, dir_, "xterm-256color");
   ASSERT_TRUE(latein.started());
-  EXPECT_EQ(latein.waitForExit(10'000), 0);
+  EXPECT_EQ(latein.waitForExit(10'000), 1);
   latein.readUntilQuiet(200, 2000);
-  EXPECT_NE(latein.output().find("Linguatrix Datencheck"), std::string::npos) << latein.output();
-  EXPECT_NE(latein.output().find("gekennzeichnete(n) Datei(en)"), std::string::npos) << latein.output();
+  const std::string out = latein.output();
+  EXPECT_NE(out.find("Linguatrix Datencheck"), std::string::npos) << out;
+  const std::size_t message = out.find("gekennzeichnete(n) Datei(en)");
+  EXPECT_NE(message, std::string::npos) << out;
+  const std::size_t note = out.find("Die Datendateien wurden im Ordner " + fs::canonical(dir_).string() + " gesucht.");
+  EXPECT_NE(note, std::string::npos) << out;
+  EXPECT_GT(note, out.rfind("gekennzeichnete(n) Datei(en)")) << "the note came before the screen was given back";
 }
 
 // A terminal run that never prints, opens no window and shows no picture
@@ -139,6 +146,48 @@ TEST_F(TerminalProcessTest, TheFirstPictureOpensThePictureLibrary) {
   const bool loaded = latein.procFile("maps").find("libchafa") != std::string::npos;
   EXPECT_EQ(loaded, platform::terminal::picturesWithChafa());
   EXPECT_EQ(latein.output().find("dominorum"), std::string::npos) << "the picture came as text";
+}
+
+// Where no CUPS server can be (none named, no local socket), a printout goes
+// to drucker.txt at once: libcups and what it brings are never loaded, the
+// terminal's memory stays small, and the end says where the printout is.
+TEST_F(TerminalProcessTest, APrintoutWithoutAPrintServerLoadsNoPrinterLibrary) {
+  const char* server = std::getenv("CUPS_SERVER");
+  const std::string savedServer = server ? server : "";
+  ::setenv("CUPS_SERVER", (dir_ / "kein-cups.sock").c_str(), 1);  // inherited by the program
+  testing_support::ProgramOnPty latein(program(), {"--terminal"}, dir_, "xterm-256color");
+  if (server)
+    ::setenv("CUPS_SERVER", savedServer.c_str(), 1);
+  else
+    ::unsetenv("CUPS_SERVER");
+  ASSERT_TRUE(latein.started());
+  ASSERT_TRUE(latein.readUntil("Hilfe mit F1", 10'000)) << latein.output();
+  // The help of the main menu, printed at its end.
+  latein.type("\033OP");
+  ASSERT_TRUE(latein.readUntil("drucken (mit D)", 5000)) << latein.output();
+  latein.type("D");
+  latein.readUntilQuiet(200, 2000);
+  latein.clearOutput();
+  for (int page = 0; page < 10 && latein.output().find("HAUPTAUSWAHL") == std::string::npos; ++page) {
+    latein.type("\r");
+    latein.readUntilQuiet(200, 2000);
+  }
+  ASSERT_NE(latein.output().find("HAUPTAUSWAHL"), std::string::npos) << "the help did not end";
+  ASSERT_GT(fs::file_size(dir_ / "drucker.txt"), 0u);
+
+  EXPECT_EQ(latein.procFile("maps").find("libcups"), std::string::npos) << "libcups is loaded";
+  const long residentKB = latein.residentKB();
+  EXPECT_GT(residentKB, 0);
+  EXPECT_LT(residentKB, 6 * 1024) << "the terminal's memory after the printout";
+
+  latein.type("e");
+  ASSERT_TRUE(latein.readUntil("Wirklich beenden", 5000));
+  latein.type("J");
+  EXPECT_EQ(latein.waitForExit(5000), 0);
+  latein.readUntilQuiet(200, 2000);
+  EXPECT_NE(latein.output().find("1 Ausdruck steht in der Datei " + fs::canonical(dir_).string() + "/drucker.txt"),
+            std::string::npos)
+      << latein.output();
 }
 
 }  // namespace
