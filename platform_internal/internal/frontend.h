@@ -88,13 +88,25 @@ void installFrontend(std::unique_ptr<Console> frontend);
 Console& frontend();
 bool hasFrontend();
 
+// Why createFrontend gave no frontend: the exit code, a message for
+// standard error, and text for standard output (--help, --version).
+struct FrontendRefusal {
+  int exitCode = 0;
+  std::string message;
+  std::string output;
+};
+inline constexpr int exitUnknownArgument = 2;
+// Neither a window nor a terminal: the starter then opens a terminal.
+inline constexpr int exitNoScreen = 3;
+
 // The frontend for a real run: the window when a display is reachable and the
 // program was built with it, the terminal otherwise. "--terminal" on the
 // command line takes the terminal at once, "--window" asks for the window as
 // by default; "--grafik=text" and "--grafik=bild" (or LINGUATRIX_GRAFIK) say
-// how the terminal shows graphics screens. Any other argument is refused
-// with a message and nullptr.
-std::unique_ptr<Console> createFrontend(int argc, const char* const* argv);
+// how the terminal shows graphics screens. "--help", "--version" and any
+// other argument give nullptr and what to say in refusal, and so does a run
+// without a screen to use.
+std::unique_ptr<Console> createFrontend(int argc, const char* const* argv, FrontendRefusal& refusal);
 
 // How a terminal shows the graphics screens of tables, charts and messages.
 // A screen that is mainly a picture (the title picture) is always a picture:
@@ -111,6 +123,8 @@ enum class GraphicsChoice {
 struct FrontendRequest {
   bool terminalOnly = false;
   GraphicsChoice graphics = GraphicsChoice::automatic;
+  bool help = false;     // --help: the help text instead of a run
+  bool version = false;  // --version: the version instead of a run
 };
 bool readFrontendRequest(int argc, const char* const* argv, const char* graphicsVariable, FrontendRequest& request,
                          std::string& error);

@@ -1,4 +1,5 @@
-// The one place that chooses the frontend of a real run.
+// The one place that chooses the frontend of a real run, from the
+// arguments (--window, --terminal, --help, --version).
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -6,6 +7,7 @@
 #include <string_view>
 
 #include "internal/frontend.h"
+#include "internal/shared_library.h"
 #include "platform/program.h"
 
 #ifdef LINGUATRIX_HAVE_WEB
@@ -32,13 +34,35 @@ std::string shown(std::string_view argument) {
   return visible;
 }
 
+#ifndef LINGUATRIX_HAVE_WEB
+constexpr std::string_view helpText =
+    "Aufruf: linguatrix [--window | --terminal] [--grafik=text | --grafik=bild]\n"
+    "        linguatrix --help | --version\n"
+    "\n"
+    "Startet Linguatrix, den Lateintrainer, im aktuellen Ordner; dort müssen\n"
+    "seine Datendateien liegen. Gewöhnlich startet man es mit dem Befehl latein,\n"
+    "der den eigenen Datenordner einrichtet (latein --help).\n"
+    "\n"
+    "  --window     im eigenen Fenster (so, wenn ein Bildschirm erreichbar ist)\n"
+    "  --terminal   im Terminal (mindestens 80 × 25 Zeichen)\n"
+    "  --grafik=text  im Terminal Tabellen, Statistiken und Meldungen als Text,\n"
+    "                 auch wo das Terminal Bilder zeigen kann\n"
+    "  --grafik=bild  im Terminal alle Grafikbildschirme als Bild (ohne Sixel- oder\n"
+    "                 Kitty-Grafik aus Blocksymbolen)\n"
+    "  --help       diese Hilfe\n"
+    "  --version    die Version\n"
+    "\n"
+    "Anleitung: man linguatrix.\n";
+#endif
+
 }  // namespace
 
-std::unique_ptr<Console> createFrontend(int argc, const char* const* argv) {
+std::unique_ptr<Console> createFrontend(int argc, const char* const* argv, FrontendRefusal& refusal) {
+  refusal = {};
 #ifdef LINGUATRIX_HAVE_WEB
   // In the browser the page is the only frontend, and nothing passes arguments.
   if (argc > 1) {
-    std::fprintf(stderr, "linguatrix: im Browser gibt es keine Angaben (\"%s\")\n", shown(argv[1]).c_str());
+    refusal = {exitUnknownArgument, "linguatrix: im Browser gibt es keine Angaben (\"" + shown(argv[1]) + "\")", {}};
     return nullptr;
   }
   return web::createWebFrontend();
@@ -46,7 +70,15 @@ std::unique_ptr<Console> createFrontend(int argc, const char* const* argv) {
   FrontendRequest request;
   std::string error;
   if (!readFrontendRequest(argc, argv, std::getenv("LINGUATRIX_GRAFIK"), request, error)) {
-    std::fprintf(stderr, "linguatrix: %s\n", error.c_str());
+    refusal = {exitUnknownArgument, "linguatrix: " + error, {}};
+    return nullptr;
+  }
+  if (request.help) {
+    refusal = {0, {}, std::string(helpText)};
+    return nullptr;
+  }
+  if (request.version) {
+    refusal = {0, {}, "Linguatrix " LINGUATRIX_VERSION "\n"};
     return nullptr;
   }
 #ifdef LINGUATRIX_HAVE_WINDOW
@@ -54,7 +86,17 @@ std::unique_ptr<Console> createFrontend(int argc, const char* const* argv) {
     if (auto window = window::createWindowFrontend()) return window;
   }
 #endif
-  return terminal::createTerminalFrontend(request.graphics);
+  std::string terminalError;
+  bool noTerminal = false;
+  auto terminal = terminal::createTerminalFrontend(request.graphics, terminalError, noTerminal);
+  if (!terminal) {
+    refusal.exitCode = noTerminal ? exitNoScreen : 1;
+    refusal.message = terminalError;
+    // Why no window opened, where a library was missing.
+    for (const std::string& missing : missingFeatureReports()) refusal.message += "\nLinguatrix: " + missing;
+    clearMissingFeatureReports();
+  }
+  return terminal;
 #endif
 }
 
@@ -87,6 +129,12 @@ bool readFrontendRequest(int argc, const char* const* argv, const char* graphics
       request.terminalOnly = true;
     } else if (argument == "--window") {
       request.terminalOnly = false;
+    } else if (argument == "--help") {
+      request.help = true;
+      return true;
+    } else if (argument == "--version") {
+      request.version = true;
+      return true;
     } else if (argument.starts_with(graphicsOption)) {
       if (!graphicsChoiceOf(argument.substr(graphicsOption.size()), request.graphics)) {
         error = "unbekannte Angabe \"" + shown(argument) + "\" (erlaubt sind --grafik=text und --grafik=bild)";
@@ -94,7 +142,7 @@ bool readFrontendRequest(int argc, const char* const* argv, const char* graphics
       }
     } else {
       error = "unbekannte Angabe \"" + shown(argument) +
-              "\" (erlaubt sind --window, --terminal, --grafik=text und --grafik=bild)";
+              "\" (erlaubt sind --window, --terminal, --grafik=text, --grafik=bild, --help und --version)";
       return false;
     }
   }
@@ -108,8 +156,13 @@ int runOnScreen(int argc, const char* const* argv, const std::function<void()>& 
   std::signal(SIGINT, SIG_IGN);
   std::signal(SIGQUIT, SIG_IGN);
 #endif
-  auto chosen = createFrontend(argc, argv);
-  if (!chosen) return 2;
+  FrontendRefusal refusal;
+  auto chosen = createFrontend(argc, argv, refusal);
+  if (!chosen) {
+    if (!refusal.output.empty()) std::fputs(refusal.output.c_str(), stdout);
+    if (!refusal.message.empty()) std::fprintf(stderr, "%s\n", refusal.message.c_str());
+    return refusal.exitCode;
+  }
   installFrontend(std::move(chosen));
   return runProgram(body);
 }

@@ -63,7 +63,7 @@ const ChafaFunctions* chafa() {
 #undef LINGUATRIX_CHAFA_BIND
   if (!usable) {
     reportMissingFeature("Grafikbilder im Terminal nur in groben Blöcken: " + library.name() +
-                         " lässt sich nicht laden (" + library.error() + ").");
+                         " (Paket libchafa0) lässt sich nicht laden (" + library.error() + ").");
   }
   return usable ? &functions : nullptr;
 }

@@ -128,9 +128,10 @@ std::unique_ptr<Console> openTerminalFrontend(const TerminalOptions& options, st
   return frontend;
 }
 
-std::unique_ptr<Console> createTerminalFrontend(GraphicsChoice graphics) {
+std::unique_ptr<Console> createTerminalFrontend(GraphicsChoice graphics, std::string& error, bool& noTerminal) {
   TerminalOptions options;
   options.graphics = graphics;
+  noTerminal = false;
   int ttyFd = -1;
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
     // Redirected: talk to the controlling terminal itself where there is one.
@@ -141,17 +142,13 @@ std::unique_ptr<Console> createTerminalFrontend(GraphicsChoice graphics) {
     }
   }
   if (!::isatty(options.inputFd) || !::isatty(options.outputFd)) {
-    std::fputs("Linguatrix braucht ein Terminal: Ein- und Ausgabe sind umgeleitet und es gibt kein /dev/tty.\n",
-               stderr);
-    std::exit(1);
+    if (ttyFd >= 0) ::close(ttyFd);
+    noTerminal = true;
+    error = "Linguatrix braucht ein Terminal: Ein- und Ausgabe sind umgeleitet und es gibt kein /dev/tty.";
+    return nullptr;
   }
-  std::string error;
   auto frontend = openTerminalFrontend(options, error);
   if (ttyFd >= 0) ::close(ttyFd);  // the frontend keeps copies of the descriptors it uses
-  if (!frontend) {
-    std::fputs((error + "\n").c_str(), stderr);
-    std::exit(1);
-  }
   return frontend;
 }
 

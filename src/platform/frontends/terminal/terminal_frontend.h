@@ -45,9 +45,10 @@ bool picturesWithChafa();
 std::unique_ptr<Console> openTerminalFrontend(const TerminalOptions& options, std::string& error);
 
 // The frontend of a real run on the controlling terminal: standard input and
-// output when they are a terminal, else /dev/tty. Ends the process with a
-// message when no terminal can be used. The frontend gives the terminal back
-// in shutdown(), on SIGTERM and SIGHUP, and at exit.
-std::unique_ptr<Console> createTerminalFrontend(GraphicsChoice graphics = GraphicsChoice::automatic);
+// output when they are a terminal, else /dev/tty. nullptr with a German
+// message in error when no terminal can be used, with noTerminal set when
+// there is none at all. The frontend gives the terminal back in shutdown(),
+// on SIGTERM and SIGHUP, and at exit.
+std::unique_ptr<Console> createTerminalFrontend(GraphicsChoice graphics, std::string& error, bool& noTerminal);
 
 }  // namespace platform::terminal

@@ -16,8 +16,8 @@ const SdlFunctions* sdl() {
   LINGUATRIX_SDL_FUNCTIONS(LINGUATRIX_SDL_BIND)
 #undef LINGUATRIX_SDL_BIND
   if (!usable) {
-    reportMissingFeature("Kein eigenes Fenster: " + library.name() + " lässt sich nicht laden (" + library.error() +
-                         "). Linguatrix lief im Terminal.");
+    reportMissingFeature("Kein eigenes Fenster: " + library.name() + " (Paket libsdl2-2.0-0) lässt sich nicht laden (" +
+                         library.error() + ").");
   }
   return usable ? &functions : nullptr;
 }
