@@ -56,7 +56,6 @@ PictureChannel::PictureChannel(std::shared_ptr<TerminalSession> session, std::sh
   traits_.environment = session_->options().environment.value_or(TerminalEnvironment::ofProcess());
   readCellSize();
   chooseProtocol();
-  askTerminal();
   openPictureOutput();
 }
 
@@ -267,18 +266,21 @@ void PictureChannel::chooseProtocol() {
   if (rawScreen_) stale_ = true;
 }
 
-void PictureChannel::askTerminal() {
+void PictureChannel::askTerminal(bool aboutBackground) {
+  bool aboutGraphics = false;
 #ifdef LINGUATRIX_HAVE_CHAFA
-  if (!deviceAttributesMatter(traits_) && cellSizeFromWindow_) return;
-  if (!deviceAttributesMatter(traits_) && protocol_ == PictureProtocol::kitty) return;
-  // The cell size (answered by most terminals that draw sixels), then the
-  // device attributes, which every terminal answers and so also mark the end.
-  std::string question = cellSizeFromWindow_ ? "" : "\033[16t";
+  aboutGraphics = deviceAttributesMatter(traits_) || (!cellSizeFromWindow_ && protocol_ != PictureProtocol::kitty);
+#endif
+  if (!aboutBackground && !aboutGraphics) return;
+  // The background, the cell size (answered by most terminals that draw
+  // sixels), then the device attributes, which every terminal answers and
+  // so also mark the end.
+  std::string question = aboutBackground ? "\033]11;?\033\\" : "";
+  if (aboutGraphics && !cellSizeFromWindow_) question += "\033[16t";
   question += "\033[c";
   writeAll(session_->outputFd(), question);
   asked_ = true;
   answerDeadlineMs_ = clock_.monotonicMs() + std::max(session_->options().replyWaitMs, 0);
-#endif
 }
 
 void PictureChannel::awaitTerminalAnswer() {
@@ -294,7 +296,9 @@ void PictureChannel::awaitTerminalAnswer() {
 }
 
 void PictureChannel::noteReply(const TerminalReply& reply) {
-  if (reply.kind == ReplyKind::deviceAttributes) {
+  if (reply.kind == ReplyKind::background) {
+    lightBackground_ = lightBackground_ || isLightBackground(reply.parameters);
+  } else if (reply.kind == ReplyKind::deviceAttributes) {
     traits_.deviceAttributes = reply.parameters;
     chooseProtocol();  // also when the answer came late
   } else if (reply.kind == ReplyKind::cellSize && !cellSizeFromWindow_) {

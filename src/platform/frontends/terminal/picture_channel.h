@@ -1,7 +1,8 @@
 // Graphics screens as pictures on the terminal: sixels, kitty graphics or
 // fine block symbols through libchafa, sent past ncurses. Also the choice of
-// the protocol, the questions to the terminal about its graphics and what
-// the answers change, and the send backlog and pacing of the pictures. The
+// the protocol, the questions to the terminal about its graphics (and its
+// background) and what the answers change, and the send backlog and pacing
+// of the pictures. The
 // only part of the terminal frontend that knows whether the build has
 // libchafa.
 #pragma once
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "internal/clock.h"
@@ -30,8 +32,7 @@ struct PictureDeleter {
 class PictureChannel final : public GraphicsChannel {
  public:
   // Chooses the protocol from what the environment and the terminal type
-  // say, asks the terminal about its graphics (the answer comes through
-  // bytes) and opens the descriptor that pictures are sent through.
+  // say and opens the descriptor that pictures are sent through.
   PictureChannel(std::shared_ptr<TerminalSession> session, std::shared_ptr<TerminalBytes> bytes, Clock& clock);
   ~PictureChannel() override;
   PictureChannel(const PictureChannel&) = delete;
@@ -64,8 +65,15 @@ class PictureChannel final : public GraphicsChannel {
 
   // The terminal's size of a cell in pixels, where the kernel tells it.
   void readCellSize();
-  // An answer of the terminal (device attributes, cell size).
+  // Asks the terminal about its graphics, where the answer could change how
+  // pictures are drawn, and about its background when aboutBackground; the
+  // answers come through bytes.
+  void askTerminal(bool aboutBackground);
+  // An answer of the terminal (background, device attributes, cell size).
   void noteReply(const TerminalReply& reply);
+  // Whether the terminal said its background is light; asked once, the
+  // answer is taken.
+  bool takeLightBackground() { return std::exchange(lightBackground_, false); }
 
   // What ends a picture cut short and clears the screen of pictures, for
   // the emergency restore.
@@ -79,7 +87,6 @@ class PictureChannel final : public GraphicsChannel {
  private:
   bool hasBacklog() const { return backlogSent_ < backlog_.size(); }
   void chooseProtocol();
-  void askTerminal();
   // Waits, until the time for it is over, for the answer to askTerminal.
   void awaitTerminalAnswer();
   void openPictureOutput();
@@ -89,7 +96,8 @@ class PictureChannel final : public GraphicsChannel {
   Clock& clock_;
   TerminalTraits traits_;
   PictureProtocol protocol_ = PictureProtocol::symbols;
-  bool asked_ = false;  // the question about graphics is out
+  bool asked_ = false;            // the questions are out; the device attributes answer last
+  bool lightBackground_ = false;  // said by the terminal, not yet taken
   std::int64_t answerDeadlineMs_ = 0;
   int cellWidthPx_ = 0;  // 0: unknown
   int cellHeightPx_ = 0;

@@ -154,7 +154,84 @@ TerminalReply graphicsReply(std::span<const std::uint8_t> bytes, bool noMoreByte
   return reply(ReplyKind::incomplete, 0);
 }
 
+// One colour component of an X11 colour specification: one to four hex
+// digits, scaled to 0-65535; -1 when it is none.
+int colourComponent(std::string_view digits) {
+  if (digits.empty() || digits.size() > 4) return -1;
+  int value = 0;
+  for (const char c : digits) {
+    int digit = 0;
+    if (c >= '0' && c <= '9') {
+      digit = c - '0';
+    } else if (c >= 'a' && c <= 'f') {
+      digit = c - 'a' + 10;
+    } else if (c >= 'A' && c <= 'F') {
+      digit = c - 'A' + 10;
+    } else {
+      return -1;
+    }
+    value = value * 16 + digit;
+  }
+  const int largest = (1 << (4 * static_cast<int>(digits.size()))) - 1;
+  return static_cast<int>(static_cast<long>(value) * 65535 / largest);
+}
+
+// "rgb:RRRR/GGGG/BBBB" as the terminal reports a colour; empty when it is
+// another form.
+std::vector<int> rgbColour(std::string_view spec) {
+  if (!spec.starts_with("rgb:")) return {};
+  spec.remove_prefix(4);
+  std::vector<int> rgb;
+  for (;;) {
+    const std::size_t slash = spec.find('/');
+    const int component = colourComponent(spec.substr(0, slash));
+    if (component < 0 || rgb.size() == 3) return {};
+    rgb.push_back(component);
+    if (slash == std::string_view::npos) break;
+    spec.remove_prefix(slash + 1);
+  }
+  if (rgb.size() != 3) return {};
+  return rgb;
+}
+
+// ESC ] 11 ; colour, ended by BEL or the string terminator ESC backslash.
+// A shorter start of it is Alt+] (and what follows) once nothing more comes.
+TerminalReply backgroundReply(std::span<const std::uint8_t> bytes, bool noMoreBytes) {
+  constexpr std::string_view start = "\033]11;";
+  const std::size_t compared = std::min(bytes.size(), start.size());
+  if (!std::equal(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(compared), start.begin())) {
+    return reply(ReplyKind::none, 0);
+  }
+  if (bytes.size() < start.size()) return reply(noMoreBytes ? ReplyKind::none : ReplyKind::incomplete, 0);
+  for (std::size_t i = start.size(); i < bytes.size(); ++i) {
+    if (i >= maxSequenceLength) return reply(ReplyKind::other, i);
+    std::size_t end = 0;
+    if (bytes[i] == 0x07) {
+      end = i + 1;
+    } else if (bytes[i] == escByte) {
+      if (i + 1 == bytes.size()) return noMoreBytes ? reply(ReplyKind::other, i) : reply(ReplyKind::incomplete, 0);
+      // Anything but the terminator: the reply was cut off where a new
+      // sequence begins.
+      if (bytes[i + 1] != '\\') return reply(ReplyKind::other, i);
+      end = i + 2;
+    } else {
+      continue;
+    }
+    const std::string_view spec(reinterpret_cast<const char*>(bytes.data()) + start.size(), i - start.size());
+    std::vector<int> rgb = rgbColour(spec);
+    return rgb.empty() ? reply(ReplyKind::other, end) : reply(ReplyKind::background, end, std::move(rgb));
+  }
+  return noMoreBytes ? reply(ReplyKind::other, bytes.size()) : reply(ReplyKind::incomplete, 0);
+}
+
 }  // namespace
+
+bool isLightBackground(const std::vector<int>& rgb) {
+  if (rgb.size() != 3) return false;
+  // Relative luminance (Rec. 709 weights, in ten-thousandths).
+  const long luminance = 2126L * rgb[0] + 7152L * rgb[1] + 722L * rgb[2];
+  return luminance > 5000L * 65535;
+}
 
 TerminalReply parseTerminalReply(std::span<const std::uint8_t> bytes, bool noMoreBytes) {
   if (bytes.empty() || bytes[0] != escByte) return reply(ReplyKind::none, 0);
@@ -164,6 +241,7 @@ TerminalReply parseTerminalReply(std::span<const std::uint8_t> bytes, bool noMor
     if (bytes.size() < 3) return reply(noMoreBytes ? ReplyKind::none : ReplyKind::incomplete, 0);
     return bytes[2] == 'G' ? graphicsReply(bytes, noMoreBytes) : reply(ReplyKind::none, 0);
   }
+  if (bytes[1] == ']') return backgroundReply(bytes, noMoreBytes);
   if (bytes[1] != '[') return reply(ReplyKind::none, 0);
   if (bytes.size() < 3) return reply(noMoreBytes ? ReplyKind::none : ReplyKind::incomplete, 0);
 

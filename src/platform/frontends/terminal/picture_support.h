@@ -81,13 +81,16 @@ enum class ReplyKind {
   incomplete,        // the start of a reply: wait for more bytes
   deviceAttributes,  // ESC [ ? Ps ; ... c
   cellSize,          // ESC [ 6 ; height ; width t (pixels of a cell)
+  background,        // ESC ] 11 ; rgb:R/G/B, ended by BEL or ESC backslash
   other,             // another reply (ESC [ ? ... or an APC of the graphics protocol): dropped
 };
 
 struct TerminalReply {
   ReplyKind kind = ReplyKind::none;
-  std::size_t length = 0;       // bytes the reply takes
-  std::vector<int> parameters;  // the numbers of a device attributes or cell size reply
+  std::size_t length = 0;  // bytes the reply takes
+  // The numbers of a device attributes or cell size reply; of a background
+  // reply red, green and blue, each 0 to 65535.
+  std::vector<int> parameters;
   friend bool operator==(const TerminalReply&, const TerminalReply&) = default;
 };
 
@@ -95,6 +98,10 @@ struct TerminalReply {
 // will come for now; then a cut-off reply is dropped as other.
 // Pre: bytes is not empty.
 TerminalReply parseTerminalReply(std::span<const std::uint8_t> bytes, bool noMoreBytes);
+
+// Whether a background colour (red, green, blue, each 0 to 65535) is light:
+// its luminance is above the middle.
+bool isLightBackground(const std::vector<int>& rgb);
 
 // The part of the cell area the 4:3 picture fills: as large as fits with
 // its aspect kept, centred.

@@ -15,6 +15,9 @@ TerminalDisplay::TerminalDisplay(std::shared_ptr<TerminalSession> session, std::
       halfBlocks_(session_, text_),
       textGraphics_(session_, text_) {
   if (session_->ownProcess()) processOwner = this;
+  // Where black is drawn in the terminal's own background, a light one
+  // (tmux on a light terminal sets no COLORFGBG) makes black real black.
+  picture_->askTerminal(text_.blackIsTerminalBackground());
 }
 
 void TerminalDisplay::giveBackProcessTerminal() {
@@ -53,6 +56,9 @@ bool TerminalDisplay::present(const Machine& state, const ScreenDamage& damage) 
   if (!session_->active()) return true;
   session_->select();
   if (session_->ownProcess() && signals::takeResize()) handleResize();
+  // The answer about the background, before the first screen or after it:
+  // then everything is drawn anew in the new colours.
+  if (picture_->takeLightBackground() && text_.useRealBlack()) shown_ = Shown::nothing;
   if (session_->tooSmall()) {
     if (shown_ != Shown::notice) {
       releaseGraphics();

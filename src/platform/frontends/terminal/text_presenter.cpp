@@ -54,16 +54,12 @@ TextPresenter::TextPresenter(std::shared_ptr<TerminalSession> session) : session
     // that erases in colour keeps real black at the same cost, and so the
     // program's look on a terminal with a light background (xterm's own
     // default). Not where the terminal says its background is light
-    // (COLORFGBG, set by rxvt and Konsole). Pair 0 stays light grey.
+    // (COLORFGBG, set by rxvt and Konsole, or its answer to the question
+    // about it, see useRealBlack). Pair 0 stays light grey.
     const bool erasesInColour = tigetflag("bce") > 0;
     defaultBackground_ = level_ != ColourLevel::none && !erasesInColour && !lightTerminalBackground() &&
                          assume_default_colors(COLOR_WHITE, -1) == OK;
-    for (int pair = 1; pair < pairCount(level_); ++pair) {
-      int background = pairBackground(pair, level_);
-      if (defaultBackground_ && background == COLOR_BLACK) background = -1;
-      init_pair(static_cast<short>(pair), static_cast<short>(pairForeground(pair, level_)),
-                static_cast<short>(background));
-    }
+    initColourPairs();
   }
   for (int b = 0; b < 256; ++b) {
     auto ch = static_cast<wchar_t>(screenGlyph(static_cast<std::uint8_t>(b)));
@@ -71,6 +67,24 @@ TextPresenter::TextPresenter(std::shared_ptr<TerminalSession> session) : session
     if (::wcwidth(ch) != 1) ch = b >= 0x20 && b < 0x7F ? static_cast<wchar_t>(b) : L'?';
     glyphChars_[static_cast<std::size_t>(b)] = ch;
   }
+}
+
+void TextPresenter::initColourPairs() {
+  for (int pair = 1; pair < pairCount(level_); ++pair) {
+    int background = pairBackground(pair, level_);
+    if (defaultBackground_ && background == COLOR_BLACK) background = -1;
+    init_pair(static_cast<short>(pair), static_cast<short>(pairForeground(pair, level_)),
+              static_cast<short>(background));
+  }
+}
+
+bool TextPresenter::useRealBlack() {
+  if (!defaultBackground_) return false;
+  defaultBackground_ = false;
+  assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+  initColourPairs();
+  clearok(stdscr, TRUE);
+  return true;
 }
 
 void TextPresenter::putCell(int row, int column, const Cell& cell) {

@@ -21,6 +21,13 @@ class TextPresenter {
   explicit TextPresenter(std::shared_ptr<TerminalSession> session);
 
   ColourLevel colourLevel() const { return level_; }
+  // Black is drawn in the terminal's own background colour (a terminal
+  // that cannot erase in colour, whose background is not known to be light).
+  bool blackIsTerminalBackground() const { return defaultBackground_; }
+  // The terminal's background is light after all: black becomes real black.
+  // True when that changed the colours, so that the screen must be drawn
+  // anew.
+  bool useRealBlack();
 
   // Draws the text screen: everything when fresh (the terminal showed
   // something else), otherwise the changed cells; then the cursor.
@@ -39,6 +46,10 @@ class TextPresenter {
   void drewOther() { textShown_ = false; }
 
  private:
+  // The colour pairs of the level, black in the terminal's own background
+  // where defaultBackground_ says so.
+  void initColourPairs();
+
   std::shared_ptr<TerminalSession> session_;
   ColourLevel level_ = ColourLevel::none;
   bool defaultBackground_ = false;  // black is the terminal's default background

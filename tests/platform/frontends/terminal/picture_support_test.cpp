@@ -163,6 +163,21 @@ TEST(TerminalReplies, AnswersAreTakenApartAndKeysLeftAlone) {
       {"\033_Gi=1;OK", false, {K::incomplete, 0, {}}},
       {"\033_Gi=1;OK", true, {K::other, 9, {}}},
       {"\033[?62\033[A", false, {K::other, 5, {}}},  // broken off by the next sequence
+      // the background colour, ended by the string terminator or BEL, with
+      // one to four hex digits a component
+      {"\033]11;rgb:ffff/ffff/ffff\033\\", false, {K::background, 25, {65535, 65535, 65535}}},
+      {"\033]11;rgb:0000/0000/0000\007\033[?62c", false, {K::background, 24, {0, 0, 0}}},
+      {"\033]11;rgb:fd/f6/e3\033\\", false, {K::background, 19, {65021, 63222, 58339}}},
+      {"\033]11;rgb:8/4/f\007", false, {K::background, 15, {34952, 17476, 65535}}},
+      {"\033]11;rgb:1e1e/1e1e/2e2e\033\\x", false, {K::background, 25, {7710, 7710, 11822}}},
+      {"\033]11;rgb:ffff/ffff", false, {K::incomplete, 0, {}}},
+      {"\033]11;rgb:ffff/ffff", true, {K::other, 18, {}}},
+      {"\033]11;rgb:ffff/ffff/ffff\033", false, {K::incomplete, 0, {}}},
+      {"\033]11;rgb:ff\033[A", false, {K::other, 11, {}}},         // broken off by the next sequence
+      {"\033]11;#ffffff\007", false, {K::other, 13, {}}},          // a form no terminal answers with
+      {"\033]11;rgb:fffff/0/0\007", false, {K::other, 19, {}}},    // too many digits
+      {"\033]11;rgb:ff/ff/ff/ff\007", false, {K::other, 21, {}}},  // four components
+      {"\033]1", false, {K::incomplete, 0, {}}},
       // keys
       {"x", false, {K::none, 0, {}}},
       {"\033[A", false, {K::none, 0, {}}},
@@ -174,12 +189,36 @@ TEST(TerminalReplies, AnswersAreTakenApartAndKeysLeftAlone) {
       {"\033_x", false, {K::none, 0, {}}},
       {"\033x", false, {K::none, 0, {}}},
       {"\033OP", false, {K::none, 0, {}}},  // F1
+      {"\033]", true, {K::none, 0, {}}},    // Alt+]
+      {"\033]1", true, {K::none, 0, {}}},   // Alt+] and 1, typed quickly
+      {"\033]x", false, {K::none, 0, {}}},
   };
   for (const Case& c : cases) {
     const TerminalReply got = parseTerminalReply(bytesOf(c.bytes), c.noMoreBytes);
     EXPECT_EQ(got.kind, c.expected.kind) << printable(c.bytes) << (c.noMoreBytes ? " (no more bytes)" : "");
     EXPECT_EQ(got.length, c.expected.length) << printable(c.bytes);
     EXPECT_EQ(got.parameters, c.expected.parameters) << printable(c.bytes);
+  }
+}
+
+TEST(TerminalReplies, ALightBackgroundIsOneAboveTheMiddleLuminance) {
+  struct Case {
+    std::vector<int> rgb;
+    bool light;
+  };
+  const std::vector<Case> cases = {
+      {{65535, 65535, 65535}, true},  // white
+      {{65021, 63222, 58339}, true},  // Solarized light
+      {{0, 0, 0}, false},
+      {{7710, 7710, 11822}, false},   // a dark theme
+      {{0, 0, 65535}, false},         // pure blue is dark
+      {{0, 65535, 0}, true},          // pure green is light
+      {{32768, 32768, 32768}, true},  // just above the middle
+      {{32767, 32767, 32767}, false},
+      {{65535, 65535}, false},  // not a colour
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(isLightBackground(c.rgb), c.light) << testing::PrintToString(c.rgb);
   }
 }
 

@@ -14,6 +14,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Whether the terminal was sent black as a background colour of its own.
+bool explicitBlack(const std::string& out) {
+  return out.find("\033[40m") != std::string::npos || out.find(";40m") != std::string::npos ||
+         out.find("48;5;0m") != std::string::npos;
+}
+
 class TerminalProcessTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -81,10 +87,49 @@ TEST_F(TerminalProcessTest, BlackIsRealBlackWhereTheTerminalErasesInColour) {
     ASSERT_TRUE(latein.started());
     ASSERT_TRUE(latein.readUntil("Hilfe mit F1", 10'000)) << latein.output();
     latein.readUntilQuiet(300, 5000);
-    const std::string out = latein.output();
-    const bool black = out.find("\033[40m") != std::string::npos || out.find(";40m") != std::string::npos ||
-                       out.find("48;5;0m") != std::string::npos;
-    EXPECT_EQ(black, c.explicitBlack) << out;
+    EXPECT_EQ(explicitBlack(latein.output()), c.explicitBlack) << latein.output();
+    latein.type("e");
+    ASSERT_TRUE(latein.readUntil("Wirklich beenden", 5000));
+    latein.type("J");
+    EXPECT_EQ(latein.waitForExit(5000), 0);
+  }
+}
+
+// Where black would be the terminal's own background (tmux), the program
+// asks the terminal for its background: a light one keeps black real black,
+// whether the answer comes before the first screen or after it (then the
+// screen is drawn anew); a dark one, or none, keeps the terminal's own.
+TEST_F(TerminalProcessTest, ALightBackgroundTheTerminalReportsKeepsBlackRealBlack) {
+  struct Case {
+    const char* name;
+    const char* answer;  // before the device attributes, which every terminal sends
+    bool afterTheFirstScreen;
+    bool black;
+  };
+  const Case cases[] = {
+      {"light, at once", "\033]11;rgb:ffff/ffff/ffff\033\\", false, true},
+      {"light, late", "\033]11;rgb:fdfd/f6f6/e3e3\007", true, true},
+      {"dark", "\033]11;rgb:0000/0000/0000\033\\", false, false},
+      {"no answer to it", "", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::ProgramOnPty latein(program(), {"--terminal"}, dir_, "tmux-256color");
+    ASSERT_TRUE(latein.started());
+    ASSERT_TRUE(latein.readUntil("\033]11;?\033\\", 10'000)) << "no question about the background";
+    const std::string answer = std::string(c.answer) + "\033[?62;22c";
+    if (!c.afterTheFirstScreen) latein.type(answer);
+    ASSERT_TRUE(latein.readUntil("Hilfe mit F1", 10'000)) << latein.output();
+    latein.readUntilQuiet(300, 5000);
+    if (c.afterTheFirstScreen) {
+      EXPECT_FALSE(explicitBlack(latein.output())) << "black before the answer";
+      latein.clearOutput();
+      latein.type(answer);
+      ASSERT_TRUE(latein.readUntil("Hilfe mit F1", 5000)) << "the screen was not drawn anew";
+      latein.readUntilQuiet(300, 5000);
+      EXPECT_NE(latein.output().find("HAUPTAUSWAHL"), std::string::npos) << latein.output();
+    }
+    EXPECT_EQ(explicitBlack(latein.output()), c.black) << latein.output();
     latein.type("e");
     ASSERT_TRUE(latein.readUntil("Wirklich beenden", 5000));
     latein.type("J");
@@ -176,9 +221,11 @@ TEST_F(TerminalProcessTest, APrintoutWithoutAPrintServerLoadsNoPrinterLibrary) {
   ASSERT_GT(fs::file_size(dir_ / "drucker.txt"), 0u);
 
   EXPECT_EQ(latein.procFile("maps").find("libcups"), std::string::npos) << "libcups is loaded";
+#if !defined(__SANITIZE_ADDRESS__)  // whose shadow memory is no measure of the program's
   const long residentKB = latein.residentKB();
   EXPECT_GT(residentKB, 0);
   EXPECT_LT(residentKB, 6 * 1024) << "the terminal's memory after the printout";
+#endif
 
   latein.type("e");
   ASSERT_TRUE(latein.readUntil("Wirklich beenden", 5000));
