@@ -44,22 +44,34 @@ install(DIRECTORY ${CMAKE_BINARY_DIR}/data/ DESTINATION ${DATA_DIR} FILE_PERMISS
 install(FILES packaging/linguatrix.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES packaging/org.linguatrix.Linguatrix.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-# Manual pages, German, compressed as Debian wants them (gzip -9n); the
-# German pages stand in the default section too, the program speaks only German.
+# Manual pages, compressed as Debian wants them (gzip -9n): English in the
+# default section, German for German locales.
 find_program(GZIP gzip REQUIRED)
 set(MAN_FILES "")
-foreach(page latein latein-vok)
-  set(gz ${CMAKE_BINARY_DIR}/packaging/${page}.1.gz)
-  add_custom_command(
-    OUTPUT ${gz}
-    COMMAND ${GZIP} -9n -c ${PROJECT_SOURCE_DIR}/packaging/${page}.1 > ${gz}
-    DEPENDS ${PROJECT_SOURCE_DIR}/packaging/${page}.1
-    VERBATIM)
-  list(APPEND MAN_FILES ${gz})
-  install(FILES ${gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/de/man1)
-  install(FILES ${gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+foreach(language en de)
+  if(language STREQUAL "en")
+    set(source_dir ${PROJECT_SOURCE_DIR}/packaging/man)
+    set(man_dir ${CMAKE_INSTALL_MANDIR}/man1)
+  else()
+    set(source_dir ${PROJECT_SOURCE_DIR}/packaging/man/${language})
+    set(man_dir ${CMAKE_INSTALL_MANDIR}/${language}/man1)
+  endif()
+  set(out_dir ${CMAKE_BINARY_DIR}/packaging/man/${language})
+  file(MAKE_DIRECTORY ${out_dir})
+  foreach(page latein latein-vok)
+    set(gz ${out_dir}/${page}.1.gz)
+    add_custom_command(
+      OUTPUT ${gz}
+      COMMAND ${GZIP} -9n -c ${source_dir}/${page}.1 > ${gz}
+      DEPENDS ${source_dir}/${page}.1
+      VERBATIM)
+    list(APPEND MAN_FILES ${gz})
+    install(FILES ${gz} DESTINATION ${man_dir})
+  endforeach()
+  # linguatrix, the program itself, is described on the page of its starter
+  # (the link is resolved within each language's folder).
+  install(FILES ${CMAKE_BINARY_DIR}/packaging/linguatrix.1.gz DESTINATION ${man_dir})
 endforeach()
-# linguatrix, the program itself, is described on the page of its starter.
 file(WRITE ${CMAKE_BINARY_DIR}/packaging/linguatrix.1 ".so man1/latein.1\n")
 set(LINK_PAGE ${CMAKE_BINARY_DIR}/packaging/linguatrix.1.gz)
 add_custom_command(
@@ -68,8 +80,6 @@ add_custom_command(
   DEPENDS ${CMAKE_BINARY_DIR}/packaging/linguatrix.1
   VERBATIM)
 list(APPEND MAN_FILES ${LINK_PAGE})
-install(FILES ${LINK_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/de/man1)
-install(FILES ${LINK_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # Debian's copyright and changelog files.
 set(DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/linguatrix)

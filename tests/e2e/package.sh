@@ -17,6 +17,38 @@ for f in bin/latein bin/linguatrix bin/latein-vok share/linguatrix/verba.vok sha
   [ -e "$prefix/$f" ] || fail "$f not installed"
 done
 
+# The manual pages: English in the default section, readable in the C
+# locale (plain ASCII), German for German locales; linguatrix in both.
+for page in latein latein-vok linguatrix; do
+  for section in man/man1 man/de/man1; do
+    [ -f "$prefix/share/$section/$page.1.gz" ] || fail "$section/$page.1.gz not installed"
+  done
+done
+for page in latein latein-vok; do
+  zcat "$prefix/share/man/man1/$page.1.gz" | grep -q '^\.SH EXIT STATUS' || fail "man1/$page.1 is not English"
+  LC_ALL=C zcat "$prefix/share/man/man1/$page.1.gz" | LC_ALL=C grep -q '[^ -~]' && fail "man1/$page.1 is not plain ASCII"
+  zcat "$prefix/share/man/de/man1/$page.1.gz" | grep -q '^\.SH RÜCKGABEWERT' || fail "de/man1/$page.1 is not German"
+done
+if command -v man >/dev/null; then
+  LC_ALL=C MANWIDTH=80 man -l "$prefix/share/man/man1/latein.1.gz" 2>"$work/man.err" | grep -q 'EXIT STATUS' ||
+    fail "the English page does not render: $(cat "$work/man.err")"
+  [ -s "$work/man.err" ] && fail "the English page renders with warnings: $(cat "$work/man.err")"
+fi
+
+# The program itself answers --help and --version as its page says, and a
+# start in a folder without the data files fails (exit code 1), naming the
+# folder and the starter that fills the user's own folder.
+help=$("$prefix/bin/linguatrix" --help) || fail "linguatrix --help did not end with exit code 0"
+grep -q '^Aufruf: linguatrix' <<<"$help" || fail "no help text from linguatrix: $help"
+[ "$("$prefix/bin/linguatrix" --version)" = "Linguatrix 1.0" ] || fail "wrong version text from linguatrix"
+mkdir "$work/empty"
+(cd "$work/empty" && TERM=xterm-256color script -qefc "stty rows 25 cols 80; exec '$prefix/bin/linguatrix' --terminal" \
+  /dev/null </dev/null >"$work/empty.txt" 2>&1)
+status=$?
+[ "$status" -eq 1 ] || fail "a start without data files ended with exit code $status"
+grep -q "Die Datendateien wurden im Ordner $work/empty gesucht" "$work/empty.txt" || fail "the folder searched is not named"
+grep -q 'mit dem Befehl latein' "$work/empty.txt" || fail "the installed program does not point to latein"
+
 # The starter runs the headless script runner in place of the program.
 export LINGUATRIX_PROGRAM="$build/latein-script"
 start() { HOME="$work/home" XDG_DATA_HOME="${1:-}" "$prefix/bin/latein" <<<'key e J' > "$work/screen.txt"; }

@@ -17,10 +17,11 @@ grep -q 'latein-vok import LISTE NAME' help.txt || fail "no usage in the help te
 # every option the program takes is in --help, the man page and the README
 options=$(grep -o '"--[a-z-]*"' "$repo/tools/vok/main.cpp" | tr -d '"' | sort -u)
 [ "$(echo "$options" | wc -l)" -ge 12 ] || fail "options not found in the source: $options"
-sed 's/\\-/-/g' "$repo/packaging/latein-vok.1" > manpage.txt
 for option in $options; do
   grep -q -- "$option\b" help.txt || fail "$option missing from --help"
-  grep -q -- "$option\b" manpage.txt || fail "$option missing from the man page"
+  for page in "$repo/packaging/man/latein-vok.1" "$repo/packaging/man/de/latein-vok.1"; do
+    sed 's/\\-/-/g' "$page" | grep -q -- "$option\b" || fail "$option missing from the man page $page"
+  done
   grep -q -- "$option\b" "$repo/README.md" || fail "$option missing from the README"
 done
 "$vok" export --help | cmp -s - help.txt || fail "export --help is not the help text"
