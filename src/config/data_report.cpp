@@ -17,12 +17,6 @@ namespace {
 constexpr int steps = 12;
 constexpr int barWidth = 60;
 
-std::string rightAligned(std::int64_t value, std::size_t width) {
-  std::string text = std::to_string(value);
-  if (text.size() < width) text.insert(0, width - text.size(), ' ');
-  return text;
-}
-
 // The lines of a text file, counted as reading it line by line does: an
 // empty file still counts one.
 std::int32_t countLines(std::string_view name) {
@@ -83,9 +77,9 @@ struct ReportLine {
 void showProgress(int step) {
   const int percent = step * 100 / steps;
   platform::gotoXY(1, 7);
-  platform::writeLine("Datei:       " + rightAligned(step, 2) + " von " + rightAligned(steps, 2));
+  platform::writeLine("Datei:       " + ui::rightAligned(step, 2) + " von " + ui::rightAligned(steps, 2));
   platform::writeLine();
-  platform::writeLine("Fortschritt: " + rightAligned(percent, 3) + " %");
+  platform::writeLine("Fortschritt: " + ui::rightAligned(percent, 3) + " %");
   const int bar = std::min(barWidth, barWidth * percent / 100);
   platform::gotoXY(9, 4);
   platform::write(std::string(static_cast<std::size_t>(bar), '\xDB'));

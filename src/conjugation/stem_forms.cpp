@@ -27,18 +27,6 @@ StemFormEntry readStemFormEntry(platform::TextFile& file) {
   return entry;
 }
 
-std::string rightAligned(std::string_view text, std::size_t width) {
-  std::string aligned(text);
-  if (aligned.size() < width) aligned.insert(0, width - aligned.size(), ' ');
-  return aligned;
-}
-
-std::string joined(std::initializer_list<std::string_view> parts) {
-  std::string text;
-  for (std::string_view part : parts) text += part;
-  return text;
-}
-
 // ---- the quiz ----
 
 struct StemToAsk {
@@ -87,8 +75,8 @@ StemFormCount countStemForms() {
 }
 
 void drawQuizHead(int entries) {
-  ui::writeQuizHead("Stammformen abhören"_cp, joined({"Im Stammformenarchiv befinden sich ",
-                                                      rightAligned(std::to_string(entries), 5), " Einträge."_cp}));
+  ui::writeQuizHead("Stammformen abhören"_cp,
+                    ui::joined({"Im Stammformenarchiv befinden sich ", ui::rightAligned(entries, 5), " Einträge."_cp}));
 }
 
 void clearRestInBlack() {
@@ -139,7 +127,7 @@ bool askVerb(const StemFormEntry& entry) {
   ui::useYellowText();
   ui::useGreenBackground();
   platform::gotoXY(1, 8);
-  platform::writeLine(joined(
+  platform::writeLine(ui::joined(
       {"Bitte geben Sie nun die Stammformen des Verbs ", entry[verbLine], " (=", entry[translationLine], ") ein: "}));
   bool dada = false;
   for (const StemToAsk& stem : stemsToAsk) {
@@ -170,7 +158,7 @@ constexpr std::size_t fieldWidth = 14;
 
 void drawLookupHead(const std::string& searchText) {
   ui::writeSearchTitle(lookupTitle);
-  platform::writeLine(joined({lookupPrompt, searchText}));
+  platform::writeLine(ui::joined({lookupPrompt, searchText}));
   for (std::size_t i = 0; i < 5; ++i) ui::writeAt(fieldColumns[i], 5, columnHeadings[i]);
 }
 
@@ -213,7 +201,7 @@ void printStemForms(const std::string& searchText) {
     const StemFormEntry entry = readStemFormEntry(file);
     if (!stemFormMatches(entry, searchText)) continue;
     for (std::size_t i = 0; i < 5; ++i) {
-      if (!platform::writePrinterLine(joined({labels[i], entry[i]}))) return;
+      if (!platform::writePrinterLine(ui::joined({labels[i], entry[i]}))) return;
     }
     if (!platform::writePrinterLine("")) return;
   }
@@ -296,7 +284,7 @@ void showStemForms() {
     ui::useYellowText();
     ui::useRedBackground();
     for (std::size_t i = 0; i < 5; ++i)
-      ui::writeAt(fieldColumns[i], rowCounter + 2, rightAligned(entry[i], fieldWidth));
+      ui::writeAt(fieldColumns[i], rowCounter + 2, ui::rightAligned(entry[i], fieldWidth));
   }
   if (found) {
     bottomLine(printFlag, false);
@@ -305,7 +293,7 @@ void showStemForms() {
     ui::useYellowText();
     ui::useRedBackground();
     platform::gotoXY(1, 7);
-    platform::writeLine(joined({"Verb ", searchText, " wurde nicht gefunden"}));
+    platform::writeLine(ui::joined({"Verb ", searchText, " wurde nicht gefunden"}));
     ui::flushKeyboard();
     platform::waitForKeyPress();
   }

@@ -63,8 +63,7 @@ void writePrompt(CurseWordSearch kind) {
 // is written whole.
 void writeColumn(int column, int row, std::string_view text) {
   platform::gotoXY(column, row);
-  if (text.size() < columnWidth) platform::write(std::string(columnWidth - text.size(), ' '));
-  platform::write(text);
+  platform::write(ui::rightAligned(text, columnWidth));
 }
 
 void writeHeader(const CurseWordSearchState& search) {

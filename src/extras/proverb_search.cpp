@@ -54,8 +54,7 @@ void writeField(std::string_view label, std::string_view field) {
   platform::write(label);
   ui::useYellowText();
   ui::useRedBackground();
-  if (field.size() < fieldWidth) platform::write(std::string(fieldWidth - field.size(), ' '));
-  platform::writeLine(field);
+  platform::writeLine(ui::rightAligned(field, fieldWidth));
 }
 
 void showProverb(ProverbSearch kind, std::string_view searchText, const ProverbRecord& record) {

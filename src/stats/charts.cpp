@@ -63,11 +63,7 @@ void writeTitleAndLegend(std::string_view legend) {
 }
 
 // The label of a slice: the value right-aligned in three characters and "%".
-std::string percentLabel(std::int32_t value) {
-  std::string digits = std::to_string(value);
-  if (digits.size() < 3) digits.insert(0, 3 - digits.size(), ' ');
-  return digits + "%";
-}
+std::string percentLabel(std::int32_t value) { return ui::rightAligned(value, 3) + "%"; }
 
 void drawPieSlices(int n, const ChartValues& chart) {
   int xAspect = 0, yAspect = 0;

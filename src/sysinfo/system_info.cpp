@@ -17,13 +17,7 @@ namespace {
 constexpr int labelColumn = 16;
 constexpr std::string_view prompt = "Weiter mit Taste! (Hilfe mit F1)";
 
-std::string padded(std::string_view text, std::size_t width) {
-  std::string result(text);
-  if (result.size() < width) result.insert(0, width - result.size(), ' ');
-  return result;
-}
-
-std::string number(std::int64_t value, std::size_t width) { return padded(std::to_string(value), width); }
+using ui::rightAligned;
 
 void drawTitle() {
   ui::clearScreen();
@@ -52,7 +46,7 @@ void writeRow(int row, std::string_view label, std::string_view value) {
 // table has none.
 void writeNamedRow(int row, std::string_view label, std::string_view name) {
   writeLabel(row, label);
-  if (!name.empty()) platform::writeLine(padded(name, 17) + "  ");
+  if (!name.empty()) platform::writeLine(rightAligned(name, 17) + "  ");
 }
 
 void writePrompt(int row) {
@@ -87,29 +81,29 @@ void drawFirstScreen() {
   writeRow(3, "  Von DOS angebenene Version:",
            "      ?"
            "?-DOS" +
-               number(dos.reportedMajor, 2) + "." + number(dos.reportedMinor, 2) + "  ");
+               rightAligned(dos.reportedMajor, 2) + "." + rightAligned(dos.reportedMinor, 2) + "  ");
   writeRow(4, "  Ihr wirkliches DOS-System :",
-           std::string(dos.drDos ? "      DR-DOS" : "      MS-DOS") + number(dos.realMajor, 2) + "." +
-               number(dos.realMinor, 2) + "  ");
-  writeRow(6, "  Freier Hauptspeicher      :", number(platform::freeMemoryBytes() / 1024, 10) + " KBytes  ");
+           std::string(dos.drDos ? "      DR-DOS" : "      MS-DOS") + rightAligned(dos.realMajor, 2) + "." +
+               rightAligned(dos.realMinor, 2) + "  ");
+  writeRow(6, "  Freier Hauptspeicher      :", rightAligned(platform::freeMemoryBytes() / 1024, 10) + " KBytes  ");
   const platform::DateTime moment = platform::now();
   writeRow(8, "  SYSTEMZEIT                :",
-           std::string(9, ' ') + number(moment.hour, 2) + ":" + number(moment.minute, 2) + ":" +
-               number(moment.second, 2) + "  ");
+           std::string(9, ' ') + rightAligned(moment.hour, 2) + ":" + rightAligned(moment.minute, 2) + ":" +
+               rightAligned(moment.second, 2) + "  ");
   writeRow(9, "  SYSTEMDATUM               :",
-           std::string(7, ' ') + number(moment.day, 2) + "." + number(moment.month, 2) + "." + number(moment.year, 4) +
-               "  ");
+           std::string(7, ' ') + rightAligned(moment.day, 2) + "." + rightAligned(moment.month, 2) + "." +
+               rightAligned(moment.year, 4) + "  ");
   const platform::VideoIdentity video = platform::detectVideo();
   writeNamedRow(11, "  Grafikkartenart           :", adapterText(video.primaryAdapter));
   writeNamedRow(12, "  Monitorart                :", monitorText(video.primaryMonitor));
   writeRow(13, "  Erweiterte Tastatur       :",
            platform::hasEnhancedKeyboard() ? "        vorhanden  " : "  nicht vorhanden  ");
-  writeRow(15, "  Serielle Ports            :", number(platform::countSerialPorts(), 17) + "  ");
-  writeRow(16, "  Parallele Ports           :", number(platform::countParallelPorts(), 17) + "  ");
+  writeRow(15, "  Serielle Ports            :", rightAligned(platform::countSerialPorts(), 17) + "  ");
+  writeRow(16, "  Parallele Ports           :", rightAligned(platform::countParallelPorts(), 17) + "  ");
   const int processor = platform::detectProcessor();
   writeNamedRow(18, "  Prozessortyp              :", processorName(processor));
   writeNamedRow(19, "  Coprozessortyp            :", coprocessorText(platform::detectCoprocessor(), processor));
-  writeRow(20, "  BIOS Datum                :", padded(platform::readBiosDate(), 17) + "  ");
+  writeRow(20, "  BIOS Datum                :", rightAligned(platform::readBiosDate(), 17) + "  ");
   const platform::SoundCard sound = platform::detectSoundCard();
   writeRow(22, "  Soundausgabegerät         :"_cp, sound.present ? "       Soundkarte  " : "  PC-Lautsprecher  ");
   writeLabel(23, "  Soundkarten IO-Port       :");
@@ -118,7 +112,7 @@ void drawFirstScreen() {
   } else {
     // Each port with its own line end: a second one stands on the next row.
     for (std::size_t i = 0; i < sound.ioPorts.size() && i < 2; ++i) {
-      platform::writeLine(padded(hexPort(sound.ioPorts[i]), 17) + "  ");
+      platform::writeLine(rightAligned(hexPort(sound.ioPorts[i]), 17) + "  ");
     }
   }
   writePrompt(25);
@@ -135,8 +129,10 @@ void drawSecondScreen(const platform::DriveSpace& driveC) {
     ui::useRedBackground();
     platform::writeLine(" Laufwerk C nicht bereit! ");
   } else {
-    writeRow(7, "  Kapazität Festplatte C    :"_cp, " " + number(driveC.sizeBytes / 1048576, 9) + " MBytes         ");
-    writeRow(8, "         davon verfügbar    :"_cp, " " + number(driveC.freeBytes / 1048576, 9) + " MBytes         ");
+    writeRow(7, "  Kapazität Festplatte C    :"_cp,
+             " " + rightAligned(driveC.sizeBytes / 1048576, 9) + " MBytes         ");
+    writeRow(8, "         davon verfügbar    :"_cp,
+             " " + rightAligned(driveC.freeBytes / 1048576, 9) + " MBytes         ");
   }
   writePrompt(10);
 }

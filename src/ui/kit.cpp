@@ -201,4 +201,18 @@ std::string upperGerman(std::string_view text) {
   return out;
 }
 
+std::string rightAligned(std::string_view text, std::size_t width) {
+  std::string aligned(text);
+  if (aligned.size() < width) aligned.insert(0, width - aligned.size(), ' ');
+  return aligned;
+}
+
+std::string rightAligned(std::int64_t value, std::size_t width) { return rightAligned(std::to_string(value), width); }
+
+std::string joined(std::initializer_list<std::string_view> parts) {
+  std::string text;
+  for (std::string_view part : parts) text += part;
+  return text;
+}
+
 }  // namespace ui

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -88,5 +89,11 @@ void showUnderlineCursor();
 // Text helpers.
 std::string readScrambledLine(platform::TextFile& file, std::uint8_t key);
 std::string upperGerman(std::string_view text);
+// Text or a number right-aligned in width columns, with blanks in front; a
+// longer text is kept whole.
+std::string rightAligned(std::string_view text, std::size_t width);
+std::string rightAligned(std::int64_t value, std::size_t width);
+// The parts one after the other, as one text.
+std::string joined(std::initializer_list<std::string_view> parts);
 
 }  // namespace ui

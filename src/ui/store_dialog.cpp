@@ -22,12 +22,6 @@ bool tryOnce(const StoreRequest& request, const Attempt& attempt, platform::Stor
   return platform::tryReplaceFileSafely(request.fileName, attempt.content, failure, lockWaitMs);
 }
 
-std::string joined(std::initializer_list<std::string_view> parts) {
-  std::string text;
-  for (std::string_view part : parts) text += part;
-  return text;
-}
-
 void startMessage() {
   useWhiteText();
   clearScreen();

@@ -13,12 +13,6 @@ namespace vocabulary {
 
 std::string currentDictionary(standardDictionary);
 
-std::string joined(std::initializer_list<std::string_view> parts) {
-  std::string text;
-  for (std::string_view part : parts) text += part;
-  return text;
-}
-
 std::string dictionaryFileName(std::string_view name) { return std::string(name) + std::string(dictionaryExtension); }
 
 std::string currentDictionaryFile() { return dictionaryFileName(currentDictionary); }
@@ -85,7 +79,7 @@ void reportDictionaryProblem(std::string_view firstLine, std::string_view second
 }
 
 void reportDictionaryUnreadable() {
-  reportDictionaryProblem(joined({"Das Wörterbuch "_cp, currentDictionaryFile(), " lässt sich nicht öffnen."_cp}),
+  reportDictionaryProblem(ui::joined({"Das Wörterbuch "_cp, currentDictionaryFile(), " lässt sich nicht öffnen."_cp}),
                           "Wurde es gelöscht oder gesperrt?"_cp);
 }
 

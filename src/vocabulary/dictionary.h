@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -26,9 +25,6 @@ inline constexpr std::string_view dictionaryExtension = ".vok";
 // The dictionary name without extension (code page 437); "verba" whenever
 // the vocabulary menu is entered.
 extern std::string currentDictionary;
-
-// The texts one after the other (code page 437 pieces of one message).
-std::string joined(std::initializer_list<std::string_view> parts);
 
 // name + ".vok".
 std::string dictionaryFileName(std::string_view name);

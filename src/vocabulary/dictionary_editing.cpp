@@ -90,7 +90,7 @@ std::vector<std::string> enterEntry() {
   }
 }
 
-std::string subjectFor(std::string_view file) { return joined({"Das Wörterbuch "_cp, file}); }
+std::string subjectFor(std::string_view file) { return ui::joined({"Das Wörterbuch "_cp, file}); }
 
 void leaveEditing() {
   ui::useWhiteText();
@@ -117,7 +117,7 @@ void extendDictionaryScreen() {
   }
   // Said before the pupil types anything.
   if (platform::fileWriteProtected(file)) {
-    reportDictionaryProblem(joined({subject, " ist schreibgeschützt."_cp}), "Es ist unverändert geblieben."_cp);
+    reportDictionaryProblem(ui::joined({subject, " ist schreibgeschützt."_cp}), "Es ist unverändert geblieben."_cp);
     leaveEditing();
     return;
   }
@@ -173,13 +173,13 @@ void newDictionaryScreen() {
   // Only regular files are dictionaries: anything else of that name is in
   // the way and stays, and a protected dictionary is not emptied.
   if (platform::nameUse(file) == platform::NameUse::other) {
-    reportDictionaryProblem(joined({"Unter dem Namen ", file, " gibt es schon etwas, das keine Datei ist."}),
+    reportDictionaryProblem(ui::joined({"Unter dem Namen ", file, " gibt es schon etwas, das keine Datei ist."}),
                             "Es wurde kein Wörterbuch angelegt."_cp);
     leaveEditing();
     return;
   }
   if (platform::fileWriteProtected(file)) {
-    reportDictionaryProblem(joined({subjectFor(file), " ist schreibgeschützt."_cp}),
+    reportDictionaryProblem(ui::joined({subjectFor(file), " ist schreibgeschützt."_cp}),
                             "Es ist unverändert geblieben."_cp);
     leaveEditing();
     return;
@@ -188,7 +188,7 @@ void newDictionaryScreen() {
   if (platform::fileExists(file)) {
     // Creating never empties a dictionary without the pupil's consent.
     platform::gotoXY(1, 8);
-    platform::writeLine(joined({"Das Wörterbuch "_cp, file, " gibt es schon. Überschreiben? (J/N)"_cp}));
+    platform::writeLine(ui::joined({"Das Wörterbuch "_cp, file, " gibt es schon. Überschreiben? (J/N)"_cp}));
     create = ui::upperAscii(readDirectKey()) == 'J';
   }
   if (create) createDictionary(name);

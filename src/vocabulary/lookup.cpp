@@ -71,11 +71,6 @@ void drawHeader(const Search& search) {
   ui::writeAt(75, 5, "Unit#");
 }
 
-std::string rightAligned(const std::string& text, std::size_t width) {
-  if (text.size() >= width) return text;
-  return std::string(width - text.size(), ' ') + text;
-}
-
 // The list ends with the lesson column: a longer text runs into the next
 // column, but never past column 79, where it would break onto the empty row
 // below (or, from the last row of a page, scroll the page away).
@@ -88,11 +83,11 @@ void writeCell(int column, int row, const std::string& text) {
 void showEntry(const VocabEntry& entry, int row) {
   ui::useYellowText();
   ui::useRedBackground();
-  writeCell(2, row, rightAligned(entry.latin, 15));
-  writeCell(19, row, rightAligned(entry.translation1, 15));
-  writeCell(36, row, rightAligned(entry.translation2, 15));
-  writeCell(53, row, rightAligned(entry.remark, 20));
-  writeCell(75, row, rightAligned(entry.lesson, 5));
+  writeCell(2, row, ui::rightAligned(entry.latin, 15));
+  writeCell(19, row, ui::rightAligned(entry.translation1, 15));
+  writeCell(36, row, ui::rightAligned(entry.translation2, 15));
+  writeCell(53, row, ui::rightAligned(entry.remark, 20));
+  writeCell(75, row, ui::rightAligned(entry.lesson, 5));
 }
 
 // The prompt on row 25; blanks is 4 at a page break and 5 after the last

@@ -39,7 +39,7 @@ constexpr auto everyKeyCode = [] {
 void vocabularyMenu() {
   currentDictionary = standardDictionary;
   for (;;) {
-    const std::string current = joined({"aktuelles Wörterbuch: "_cp, currentDictionaryFile()});
+    const std::string current = ui::joined({"aktuelles Wörterbuch: "_cp, currentDictionaryFile()});
     const ui::MenuText currentLine[] = {{26, 3, current}};
     const ui::MenuPage page{.title = "Vokabeln-Auswahl",
                             .titleColumn = 33,

@@ -15,15 +15,9 @@ namespace vocabulary {
 
 namespace {
 
-std::string rightAligned(unsigned value, std::size_t width) {
-  std::string text = std::to_string(value);
-  if (text.size() < width) text.insert(0, width - text.size(), ' ');
-  return text;
-}
-
 void drawAttemptScreen(std::uint16_t count) {
   ui::writeQuizHead("Vokabeln abhören"_cp,
-                    joined({"Im Wörterbuch befinden sich "_cp, rightAligned(count, 5), " Einträge."_cp}));
+                    ui::joined({"Im Wörterbuch befinden sich "_cp, ui::rightAligned(count, 5), " Einträge."_cp}));
   ui::useYellowText();
   platform::gotoXY(1, 8);
   platform::writeLine("Bitte geben Sie nun die deutsche Entsprechung");

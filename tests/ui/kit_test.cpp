@@ -50,6 +50,27 @@ TEST(UpperGerman, UpperCasesLettersAndUmlautsOnly) {
   EXPECT_EQ(ui::upperGerman(""), "");
 }
 
+TEST(TextFormat, RightAlignedPadsInFrontAndKeepsLongerTextsWhole) {
+  struct Case {
+    std::string_view text;
+    std::size_t width;
+    std::string_view expected;
+  };
+  const Case cases[] = {
+      {"amo", 6, "   amo"}, {"amare", 5, "amare"}, {"amavisse", 5, "amavisse"}, {"", 3, "   "}, {"x", 0, "x"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ui::rightAligned(c.text, c.width), c.expected) << c.text << " in " << c.width;
+  EXPECT_EQ(ui::rightAligned(7, 2), " 7");
+  EXPECT_EQ(ui::rightAligned(-5, 4), "  -5");
+  EXPECT_EQ(ui::rightAligned(13107, 5), "13107");
+  EXPECT_EQ(ui::rightAligned(123456, 3), "123456");
+}
+
+TEST(TextFormat, JoinedKeepsEveryPartInOrder) {
+  EXPECT_EQ(ui::joined({"Das Wörterbuch ", "", "verba.vok", " fehlt."}), "Das Wörterbuch verba.vok fehlt.");
+  EXPECT_EQ(ui::joined({}), "");
+}
+
 class KitScreenTest : public testing_support::ProgramTest {};
 
 TEST_F(KitScreenTest, ReadKeyTranslatesEscAndExtendedKeys) {
