@@ -12,6 +12,7 @@
 #include "ui/kit.h"
 #include "ui/manual.h"
 #include "ui/menu_page.h"
+#include "ui/prompts.h"
 #include "vocabulary/vocabulary_menu.h"
 
 using namespace platform::literals;
@@ -71,7 +72,7 @@ bool confirmExit() {
   platform::write("N");
   ui::useWhiteText();
   platform::write("ein) ?");
-  return ui::upperAscii(ui::readKey()) == 'J';
+  return ui::askYesNo({.answers = ui::Answers::jIsYes, .flushFirst = false});
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 #include "conjugation/verb_record.h"
 #include "platform/console.h"
 #include "platform/files.h"
-#include "platform/keyboard.h"
 #include "ui/kit.h"
+#include "ui/prompts.h"
 #include "ui/search_key.h"
 #include "ui/store_dialog.h"
 
@@ -46,14 +46,6 @@ void chooseForOwnVerb(const std::string& infinitive) {
   ui::searchKey = practised;
 }
 
-// One key read directly, an extended key with its scan code, so that the
-// scan code cannot turn up as a typed character afterwards.
-ui::KeyCode readDirectKey() {
-  const std::uint8_t ch = platform::readKeyDirect();
-  if (ch == 0) platform::readKeyDirect();
-  return ch;
-}
-
 // The entry screen of the six forms, asked again until the pupil answers J.
 std::array<std::string, 6> enterOwnForms() {
   std::array<std::string, 6> forms;
@@ -75,8 +67,7 @@ std::array<std::string, 6> enterOwnForms() {
     platform::writeLine("Stimmt das alles so ? (J/N)");
     // A Return typed ahead (pressed twice after the last form) must not
     // answer the question and throw the forms away.
-    ui::flushKeyboard();
-    if (ui::upperAscii(readDirectKey()) == 'J') return forms;
+    if (ui::askYesNo()) return forms;
   }
 }
 

@@ -8,8 +8,8 @@
 #include "platform/files.h"
 #include "platform/printer.h"
 #include "platform/timing.h"
-#include "platform/video.h"
 #include "ui/kit.h"
+#include "ui/prompts.h"
 #include "vocabulary/answer_feedback.h"
 
 using namespace platform::literals;
@@ -162,25 +162,16 @@ void drawLookupHead(const std::string& searchText) {
   for (std::size_t i = 0; i < 5; ++i) ui::writeAt(fieldColumns[i], 5, columnHeadings[i]);
 }
 
-// The bottom line until a key other than D; D switches the printout.
-void bottomLine(std::string_view& printFlag, bool pageBreak) {
-  for (;;) {
-    ui::useWhiteText();
-    ui::useBlackBackground();
-    ui::writeAt(1, 25, " ");
-    ui::useGreenBackground();
-    platform::write("Fortsetzung mit Return...");
-    ui::useBlackBackground();
-    platform::write(pageBreak ? std::string(8, ' ') : std::string(9, ' '));
-    ui::useGreenBackground();
-    platform::write(pageBreak ? "Gefundene Formen am Ende drucken (mit D): "
-                              : "Gefundene Worte am Ende drucken (mit D): ");
-    platform::write(printFlag);
-    ui::useBlackBackground();
-    if (pageBreak) ui::flushKeyboard();
-    if (ui::upperAscii(ui::readKey()) != 'D') return;
-    printFlag = printFlag == "AUS" ? "EIN" : "AUS";
-  }
+// The bottom line until a key other than D; D switches the printout. At a
+// page break the keys typed ahead are thrown away.
+void bottomLine(bool& printAtEnd, bool pageBreak) {
+  ui::useWhiteText();
+  ui::pagePrompt({.gap = pageBreak ? "        " : "         ",
+                  .rightText = pageBreak ? "Gefundene Formen am Ende drucken (mit D): "
+                                         : "Gefundene Worte am Ende drucken (mit D): ",
+                  .printSwitch = &printAtEnd,
+                  .flushBeforeFirstKey = pageBreak,
+                  .flushBeforeLaterKeys = pageBreak});
 }
 
 void leaveLookup() {
@@ -230,8 +221,7 @@ void runStemFormQuiz() {
     ui::useGreenBackground();
     ui::writeAt(1, 10, "Weiter mit einer beliebigen Taste ...");
     ui::useBlackBackground();
-    ui::flushKeyboard();
-    platform::waitForKeyPress();
+    ui::waitForAnyKey();
     leaveQuiz();
     return;
   }
@@ -268,13 +258,13 @@ void showStemForms() {
   file.openRead(stemFormFileName);
   int rowCounter = 3;
   bool found = false;
-  std::string_view printFlag = "AUS";
+  bool printAtEnd = false;
   while (!file.eof()) {
     const StemFormEntry entry = readStemFormEntry(file);
     drawLookupHead(searchText);
     if (!stemFormMatches(entry, searchText)) continue;
     if (rowCounter >= 21) {
-      bottomLine(printFlag, true);
+      bottomLine(printAtEnd, true);
       ui::clearScreen();
       drawLookupHead(searchText);
       rowCounter = 3;
@@ -287,18 +277,17 @@ void showStemForms() {
       ui::writeAt(fieldColumns[i], rowCounter + 2, ui::rightAligned(entry[i], fieldWidth));
   }
   if (found) {
-    bottomLine(printFlag, false);
+    bottomLine(printAtEnd, false);
     ui::useBlackBackground();
   } else {
     ui::useYellowText();
     ui::useRedBackground();
     platform::gotoXY(1, 7);
     platform::writeLine(ui::joined({"Verb ", searchText, " wurde nicht gefunden"}));
-    ui::flushKeyboard();
-    platform::waitForKeyPress();
+    ui::waitForAnyKey();
   }
   file.close();
-  if (printFlag == "EIN") printStemForms(searchText);
+  if (printAtEnd) printStemForms(searchText);
   leaveLookup();
 }
 

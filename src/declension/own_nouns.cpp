@@ -8,6 +8,7 @@
 #include "platform/console.h"
 #include "platform/files.h"
 #include "ui/kit.h"
+#include "ui/prompts.h"
 #include "ui/search_key.h"
 #include "ui/store_dialog.h"
 
@@ -52,8 +53,7 @@ std::vector<std::string> enterOwnForms() {
     platform::write("Stimmt das alles so ? (J/N)");
     // A Return typed ahead (pressed twice after the last form) must not
     // answer the question and throw the forms away.
-    ui::flushKeyboard();
-    if (ui::upperAscii(ui::readKey()) == 'J') return forms;
+    if (ui::askYesNo()) return forms;
   }
 }
 

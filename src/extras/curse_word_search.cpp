@@ -7,8 +7,8 @@
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/printer.h"
-#include "platform/video.h"
 #include "ui/kit.h"
+#include "ui/prompts.h"
 
 using namespace platform::literals;
 
@@ -40,7 +40,7 @@ struct CurseWordSearchState {
   CurseWordSearch kind = CurseWordSearch::latin;
   std::string searchText;
   std::string upperSearch;
-  bool printFoundToggle = false;  // the switch shown as "AUS" or "EIN"
+  bool printAtEnd = false;
   bool found = false;
   int wordsOnPage = 0;
 };
@@ -77,30 +77,12 @@ void writeHeader(const CurseWordSearchState& search) {
   writeColumn(columns[2], 5, "Übersetzung 2"_cp);
 }
 
-void writePagePrompt(const CurseWordSearchState& search) {
-  platform::gotoXY(1, 25);
-  ui::useBlackBackground();
-  platform::write(" ");
-  ui::useWhiteText();
-  ui::useGreenBackground();
-  platform::write("Fortsetzung mit Return...");
-  ui::useBlackBackground();
-  platform::write(std::string(9, ' '));
-  ui::useGreenBackground();
-  platform::write("Gefundene Worte am Ende drucken (mit D): ");
-  platform::write(search.printFoundToggle ? "EIN" : "AUS");
-  ui::useBlackBackground();
-}
-
 // The page prompt until a key other than D; each D flips the switch.
 void pagePrompt(CurseWordSearchState& search, bool flushFirst) {
-  for (;;) {
-    writePagePrompt(search);
-    if (flushFirst) ui::flushKeyboard();
-    flushFirst = true;
-    if (ui::upperAscii(ui::readKey()) != 'D') return;
-    search.printFoundToggle = !search.printFoundToggle;
-  }
+  ui::pagePrompt({.gap = "         ",
+                  .rightText = "Gefundene Worte am Ende drucken (mit D): ",
+                  .printSwitch = &search.printAtEnd,
+                  .flushBeforeFirstKey = flushFirst});
 }
 
 void listWord(CurseWordSearchState& search, const CurseWordRecord& record) {
@@ -169,12 +151,11 @@ void searchCurseWords(CurseWordSearch kind) {
     ui::useYellowText();
     ui::useRedBackground();
     platform::writeLine(std::string(textsOf(kind).notFound) + search.searchText + " wurde nicht gefunden");
-    ui::flushKeyboard();
-    platform::waitForKeyPress();
+    ui::waitForAnyKey();
   }
   ui::flushKeyboard();
   file.close();
-  if (search.printFoundToggle) printFoundWords(search);
+  if (search.printAtEnd) printFoundWords(search);
   ui::useBlackBackground();
   ui::useBlackText();
   ui::flushKeyboard();

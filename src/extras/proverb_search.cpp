@@ -6,8 +6,8 @@
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/printer.h"
-#include "platform/video.h"
 #include "ui/kit.h"
+#include "ui/prompts.h"
 
 using namespace platform::literals;
 
@@ -16,6 +16,7 @@ namespace extras {
 namespace {
 
 constexpr int fieldWidth = 70;
+constexpr char blanks39[] = "                                       ";
 
 struct ProverbSearchTexts {
   std::string_view title;
@@ -67,18 +68,6 @@ void showProverb(ProverbSearch kind, std::string_view searchText, const ProverbR
   writeField("Übers. 2 :"_cp, record.secondTranslation);
   writeField("Autor    :", record.author);
   writeField("Quelle   :", record.source);
-
-  platform::gotoXY(1, 25);
-  ui::useBlackBackground();
-  platform::write(" ");
-  ui::useWhiteText();
-  ui::useGreenBackground();
-  platform::write("Fortsetzung mit Return...");
-  ui::useBlackBackground();
-  platform::write(std::string(39, ' '));
-  ui::useGreenBackground();
-  platform::write("Drucken mit D");
-  ui::useBlackBackground();
 }
 
 // One record on the printer; the lines after the first refused one are
@@ -133,16 +122,15 @@ void searchProverbs(ProverbSearch kind) {
     if (!proverbMatches(record, kind, upperSearch)) continue;
     shown = true;
     showProverb(kind, searchText, record);
-    for (;;) {
-      ui::flushKeyboard();
-      const ui::KeyCode key = ui::upperAscii(ui::readKey());
-      if (key == 'D') {
-        lastPrintoutComplete = printProverb(record);
-        printed = true;
-      } else if (key != '0') {
-        break;
-      }
-    }
+    // D prints the proverb at once; 0 is read over.
+    ui::pagePrompt({.gap = std::string_view(blanks39),
+                    .rightText = "Drucken mit D",
+                    .printNow =
+                        [&] {
+                          lastPrintoutComplete = printProverb(record);
+                          printed = true;
+                        },
+                    .ignoredKeys = "0"});
     ui::clearScreen();
   } while (!file.eof());
 
@@ -152,8 +140,7 @@ void searchProverbs(ProverbSearch kind) {
   }
   if (!shown) {
     writeNotFound(kind, searchText);
-    ui::flushKeyboard();
-    platform::waitForKeyPress();
+    ui::waitForAnyKey();
   }
   file.close();
   ui::useBlackBackground();

@@ -5,8 +5,8 @@
 
 #include "extras/roman_numerals.h"
 #include "platform/console.h"
-#include "platform/keyboard.h"
 #include "ui/kit.h"
+#include "ui/prompts.h"
 
 using namespace platform::literals;
 
@@ -20,11 +20,10 @@ constexpr int maxDecimal = 3999;
 // "Nochmal (J/N) ?" has been written: reads one key directly, without the
 // translation of extended keys. True when the pupil wants another pass.
 bool anotherPass() {
-  ui::flushKeyboard();
-  const ui::KeyCode key = ui::upperAscii(platform::readKeyDirect());
+  const bool again = ui::askYesNo({.answers = ui::Answers::nIsNo});
   ui::useBlackBackground();
   ui::useBlackText();
-  return key != 'N';
+  return again;
 }
 
 // A fresh screen for one pass, with the title on row 1.

@@ -1,12 +1,13 @@
 #include "sysinfo/system_info.h"
 
+#include <functional>
 #include <string>
 
 #include "platform/console.h"
 #include "platform/system_facts.h"
 #include "platform/timing.h"
-#include "ui/help_viewer.h"
 #include "ui/kit.h"
+#include "ui/prompts.h"
 
 using namespace platform::literals;
 
@@ -49,20 +50,16 @@ void writeNamedRow(int row, std::string_view label, std::string_view name) {
   if (!name.empty()) platform::writeLine(rightAligned(name, 17) + "  ");
 }
 
-void writePrompt(int row) {
-  platform::gotoXY(24, row);
-  ui::useBlueBackground();
-  ui::useBlinkingYellowText();
-  platform::write(prompt);
-  ui::useWhiteText();
-  ui::useBlackBackground();
-}
-
-ui::KeyCode readScreenKey() {
-  ui::flushKeyboard();
-  const ui::KeyCode key = ui::upperAscii(ui::readKey());
-  ui::flushKeyboard();
-  return key;
+// Draws a screen with its prompt at a row and waits for a key; F1 shows the
+// help and draws the screen anew.
+void showScreen(int promptRow, std::string_view helpTopic, const std::function<void()>& draw) {
+  ui::pagePrompt({.column = 24,
+                  .row = promptRow,
+                  .look = ui::PromptLook::menuPrompt,
+                  .continueText = prompt,
+                  .helpTopic = helpTopic,
+                  .drawPage = draw,
+                  .flushAfterKey = true});
 }
 
 std::string hexPort(int port) {
@@ -115,7 +112,6 @@ void drawFirstScreen() {
       platform::writeLine(rightAligned(hexPort(sound.ioPorts[i]), 17) + "  ");
     }
   }
-  writePrompt(25);
 }
 
 void drawSecondScreen(const platform::DriveSpace& driveC) {
@@ -134,7 +130,6 @@ void drawSecondScreen(const platform::DriveSpace& driveC) {
     writeRow(8, "         davon verfügbar    :"_cp,
              " " + rightAligned(driveC.freeBytes / 1048576, 9) + " MBytes         ");
   }
-  writePrompt(10);
 }
 
 }  // namespace
@@ -187,21 +182,12 @@ void systemInfoScreens() {
   // Drive C is asked once a visit; the help does not ask it again.
   platform::DriveSpace driveC;
   bool firstDrawing = true;
-  for (;;) {
+  showScreen(25, "sysinfo.hlp", [&] {
     drawFirstScreen();
     if (firstDrawing) driveC = platform::driveC();
     firstDrawing = false;
-    if (readScreenKey() != ui::keyF1) break;
-    ui::showHelp("sysinfo.hlp");
-  }
-  for (;;) {
-    drawSecondScreen(driveC);
-    const ui::KeyCode key = readScreenKey();
-    ui::useWhiteText();
-    ui::useBlackBackground();
-    if (key != ui::keyF1) break;
-    ui::showHelp("sysinfo2.hlp");
-  }
+  });
+  showScreen(10, "sysinfo2.hlp", [&] { drawSecondScreen(driveC); });
   ui::flushKeyboard();
 }
 

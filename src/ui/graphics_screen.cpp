@@ -2,6 +2,7 @@
 
 #include "platform/video.h"
 #include "ui/kit.h"
+#include "ui/prompts.h"
 
 namespace ui {
 
@@ -15,8 +16,7 @@ platform::TextSettings beginGraphicsScreen() {
 void endGraphicsScreen(const platform::TextSettings& saved) {
   platform::setTextSettings(saved);
   platform::screenOn();
-  flushKeyboard();
-  platform::waitForKeyPress();
+  waitForAnyKey();
   platform::closeGraph();
   flushKeyboard();
 }

@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/printer.h"
 #include "ui/kit.h"
+#include "ui/prompts.h"
 
 using namespace platform::literals;
 
@@ -22,7 +23,7 @@ struct HelpViewer {
   std::string_view topic;
   std::string line;
   int pageCount = 0;
-  std::string_view printChoice = "AUS";
+  bool printAtEnd = false;
   bool printerReady = true;
 };
 
@@ -37,18 +38,14 @@ bool findTopic(platform::TextFile& file, std::string_view topic, std::string& li
   return false;
 }
 
+// The bottom line in the colours the caller set; D switches the printout.
 void pagePrompt(HelpViewer& viewer) {
-  for (;;) {
-    platform::gotoXY(1, 25);
-    platform::write(" Weiter mit Return...                Am Ende der Helpline drucken (mit D): "_cp);
-    platform::write(viewer.printChoice);
-    platform::write(" ");
-    flushKeyboard();
-    const KeyCode key = upperAscii(readKey());
-    flushKeyboard();
-    if (key != 'D') return;
-    viewer.printChoice = viewer.printChoice == "EIN" ? "AUS" : "EIN";
-  }
+  ui::pagePrompt({.look = PromptLook::currentColours,
+                  .lead = {},
+                  .continueText = " Weiter mit Return...                Am Ende der Helpline drucken (mit D): "_cp,
+                  .trail = " ",
+                  .printSwitch = &viewer.printAtEnd,
+                  .flushAfterKey = true});
 }
 
 void printSection(HelpViewer& viewer) {
@@ -109,7 +106,7 @@ void showHelp(std::string_view topic) {
   pagePrompt(viewer);
   useBlackText();
   useBlackBackground();
-  if (viewer.printChoice == "EIN") printSection(viewer);
+  if (viewer.printAtEnd) printSection(viewer);
   flushKeyboard();
 }
 

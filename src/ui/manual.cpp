@@ -7,6 +7,7 @@
 #include "platform/printer.h"
 #include "ui/kit.h"
 #include "ui/menu_page.h"
+#include "ui/prompts.h"
 
 using namespace platform::literals;
 
@@ -17,6 +18,7 @@ namespace {
 constexpr std::string_view manualFile = "latein.doc";
 constexpr int linesPerPage = 23;
 constexpr std::size_t lineWidth = 80;
+constexpr KeyCode manualAbortKey = 'E';
 
 constexpr MenuItem manualItems[] = {
     {'1', 3, " Anleitung ausdrucken  "},
@@ -33,21 +35,10 @@ std::string nextLine(platform::TextFile& file) {
 
 // The prompt under a page; returns the key, upper-cased.
 KeyCode pagePrompt() {
-  platform::gotoXY(1, 25);
-  useBlackBackground();
-  platform::write(" ");
-  useWhiteText();
-  useGreenBackground();
-  platform::write(" Fortsetzung mit Return... ");
-  useBlackBackground();
-  platform::write(std::string(36, ' '));
-  useYellowText();
-  useRedBackground();
-  platform::write(" Abbruch mit e ");
-  useBlackBackground();
-  useWhiteText();
-  flushKeyboard();
-  return upperAscii(readKey());
+  return ui::pagePrompt({.continueText = " Fortsetzung mit Return... ",
+                         .gap = "                                    ",
+                         .rightText = " Abbruch mit e ",
+                         .abortKey = manualAbortKey});
 }
 
 }  // namespace
@@ -58,7 +49,7 @@ void showManual() {
   clearScreen();
   platform::TextFile file;
   if (!file.tryOpenRead(manualFile)) return;
-  while (!file.eof() && stopKey != 'E') {
+  while (!file.eof() && stopKey != manualAbortKey) {
     useWhiteText();
     useBlackBackground();
     const std::string line = nextLine(file);

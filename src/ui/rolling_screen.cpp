@@ -5,6 +5,7 @@
 #include "platform/timing.h"
 #include "platform/video.h"
 #include "ui/kit.h"
+#include "ui/prompts.h"
 
 using namespace platform::literals;
 
@@ -95,8 +96,7 @@ void showRollingScreen(std::span<const GraphicsText> texts, platform::ScreenCont
   for (const GraphicsText& text : texts) drawGraphicsText(text);
   platform::screenOn();
   roll(0, rollInLastStep);
-  flushKeyboard();
-  platform::waitForKeyPress();
+  waitForAnyKey();
   flushKeyboard();
   roll(rollInLastStep, rollOutLastStep);
   platform::clearDevice();

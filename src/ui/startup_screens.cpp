@@ -8,6 +8,7 @@
 #include "platform/title_picture.h"
 #include "platform/video.h"
 #include "ui/kit.h"
+#include "ui/prompts.h"
 #include "ui/rolling_screen.h"
 
 using namespace platform::literals;
@@ -42,8 +43,7 @@ void showTitlePicture() {
   platform::screenOff();
   platform::drawTitlePicture("titel.vga");
   platform::screenOn();
-  flushKeyboard();
-  platform::waitForKeyPress();
+  waitForAnyKey();
   flushKeyboard();
   platform::closeGraph();
 }

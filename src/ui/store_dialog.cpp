@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/console.h"
-#include "platform/keyboard.h"
 #include "ui/kit.h"
+#include "ui/prompts.h"
 
 using namespace platform::literals;
 
@@ -42,14 +42,9 @@ bool askTryAgain(const StoreMessage& message, std::string_view unsaved) {
   useGreenBackground();
   platform::write("Noch einmal versuchen (J) oder aufgeben (N)?");
   useBlackBackground();
-  for (;;) {
-    flushKeyboard();
-    const KeyCode answer = upperAscii(readKey());
-    if (answer == 'J' || answer == 'N') {
-      clearScreen();
-      return answer == 'J';
-    }
-  }
+  const bool again = askYesNo({.answers = Answers::onlyJOrN});
+  clearScreen();
+  return again;
 }
 
 Stored store(const StoreRequest& request, const Attempt& attempt) {

@@ -3,9 +3,8 @@
 #include <algorithm>
 
 #include "platform/console.h"
-#include "platform/keyboard.h"
-#include "platform/video.h"
 #include "ui/kit.h"
+#include "ui/prompts.h"
 
 using namespace platform::literals;
 
@@ -72,8 +71,7 @@ void reportDictionaryProblem(std::string_view firstLine, std::string_view second
   ui::useGreenBackground();
   ui::writeAt(1, 6, "Weiter mit einer beliebigen Taste ...");
   ui::useBlackBackground();
-  ui::flushKeyboard();
-  platform::waitForKeyPress();
+  ui::waitForAnyKey();
   ui::flushKeyboard();
   ui::clearScreen();
 }

@@ -10,6 +10,7 @@
 #include "platform/video.h"
 #include "ui/kit.h"
 #include "ui/menu_page.h"
+#include "ui/prompts.h"
 #include "vocabulary/dictionary.h"
 
 using namespace platform::literals;
@@ -98,8 +99,7 @@ void showDictionaryMissing() {
   }
   platform::setTextSettings(saved);
   platform::screenOn();
-  ui::flushKeyboard();
-  platform::waitForKeyPress();
+  ui::waitForAnyKey();
   platform::closeGraph();
   ui::flushKeyboard();
   currentDictionary = standardDictionary;

@@ -6,9 +6,9 @@
 
 #include "platform/console.h"
 #include "platform/files.h"
-#include "platform/keyboard.h"
 #include "platform/timing.h"
 #include "ui/kit.h"
+#include "ui/prompts.h"
 #include "ui/store_dialog.h"
 #include "vocabulary/dictionary.h"
 
@@ -31,13 +31,6 @@ constexpr std::array<std::string_view, 5> fieldLabels = {
 static_assert(std::ranges::all_of(fieldLabels, [](std::string_view l) { return l.size() == 30; }));
 
 int fieldRow(std::size_t field) { return 7 + 2 * static_cast<int>(field); }
-
-// One key read directly, an extended key with its scan code.
-ui::KeyCode readDirectKey() {
-  const std::uint8_t ch = platform::readKeyDirect();
-  if (ch == 0) platform::readKeyDirect();
-  return ch;
-}
 
 void clearQuestionRow() {
   platform::gotoXY(questionColumn, questionRow);
@@ -86,7 +79,7 @@ std::vector<std::string> enterEntry() {
     ui::useRedBackground();
     platform::gotoXY(questionColumn, questionRow);
     platform::writeLine("Ist dies alles so richtig? (J/N)");
-    if (ui::upperAscii(readDirectKey()) == 'J') return fields;
+    if (ui::askYesNo({.flushFirst = false})) return fields;
   }
 }
 
@@ -189,7 +182,7 @@ void newDictionaryScreen() {
     // Creating never empties a dictionary without the pupil's consent.
     platform::gotoXY(1, 8);
     platform::writeLine(ui::joined({"Das Wörterbuch "_cp, file, " gibt es schon. Überschreiben? (J/N)"_cp}));
-    create = ui::upperAscii(readDirectKey()) == 'J';
+    create = ui::askYesNo({.flushFirst = false});
   }
   if (create) createDictionary(name);
   ui::useBlackBackground();

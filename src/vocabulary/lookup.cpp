@@ -5,8 +5,8 @@
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/printer.h"
-#include "platform/video.h"
 #include "ui/kit.h"
+#include "ui/prompts.h"
 
 using namespace platform::literals;
 
@@ -58,7 +58,7 @@ struct Search {
   ModeTexts texts;
   std::string text;
   std::string upperText;
-  std::string_view printToggle = "AUS";
+  bool printAtEnd = false;
 };
 
 void drawHeader(const Search& search) {
@@ -90,25 +90,16 @@ void showEntry(const VocabEntry& entry, int row) {
   writeCell(75, row, ui::rightAligned(entry.lesson, 5));
 }
 
-// The prompt on row 25; blanks is 4 at a page break and 5 after the last
-// entry. D switches the printout and shows the prompt again.
-void printPrompt(Search& search, int blanks, bool discardTypedAhead) {
-  for (;;) {
-    ui::useWhiteText();
-    ui::useBlackBackground();
-    ui::writeAt(1, 25, "  ");
-    ui::useGreenBackground();
-    platform::write("Fortsetzung mit Return...");
-    ui::useBlackBackground();
-    platform::write(std::string(static_cast<std::size_t>(blanks), ' '));
-    ui::useGreenBackground();
-    platform::write("Gefundene Vokabeln am Ende drucken (mit D): ");
-    platform::write(search.printToggle);
-    ui::useBlackBackground();
-    if (discardTypedAhead) ui::flushKeyboard();
-    if (ui::upperAscii(ui::readKey()) != 'D') return;
-    search.printToggle = search.printToggle == "AUS" ? "EIN" : "AUS";
-  }
+// The prompt on row 25, with one blank less before the printout switch at
+// a page break, where the keys typed ahead are thrown away.
+void printPrompt(Search& search, bool pageBreak) {
+  ui::useWhiteText();
+  ui::pagePrompt({.lead = "  ",
+                  .gap = pageBreak ? "    " : "     ",
+                  .rightText = "Gefundene Vokabeln am Ende drucken (mit D): ",
+                  .printSwitch = &search.printAtEnd,
+                  .flushBeforeFirstKey = pageBreak,
+                  .flushBeforeLaterKeys = pageBreak});
 }
 
 // Every found entry as five lines and an empty one, then a form feed; the
@@ -155,7 +146,7 @@ void lookupDictionary(LookupMode mode) {
     const VocabEntry entry = readEntry(dictionary);
     if (!matchesUpper(mode, entry, search.upperText)) continue;
     if (onPage == entriesPerPage) {
-      printPrompt(search, 4, true);
+      printPrompt(search, true);
       ui::clearScreen();
       drawHeader(search);
       onPage = 0;
@@ -166,17 +157,16 @@ void lookupDictionary(LookupMode mode) {
   } while (!dictionary.eof());
 
   if (found) {
-    printPrompt(search, 5, false);
+    printPrompt(search, false);
   } else {
     ui::useYellowText();
     ui::useRedBackground();
     platform::gotoXY(1, 7);
     platform::writeLine(std::string(search.texts.notFound) + search.text + " wurde nicht gefunden");
-    ui::flushKeyboard();
-    platform::waitForKeyPress();
+    ui::waitForAnyKey();
   }
   dictionary.close();
-  if (search.printToggle == "EIN") printFound(search);
+  if (search.printAtEnd) printFound(search);
   ui::useBlackBackground();
   ui::flushKeyboard();
 }
