@@ -1,7 +1,6 @@
 // latein-script: runs the whole program headless in the current folder on a
 // script read from standard input and prints the screen where the script asks
-// for it and at the end; a graphics screen as a terminal without pixel
-// graphics draws it in text.
+// for it and at the end.
 #include <unistd.h>
 
 #include <iostream>
@@ -9,7 +8,6 @@
 #include <string>
 
 #include "app/main_menu.h"
-#include "internal/graphics_as_text.h"
 #include "platform/frontends/headless/headless_frontend.h"
 #include "platform/printer.h"
 #include "platform/program.h"
@@ -24,9 +22,7 @@ int main() {
     return 2;
   }
   frontend.onScreenRequest = [](const platform::Machine& state, bool withAttributes) {
-    const platform::TextCells shown =
-        state.mode == platform::VideoMode::graphics ? platform::graphicsAsTextCells(state) : state.cells;
-    std::cout << platform::headless::screenText(shown, withAttributes) << "\n";
+    std::cout << platform::headless::screenText(state.cells, withAttributes) << "\n";
   };
   platform::setPrinterTarget(platform::PrinterTarget::file);
   platform::installFrontend(std::move(owned));
