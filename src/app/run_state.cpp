@@ -9,7 +9,6 @@
 #include "stats/practice_stats.h"
 #include "ui/kit.h"
 #include "ui/search_key.h"
-#include "vocabulary/answer_feedback.h"
 #include "vocabulary/dictionary.h"
 
 namespace app {
@@ -28,8 +27,6 @@ void resetRunState() {
   stats::chartLegend.clear();
   formtables::tableHeading.clear();
   vocabulary::currentDictionary = std::string(vocabulary::standardDictionary);
-  vocabulary::attemptCount = 0;
-  vocabulary::quizEntry = vocabulary::VocabEntry{};
 }
 
 }  // namespace app

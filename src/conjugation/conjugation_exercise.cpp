@@ -45,13 +45,10 @@ void writeHead() {
 void askPerson(int person) {
   const int row = firstPersonRow + 2 * person;
   const std::string& stored = verbRecord.forms[static_cast<std::size_t>(person)];
-  auto& stats = stats::practiceStats;
   int wrongAttempts = 0;
   bool finished = false;
   while (!finished) {
     platform::gotoXY(1, row);
-    stats.conjPersonSlot = static_cast<std::int16_t>(person);
-    stats.conjIsPlural = person >= 3 ? 1 : 0;
     ui::useWhiteText();
     ui::useGreenBackground();
     platform::write(personLabels[static_cast<std::size_t>(person)]);
@@ -62,9 +59,9 @@ void askPerson(int person) {
     const std::string answer = platform::readLine();
     if (answerMatches(answer, stored)) {
       finished = true;
-      ++stats.conjRight;
+      stats::recordConjugationRight();
     } else {
-      stats::recordConjugationError();
+      stats::recordConjugationError(person, person >= 3);
       ++wrongAttempts;
     }
     if (wrongAttempts == attemptsPerForm) {

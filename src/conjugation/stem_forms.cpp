@@ -8,9 +8,10 @@
 #include "platform/files.h"
 #include "platform/printer.h"
 #include "platform/timing.h"
+#include "stats/practice_stats.h"
+#include "ui/drill.h"
 #include "ui/kit.h"
 #include "ui/prompts.h"
-#include "vocabulary/answer_feedback.h"
 
 using namespace platform::literals;
 
@@ -43,8 +44,6 @@ constexpr StemToAsk stemsToAsk[] = {
 bool hasStemToAsk(const StemFormEntry& entry) {
   return std::ranges::any_of(stemsToAsk, [&entry](const StemToAsk& stem) { return entry[stem.line] != "-"; });
 }
-
-bool isDada(const std::string& answer) { return ui::upperGerman(answer) == "DADA"; }
 
 // The number of entries, and whether one of them has a stem to ask at all:
 // a file without one would make the quiz draw verbs for ever.
@@ -87,9 +86,7 @@ void clearRestInBlack() {
 // Asks one stem until it is right, failed three times or answered dada;
 // returns whether the answer was dada.
 bool askStem(const StemToAsk& stem, const std::string& expected) {
-  bool dada = false;
-  bool right = false;
-  while (!right && vocabulary::attemptCount < 3) {
+  const auto ask = [&] {
     for (int row = stem.row + 1; row <= stem.row + 6; ++row) {
       platform::gotoXY(1, row);
       clearRestInBlack();
@@ -101,25 +98,26 @@ bool askStem(const StemToAsk& stem, const std::string& expected) {
     clearRestInBlack();
     ui::useYellowText();
     ui::useRedBackground();
-    const std::string answer = platform::readLine();
-    if (isDada(answer)) {
-      dada = true;
-      vocabulary::attemptCount = 3;
-    } else if (ui::upperGerman(answer) == ui::upperGerman(expected)) {
-      right = true;
-      vocabulary::showRightFeedback();
-    } else {
-      vocabulary::showWrongFeedbackText(expected);
-    }
-    if (vocabulary::attemptCount == 3) {
-      platform::gotoXY(16, stem.row);
-      clearRestInBlack();
-      ui::useYellowText();
-      ui::useGreenBackground();
-      platform::writeLine(expected);
-    }
-  }
-  return dada;
+    return platform::readLine();
+  };
+  const auto showAnswer = [&] {
+    platform::gotoXY(16, stem.row);
+    clearRestInBlack();
+    ui::useYellowText();
+    ui::useGreenBackground();
+    platform::writeLine(expected);
+  };
+  ui::Attempts attempts;
+  return ui::askDrillItem(
+             {.ask = ask,
+              .isRight =
+                  [&](const std::string& answer) { return ui::upperGerman(answer) == ui::upperGerman(expected); },
+              .writeCorrect = [&] { ui::writeCorrectAnswer(expected); },
+              .showAnswer = showAnswer,
+              .answerOnDada = true,
+              .recordRight = stats::recordVocabularyRight,
+              .recordWrong = stats::recordVocabularyError},
+             attempts) == ui::ItemEnd::dada;
 }
 
 // Asks the stems of one verb; returns whether the pupil typed dada.
@@ -132,7 +130,6 @@ bool askVerb(const StemFormEntry& entry) {
   bool dada = false;
   for (const StemToAsk& stem : stemsToAsk) {
     if (entry[stem.line] == "-") continue;
-    vocabulary::attemptCount = 0;
     if (!dada) dada = askStem(stem, entry[stem.line]);
     ui::flushKeyboard();
   }
@@ -143,7 +140,6 @@ void leaveQuiz() {
   ui::useWhiteText();
   ui::useBlackBackground();
   ui::clearScreen();
-  vocabulary::attemptCount = 0;
   ui::flushKeyboard();
 }
 
@@ -226,7 +222,6 @@ void runStemFormQuiz() {
     return;
   }
   for (;;) {
-    vocabulary::attemptCount = 0;
     platform::TextFile file;
     StemFormEntry entry;
     platform::randomize();

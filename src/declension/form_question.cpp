@@ -13,7 +13,6 @@ bool answerIsRight(std::string_view answer, std::string_view storedForm) {
 }
 
 void askForm(const FormQuestion& question) {
-  auto& stats = stats::practiceStats;
   int wrongAttempts = 0;
   bool finished = false;
   while (!finished) {
@@ -28,13 +27,11 @@ void askForm(const FormQuestion& question) {
     ui::useRedBackground();
     if (question.flushBeforeAnswer) ui::flushKeyboard();
     const std::string answer = platform::readLine();
-    stats.declFormSlot = static_cast<std::int16_t>(question.formSlot);
-    stats.declIsPlural = question.plural ? 1 : 0;
     if (answerIsRight(answer, question.storedForm)) {
       finished = true;
-      stats.declRight = static_cast<std::int16_t>(static_cast<std::uint16_t>(stats.declRight) + 1u);
+      stats::recordDeclensionRight();
     } else {
-      stats::recordDeclensionError();
+      stats::recordDeclensionError(question.formSlot, question.plural);
       ++wrongAttempts;
     }
     if (wrongAttempts == attemptsPerForm) {

@@ -17,8 +17,8 @@ struct FormQuestion {
   int row;
   std::string_view label;  // 22 characters; the answer starts at column 24
   std::string_view storedForm;
-  int formSlot;                    // declFormSlot: 0 to 9
-  bool plural;                     // declIsPlural
+  int formSlot;                    // 0 to 9, the statistics' slot of the form
+  bool plural;                     // counted as a plural form
   bool flushBeforeAnswer = false;  // the pronoun exercise discards typed-ahead keys first
 };
 

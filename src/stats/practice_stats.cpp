@@ -21,9 +21,8 @@ void errorTone() {
   platform::noSound();
 }
 
-std::size_t slot(std::int16_t value, std::size_t size) {
-  // Indicators are set by the exercises; an out-of-range one must not write
-  // outside the counters.
+std::size_t slot(int value, std::size_t size) {
+  // An out-of-range slot must not write outside the counters.
   return value >= 0 && static_cast<std::size_t>(value) < size ? static_cast<std::size_t>(value) : size - 1;
 }
 
@@ -31,21 +30,26 @@ std::size_t slot(std::int16_t value, std::size_t size) {
 
 void resetPracticeStats() { practiceStats = PracticeStats{}; }
 
-void recordDeclensionError() {
+void recordVocabularyRight() { addOne(practiceStats.vocabRight); }
+void recordDeclensionRight() { addOne(practiceStats.declRight); }
+void recordConjugationRight() { addOne(practiceStats.conjRight); }
+void recordVocabularyError() { addOne(practiceStats.vocabWrong); }
+
+void recordDeclensionError(int formSlot, bool plural) {
   errorTone();
   auto& s = practiceStats;
-  addOne(s.declIsPlural == 1 ? s.declWrongPlural : s.declWrongSingular);
-  addOne(s.declWrongByForm[slot(s.declFormSlot, s.declWrongByForm.size())]);
+  addOne(plural ? s.declWrongPlural : s.declWrongSingular);
+  addOne(s.declWrongByForm[slot(formSlot, s.declWrongByForm.size())]);
   addOne(s.declWrong);
   ui::flushKeyboard();
 }
 
-void recordConjugationError() {
+void recordConjugationError(int personSlot, bool plural) {
   errorTone();
   auto& s = practiceStats;
   addOne(s.conjWrong);
-  addOne(s.conjIsPlural == 1 ? s.conjWrongPlural : s.conjWrongSingular);
-  addOne(s.conjWrongByPerson[slot(s.conjPersonSlot, s.conjWrongByPerson.size())]);
+  addOne(plural ? s.conjWrongPlural : s.conjWrongSingular);
+  addOne(s.conjWrongByPerson[slot(personSlot, s.conjWrongByPerson.size())]);
   ui::flushKeyboard();
 }
 

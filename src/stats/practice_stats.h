@@ -21,24 +21,24 @@ struct PracticeStats {
   std::int16_t conjWrongSingular = 0;
   std::int16_t conjWrongPlural = 0;
   std::array<std::int16_t, 6> conjWrongByPerson{};
-
-  // What the answer being judged is; set by the exercises before judging.
-  std::int16_t declFormSlot = 0;    // 0 to 9
-  std::int16_t declIsPlural = 0;    // 0 or 1
-  std::int16_t conjPersonSlot = 0;  // 0 to 5
-  std::int16_t conjIsPlural = 0;    // 0 or 1
 };
 
 extern PracticeStats practiceStats;
 
-// Zeroes every counter and indicator; once, at start-up.
+// Zeroes every counter; once, at start-up.
 void resetPracticeStats();
 
-// A wrong declension attempt: the error tone, then the counters by number
-// and by form of the current indicators.
-void recordDeclensionError();
-// A wrong conjugation attempt, likewise by number and by person.
-void recordConjugationError();
+// A right answer of each kind.
+void recordVocabularyRight();
+void recordDeclensionRight();
+void recordConjugationRight();
+// A wrong attempt at a vocabulary or stem-form drill.
+void recordVocabularyError();
+// A wrong declension attempt at a form slot (0 to 9): the error tone, then
+// the counters by number and by form.
+void recordDeclensionError(int formSlot, bool plural);
+// A wrong conjugation attempt at a person (0 to 5), likewise.
+void recordConjugationError(int personSlot, bool plural);
 
 // Whether a group has been practised: its right or its wrong counter is not 0.
 bool vocabularyPractised();

@@ -5,8 +5,9 @@
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/timing.h"
+#include "stats/practice_stats.h"
+#include "ui/drill.h"
 #include "ui/kit.h"
-#include "vocabulary/answer_feedback.h"
 #include "vocabulary/dictionary.h"
 
 using namespace platform::literals;
@@ -15,7 +16,7 @@ namespace vocabulary {
 
 namespace {
 
-void drawAttemptScreen(std::uint16_t count) {
+void drawAttemptScreen(std::uint16_t count, const VocabEntry& quizEntry) {
   ui::writeQuizHead("Vokabeln abhören"_cp,
                     ui::joined({"Im Wörterbuch befinden sich "_cp, ui::rightAligned(count, 5), " Einträge."_cp}));
   ui::useYellowText();
@@ -30,9 +31,18 @@ void drawAttemptScreen(std::uint16_t count) {
   ui::useRedBackground();
 }
 
-bool isRight(const std::string& upperAnswer) {
-  return upperAnswer == ui::upperGerman(quizEntry.translation1) ||
-         upperAnswer == ui::upperGerman(quizEntry.translation2);
+bool isRight(const VocabEntry& entry, const std::string& answer) {
+  const std::string upperAnswer = ui::upperGerman(answer);
+  return upperAnswer == ui::upperGerman(entry.translation1) || upperAnswer == ui::upperGerman(entry.translation2);
+}
+
+// The translations as the feedback of the last wrong attempt gives them.
+void writeTranslations(const VocabEntry& entry) {
+  ui::writeCorrectAnswer(entry.translation1);
+  if (entry.translation2 != "-") {
+    platform::write(" oder ");
+    ui::writeCorrectAnswer(entry.translation2);
+  }
 }
 
 void leaveQuiz() {
@@ -51,7 +61,6 @@ void runVocabularyQuiz() {
     return;
   }
   for (;;) {
-    attemptCount = 0;
     platform::TextFile dictionary;
     // A dictionary deleted or locked while the program runs ends the quiz in
     // order.
@@ -60,23 +69,24 @@ void runVocabularyQuiz() {
       return;
     }
     platform::randomize();
-    quizEntry = readEntryAt(dictionary, platform::random(count.entries) + 1);
-    for (;;) {
-      drawAttemptScreen(count.entries);
-      const std::string answer = ui::upperGerman(platform::readLine());
-      if (answer == "DADA") {
-        dictionary.close();
-        leaveQuiz();
-        return;
-      }
-      if (isRight(answer)) {
-        showRightFeedback();
-        break;
-      }
-      showWrongFeedback();
-      if (attemptCount >= 3) break;
-    }
+    const VocabEntry entry = readEntryAt(dictionary, platform::random(count.entries) + 1);
+    ui::Attempts attempts;
+    const ui::ItemEnd end =
+        ui::askDrillItem({.ask =
+                              [&] {
+                                drawAttemptScreen(count.entries, entry);
+                                return platform::readLine();
+                              },
+                          .isRight = [&](const std::string& answer) { return isRight(entry, answer); },
+                          .writeCorrect = [&] { writeTranslations(entry); },
+                          .recordRight = stats::recordVocabularyRight,
+                          .recordWrong = stats::recordVocabularyError},
+                         attempts);
     dictionary.close();
+    if (end == ui::ItemEnd::dada) {
+      leaveQuiz();
+      return;
+    }
   }
 }
 

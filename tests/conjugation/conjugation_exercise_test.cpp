@@ -204,8 +204,6 @@ TEST_F(ConjugationExerciseTest, EachWrongPersonCountsInItsNumberAndItsSlot) {
       EXPECT_EQ(practiceStats.conjWrongByPerson[static_cast<std::size_t>(slot)], slot == person ? 1 : 0) << slot;
     }
     EXPECT_EQ(practiceStats.conjRight, 6);
-    EXPECT_EQ(practiceStats.conjPersonSlot, 5);
-    EXPECT_EQ(practiceStats.conjIsPlural, 1);
   }
 }
 

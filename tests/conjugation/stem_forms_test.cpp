@@ -11,7 +11,6 @@
 #include "platform/printer.h"
 #include "stats/practice_stats.h"
 #include "support/trainer_fixture.h"
-#include "vocabulary/answer_feedback.h"
 
 namespace {
 
@@ -67,10 +66,9 @@ TEST_F(StemFormsTest, TheQuizScreenOfOneVerb) {
   EXPECT_EQ(keptRow(shot, 10), " Präsensstamm:");
   EXPECT_EQ(keptAttr(shot, 1, 10), whiteOnGreen);
   EXPECT_EQ(keptAttr(shot, 16, 10), attr(whiteRole, 0));
-  // Leaving: the screen cleared in the background role, the counter at 0.
+  // Leaving: the screen cleared in the background role.
   EXPECT_EQ(trimmedRow(10), "");
   EXPECT_EQ(backgroundOf(attrAt(1, 10)), backgroundRole);
-  EXPECT_EQ(vocabulary::attemptCount, 0);
 }
 
 TEST_F(StemFormsTest, DadaAtEachOfTheThreeStemsEndsTheQuizAndShowsThatStem) {

@@ -173,7 +173,6 @@ TEST_F(GenderAndPronounsTest, PronounExerciseScreenAndCountsAsSingular) {
   EXPECT_EQ(s.declWrongPlural, 0);
   EXPECT_EQ(s.declWrongByForm[2], 2);
   EXPECT_EQ(s.declWrongByForm[3], 3);
-  EXPECT_EQ(s.declIsPlural, 0);
   EXPECT_EQ(script().tones().size(), 5u);
 }
 

@@ -10,16 +10,8 @@ namespace {
 
 class PracticeStatsTest : public testing_support::ProgramTest {
  protected:
-  void declensionError(int slot, int plural) {
-    stats::practiceStats.declFormSlot = static_cast<std::int16_t>(slot);
-    stats::practiceStats.declIsPlural = static_cast<std::int16_t>(plural);
-    stats::recordDeclensionError();
-  }
-  void conjugationError(int slot) {
-    stats::practiceStats.conjPersonSlot = static_cast<std::int16_t>(slot);
-    stats::practiceStats.conjIsPlural = slot >= 3 ? 1 : 0;
-    stats::recordConjugationError();
-  }
+  void declensionError(int slot, int plural) { stats::recordDeclensionError(slot, plural == 1); }
+  void conjugationError(int slot) { stats::recordConjugationError(slot, slot >= 3); }
   void expectInvariants() {
     const auto& s = stats::practiceStats;
     EXPECT_EQ(s.declWrong, s.declWrongSingular + s.declWrongPlural);
@@ -66,6 +58,40 @@ TEST_F(PracticeStatsTest, InvariantsHoldOverAnySequence) {
   }
   expectInvariants();
   EXPECT_EQ(stats::practiceStats.declWrong, 200);
+}
+
+TEST_F(PracticeStatsTest, RightAnswersAndVocabularyErrorsCountWithoutATone) {
+  stats::recordVocabularyRight();
+  stats::recordVocabularyError();
+  stats::recordVocabularyError();
+  stats::recordDeclensionRight();
+  stats::recordConjugationRight();
+  stats::recordConjugationRight();
+  const auto& s = stats::practiceStats;
+  EXPECT_EQ(s.vocabRight, 1);
+  EXPECT_EQ(s.vocabWrong, 2);
+  EXPECT_EQ(s.declRight, 1);
+  EXPECT_EQ(s.conjRight, 2);
+  EXPECT_EQ(s.declWrong + s.conjWrong, 0);
+  EXPECT_TRUE(script().tones().empty());
+  // Every counter wraps as a 16-bit counter does.
+  stats::practiceStats.declRight = 32767;
+  stats::practiceStats.conjRight = 32767;
+  stats::practiceStats.vocabRight = 32767;
+  stats::recordDeclensionRight();
+  stats::recordConjugationRight();
+  stats::recordVocabularyRight();
+  EXPECT_EQ(s.declRight, -32768);
+  EXPECT_EQ(s.conjRight, -32768);
+  EXPECT_EQ(s.vocabRight, -32768);
+}
+
+TEST_F(PracticeStatsTest, AnOutOfRangeSlotCountsInTheLastCounter) {
+  declensionError(12, 0);
+  conjugationError(-1);
+  EXPECT_EQ(stats::practiceStats.declWrongByForm[9], 1);
+  EXPECT_EQ(stats::practiceStats.conjWrongByPerson[5], 1);
+  expectInvariants();
 }
 
 TEST_F(PracticeStatsTest, PractisedGroupsAndReset) {

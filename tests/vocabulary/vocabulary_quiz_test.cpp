@@ -6,7 +6,8 @@
 #include <algorithm>
 
 #include "stats/practice_stats.h"
-#include "vocabulary/answer_feedback.h"
+#include "ui/drill.h"
+#include "vocabulary/dictionary.h"
 #include "vocabulary/vocabulary_fixture.h"
 
 namespace {
@@ -143,7 +144,7 @@ TEST_F(VocabularyQuizTest, WrongFeedbackBelowTheThirdAttemptShowsAMaxim) {
   EXPECT_EQ(keptAttr(shot, 1, 12), attr(whiteRole, blueRole));
   EXPECT_EQ(keptRow(shot, 13), "");
   const std::string maxim = keptRow(shot, 14);
-  EXPECT_TRUE(std::ranges::find(vocabulary::maximTable, maxim) != vocabulary::maximTable.end()) << maxim;
+  EXPECT_TRUE(std::ranges::find(ui::maximTable, maxim) != ui::maximTable.end()) << maxim;
   EXPECT_EQ(keptAttr(shot, 1, 14), attr(yellowRole, blueRole));
 }
 
@@ -176,7 +177,7 @@ TEST_F(VocabularyQuizTest, ThreeFailuresShowTheTranslationsAndCountThree) {
     EXPECT_EQ(keptAttr(third, 1, 12), attr(whiteRole, blueRole));
     EXPECT_EQ(keptAttr(third, 14, 12), attr(yellowRole, blueRole));
     const std::string maxim = keptRow(third, 14);
-    EXPECT_TRUE(std::ranges::find(vocabulary::maximTable, maxim) != vocabulary::maximTable.end()) << maxim;
+    EXPECT_TRUE(std::ranges::find(ui::maximTable, maxim) != ui::maximTable.end()) << maxim;
     // A new item follows: the dictionary's only entry again, on a fresh screen.
     EXPECT_EQ(keptRow(next, 11), "");
   }
@@ -221,11 +222,11 @@ TEST_F(VocabularyQuizTest, DictionariesWithoutEntriesOrWithAnIncompleteGroup) {
 }
 
 TEST_F(VocabularyQuizTest, TheMaximTableHoldsThirtyFiveMaximsAsWritten) {
-  ASSERT_EQ(vocabulary::maximTable.size(), 35u);
-  EXPECT_EQ(vocabulary::maximTable[0], "Nil tam difficile est,qiun quaerendo investigari possiet.");
-  EXPECT_EQ(vocabulary::maximTable[12], "Non omnia possumus ones.");
-  EXPECT_EQ(vocabulary::maximTable[15], "Quod scripsit,scriptsit.");
-  EXPECT_EQ(vocabulary::maximTable[34], "Praeter propter.");
+  ASSERT_EQ(ui::maximTable.size(), 35u);
+  EXPECT_EQ(ui::maximTable[0], "Nil tam difficile est,qiun quaerendo investigari possiet.");
+  EXPECT_EQ(ui::maximTable[12], "Non omnia possumus ones.");
+  EXPECT_EQ(ui::maximTable[15], "Quod scripsit,scriptsit.");
+  EXPECT_EQ(ui::maximTable[34], "Praeter propter.");
 }
 
 TEST_F(VocabularyQuizTest, ADictionaryThatDisappearsEndsTheQuizInOrder) {

@@ -1,17 +1,13 @@
-#include "vocabulary/answer_feedback.h"
+#include "ui/drill.h"
 
 #include "platform/console.h"
-#include "platform/keyboard.h"
 #include "platform/timing.h"
-#include "stats/practice_stats.h"
 #include "ui/kit.h"
+#include "ui/prompts.h"
 
 using namespace platform::literals;
 
-namespace vocabulary {
-
-std::int16_t attemptCount = 0;
-VocabEntry quizEntry;
+namespace ui {
 
 // clang-format off
 const std::array<std::string_view, 35> maximTable = {
@@ -55,78 +51,76 @@ const std::array<std::string_view, 35> maximTable = {
 
 namespace {
 
-// Any key, read directly; an extended key's scan code goes with the flush.
-void waitForAnyKey() {
-  ui::flushKeyboard();
-  platform::readKeyDirect();
-  ui::flushKeyboard();
-  ui::useBlackBackground();
-  ui::useWhiteText();
+void waitAfterFeedback() {
+  waitForAnyKey();
+  flushKeyboard();
+  useBlackBackground();
+  useWhiteText();
 }
 
 void writeMaxim() {
-  ui::useYellowText();
+  useYellowText();
   platform::randomize();
   platform::writeLine(maximTable[static_cast<std::size_t>(platform::random(static_cast<int>(maximTable.size())))]);
 }
 
-// The wrong-answer feedback; writeCorrect writes the correct answer in the
-// colours it needs and leaves the white role.
-template <typename WriteCorrect>
-void showWrong(WriteCorrect writeCorrect) {
-  ui::flushKeyboard();
-  ++attemptCount;
-  ui::useWhiteText();
-  ui::useBlueBackground();
+}  // namespace
+
+void showRightFeedback() {
+  flushKeyboard();
+  useWhiteText();
+  useBlueBackground();
+  platform::writeLine();
+  platform::writeLine("Stimmt!");
+  waitAfterFeedback();
+}
+
+void showWrongFeedback(const Attempts& attempts, const std::function<void()>& writeCorrect) {
+  flushKeyboard();
+  useWhiteText();
+  useBlueBackground();
   platform::writeLine();
   platform::writeLine("Leider nicht richtig!");
-  if (attemptCount < 3) {
+  if (!attempts.exhausted()) {
     platform::writeLine("Versuchen Sie es nochmal!");
     platform::writeLine();
     writeMaxim();
-  } else if (attemptCount == 3) {
+  } else if (attempts.wrong == Attempts::allowed) {
     platform::write("Korrekt wäre "_cp);
     writeCorrect();
     platform::writeLine(" gewesen!");
     platform::writeLine();
     writeMaxim();
   }
-  ++stats::practiceStats.vocabWrong;
-  waitForAnyKey();
+  waitAfterFeedback();
 }
 
-}  // namespace
-
-void showRightFeedback() {
-  ui::flushKeyboard();
-  ui::useWhiteText();
-  ui::useBlueBackground();
-  platform::writeLine();
-  platform::writeLine("Stimmt!");
-  ++stats::practiceStats.vocabRight;
-  waitForAnyKey();
+void writeCorrectAnswer(std::string_view correct) {
+  useYellowText();
+  platform::write(correct);
+  useWhiteText();
 }
 
-void showWrongFeedback() {
-  showWrong([] {
-    ui::useYellowText();
-    platform::write(quizEntry.translation1);
-    if (quizEntry.translation2 != "-") {
-      ui::useWhiteText();
-      platform::write(" oder ");
-      ui::useYellowText();
-      platform::write(quizEntry.translation2);
+ItemEnd askDrillItem(const DrillItem& item, Attempts& attempts) {
+  for (;;) {
+    const std::string answer = item.ask();
+    if (upperGerman(answer) == "DADA") {
+      if (item.answerOnDada && item.showAnswer) item.showAnswer();
+      return ItemEnd::dada;
     }
-    ui::useWhiteText();
-  });
+    if (item.isRight(answer)) {
+      if (item.recordRight) item.recordRight();
+      showRightFeedback();
+      return ItemEnd::right;
+    }
+    ++attempts.wrong;
+    if (item.recordWrong) item.recordWrong();
+    showWrongFeedback(attempts, item.writeCorrect);
+    if (attempts.exhausted()) {
+      if (item.showAnswer) item.showAnswer();
+      return ItemEnd::failed;
+    }
+  }
 }
 
-void showWrongFeedbackText(std::string_view correct) {
-  showWrong([correct] {
-    ui::useYellowText();
-    platform::write(correct);
-    ui::useWhiteText();
-  });
-}
-
-}  // namespace vocabulary
+}  // namespace ui
