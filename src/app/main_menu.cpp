@@ -23,29 +23,17 @@ namespace {
 
 constexpr int itemColumn = 27;
 
-struct MainMenuAction {
-  ui::KeyCode label;
-  void (*action)();  // none for the exit item
-};
-
 constexpr ui::MenuItem items[] = {
-    {'1', 3, " Deklinationen üben    "_cp},  {'2', 5, " Konjugationen üben    "_cp},
-    {'3', 7, " Formenbildung lernen  "_cp},  {'4', 9, " Vokabeln lernen       "_cp},
-    {'5', 11, " Anleitung             "_cp}, {'7', 13, " Extras                "_cp},
-    {'8', 15, " Systeminfo            "_cp}, {'9', 17, " Statistik             "_cp},
-    {'0', 19, " Konfigurieren         "_cp}, {'e', 21, " Ende                  "_cp},
-};
-
-constexpr MainMenuAction actions[] = {
-    {'1', declension::declensionMenu},
-    {'2', conjugation::conjugationMenu},
-    {'3', formtables::formTablesMenu},
-    {'4', vocabulary::vocabularyMenu},
-    {'5', ui::manualMenu},
-    {'7', extras::extrasMenu},
-    {'8', sysinfo::systemInfoScreens},
-    {'9', stats::statisticsMenu},
-    {'0', config::configMenu},
+    {'1', 3, " Deklinationen üben    "_cp, declension::declensionMenu},
+    {'2', 5, " Konjugationen üben    "_cp, conjugation::conjugationMenu},
+    {'3', 7, " Formenbildung lernen  "_cp, formtables::formTablesMenu},
+    {'4', 9, " Vokabeln lernen       "_cp, vocabulary::vocabularyMenu},
+    {'5', 11, " Anleitung             "_cp, ui::manualMenu},
+    {'7', 13, " Extras                "_cp, extras::extrasMenu},
+    {'8', 15, " Systeminfo            "_cp, sysinfo::systemInfoScreens},
+    {'9', 17, " Statistik             "_cp, stats::statisticsMenu},
+    {'0', 19, " Konfigurieren         "_cp, config::configMenu},
+    {'e', 21, " Ende                  "_cp},
 };
 
 // S draws the menu anew on a cleared screen.
@@ -82,14 +70,9 @@ void mainMenu() {
   for (;;) {
     if (!keepScreen) ui::clearScreen();
     keepScreen = false;
-    const ui::KeyCode key = ui::chooseMenuItem(mainMenuPage);
-    if (key == 'E') {
+    if (ui::runChosenItem(mainMenuPage) == 'E') {
       if (confirmExit()) return;
       keepScreen = true;
-      continue;
-    }
-    for (const MainMenuAction& entry : actions) {
-      if (entry.label == key) entry.action();
     }
   }
 }

@@ -1,9 +1,6 @@
 #include "conjugation/tense_mode_voice.h"
 
-#include <array>
-#include <span>
 #include <string_view>
-#include <vector>
 
 #include "conjugation/conjugation_exercise.h"
 #include "conjugation/refusals.h"
@@ -24,70 +21,56 @@ namespace {
 constexpr int promptColumn = 27;
 
 // Items 1, 2, ... at rows 5, 7, ...; the question in the title's colours at
-// row 3; no exit item.
-struct SelectionScreen {
-  int titleColumn;
-  std::string_view title;
-  int questionColumn;
-  std::string_view question;
-  int itemColumn;
-  std::span<const std::string_view> items;
-  int promptRow;
-  std::string_view helpTopic;
-  ui::CursorHiding cursorHiding;  // the voice screen hides it only after writing
+// row 3; no exit item. F1 clears in black around the help.
+constexpr ui::MenuItem tenseItems[] = {
+    {'1', 5, " Präsens           "_cp}, {'2', 7, " Imperfekt         "},  {'3', 9, " Perfekt           "},
+    {'4', 11, " Plusquamperfekt   "},   {'5', 13, " Futur 1           "}, {'6', 15, " Futur 2           "},
 };
+constexpr ui::MenuItem modeItems[] = {{'1', 5, " Indikativ     "}, {'2', 7, " Konjunktiv    "}};
+constexpr ui::MenuItem voiceItems[] = {{'1', 5, " Aktiv   "}, {'2', 7, " Passiv  "}};
 
-constexpr std::array<std::string_view, 6> tenseItems = {
-    " Präsens           "_cp, " Imperfekt         ", " Perfekt           ",
-    " Plusquamperfekt   ",    " Futur 1           ", " Futur 2           ",
-};
-constexpr std::array<std::string_view, 2> modeItems = {" Indikativ     ", " Konjunktiv    "};
-constexpr std::array<std::string_view, 2> voiceItems = {" Aktiv   ", " Passiv  "};
+constexpr ui::MenuText tenseQuestion[] = {{16, 3, "In welchem Tempus wollen Sie das Konjugieren üben?"_cp}};
+constexpr ui::MenuText modeQuestion[] = {{23, 3, "In welchem Modus soll geübt werden?"_cp}};
+constexpr ui::MenuText voiceQuestion[] = {{23, 3, "In welchem Genus soll geübt werden?"_cp}};
 
-const SelectionScreen tenseScreen{34,
-                                  "Tempus-Auswahl",
-                                  16,
-                                  "In welchem Tempus wollen Sie das Konjugieren üben?"_cp,
-                                  29,
-                                  tenseItems,
-                                  17,
-                                  "konju3.hlp",
-                                  ui::CursorHiding::atPrompt};
-const SelectionScreen modeScreen{
-    34,           "Modus-Auswahl",           23, "In welchem Modus soll geübt werden?"_cp, 31, modeItems, 9,
-    "konju4.hlp", ui::CursorHiding::atPrompt};
-const SelectionScreen voiceScreen{34,
-                                  "Genus-Auswahl",
-                                  23,
-                                  "In welchem Genus soll geübt werden?"_cp,
-                                  34,
-                                  voiceItems,
-                                  9,
-                                  "konju5.hlp",
-                                  ui::CursorHiding::afterPrompt};
+constexpr ui::MenuPage tensePage{.title = "Tempus-Auswahl",
+                                 .titleColumn = 34,
+                                 .itemColumn = 29,
+                                 .items = tenseItems,
+                                 .promptColumn = promptColumn,
+                                 .promptRow = 17,
+                                 .helpTopic = "konju3.hlp",
+                                 .headingLines = tenseQuestion,
+                                 .helpClearing = ui::HelpClearing::black,
+                                 .cursorHiding = ui::CursorHiding::atPrompt};
+constexpr ui::MenuPage modePage{.title = "Modus-Auswahl",
+                                .titleColumn = 34,
+                                .itemColumn = 31,
+                                .items = modeItems,
+                                .promptColumn = promptColumn,
+                                .promptRow = 9,
+                                .helpTopic = "konju4.hlp",
+                                .headingLines = modeQuestion,
+                                .helpClearing = ui::HelpClearing::black,
+                                .cursorHiding = ui::CursorHiding::atPrompt};
+// The voice screen hides the cursor only after writing its prompt.
+constexpr ui::MenuPage voicePage{.title = "Genus-Auswahl",
+                                 .titleColumn = 34,
+                                 .itemColumn = 34,
+                                 .items = voiceItems,
+                                 .promptColumn = promptColumn,
+                                 .promptRow = 9,
+                                 .helpTopic = "konju5.hlp",
+                                 .headingLines = voiceQuestion,
+                                 .helpClearing = ui::HelpClearing::black,
+                                 .cursorHiding = ui::CursorHiding::afterPrompt};
 
-// Clears the screen and reads keys until one of the screen's digits is
-// pressed; every key read is stored in the choice variable first. F1 shows the help, other
-// keys redraw the screen over the old picture.
-char readOfferedDigit(const SelectionScreen& s, char& choice) {
-  std::vector<ui::MenuItem> items;
-  for (std::size_t i = 0; i < s.items.size(); ++i) {
-    items.push_back({static_cast<char>('1' + i), 5 + 2 * static_cast<int>(i), s.items[i]});
-  }
-  const ui::MenuText question[] = {{s.questionColumn, 3, s.question}};
-  const ui::MenuPage page{.title = s.title,
-                          .titleColumn = s.titleColumn,
-                          .itemColumn = s.itemColumn,
-                          .items = items,
-                          .promptColumn = promptColumn,
-                          .promptRow = s.promptRow,
-                          .helpTopic = s.helpTopic,
-                          .headingLines = question,
-                          .helpClearing = ui::HelpClearing::black,
-                          .cursorHiding = s.cursorHiding,
-                          .keyRead = &choice};
+// Clears the screen and reads keys until one of the page's digits is
+// pressed, which becomes the choice.
+char readOfferedDigit(const ui::MenuPage& page, char& choice) {
   ui::clearScreen();
-  return static_cast<char>(ui::chooseMenuItem(page));
+  choice = static_cast<char>(ui::chooseMenuItem(page));
+  return choice;
 }
 
 void drawSummary() {
@@ -124,7 +107,7 @@ void drawSummary() {
 
 void chooseTense() {
   for (;;) {
-    const char key = readOfferedDigit(tenseScreen, tenseChoice);
+    const char key = readOfferedDigit(tensePage, tenseChoice);
     if (!tenseRefused(ui::searchKey, key)) return;
     showTenseRefused(19, 21);
   }
@@ -132,7 +115,7 @@ void chooseTense() {
 
 void chooseMode() {
   for (;;) {
-    const char key = readOfferedDigit(modeScreen, modeChoice);
+    const char key = readOfferedDigit(modePage, modeChoice);
     if (!modeRefused(tenseChoice, key)) return;
     showTenseRefused(11, 13);
   }
@@ -140,7 +123,7 @@ void chooseMode() {
 
 void chooseVoice() {
   for (;;) {
-    const char key = readOfferedDigit(voiceScreen, voiceChoice);
+    const char key = readOfferedDigit(voicePage, voiceChoice);
     if (!voiceRefused(ui::searchKey, tenseChoice, key)) return;
     showTenseRefused(11, 13);
   }

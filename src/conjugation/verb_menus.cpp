@@ -52,12 +52,12 @@ void verbMenu(VerbGroup group) {
   for (std::size_t k = 1; k <= verbs.verbs.size(); ++k) {
     items.push_back({static_cast<char>('0' + k), 2 + 2 * static_cast<int>(k), verbs.verbs[k - 1].itemText});
   }
-  const ui::MenuPage page{.itemColumn = itemColumn,
+  const ui::MenuPage page{.heading = ui::Heading::verbChoice,
+                          .itemColumn = itemColumn,
                           .items = items,
                           .promptColumn = promptColumn,
                           .promptRow = verbs.promptRow,
                           .helpTopic = verbs.helpTopic,
-                          .verbHeading = true,
                           .helpClearing = ui::HelpClearing::black};
   ui::clearScreen();
   const ui::KeyCode key = ui::chooseMenuItem(page);

@@ -88,7 +88,7 @@ void sampleNounMenu(NounClass nounClass) {
   }
   const int exitRow = items.back().row + 2;
   items.push_back({'e', exitRow, exitText});
-  const ui::MenuPage page{.nounHeading = true,
+  const ui::MenuPage page{.heading = ui::Heading::nounChoice,
                           .itemColumn = nouns.column,
                           .items = items,
                           .promptColumn = 27,

@@ -35,9 +35,9 @@ void drawPrompt(const MenuPage& page) {
 void drawMenuPage(const MenuPage& page) {
   ui::useYellowText();
   ui::useTitleBackground();
-  if (page.nounHeading) {
+  if (page.heading == Heading::nounChoice) {
     ui::writeNounMenuHeading();
-  } else if (page.verbHeading) {
+  } else if (page.heading == Heading::verbChoice) {
     ui::writeVerbMenuHeading();
   } else {
     if (!page.title.empty()) {
@@ -65,11 +65,23 @@ bool listed(std::string_view keys, ui::KeyCode key) {
 }
 
 bool choosesSomething(const MenuPage& page, ui::KeyCode key) {
-  return std::ranges::any_of(page.items, [key](const MenuItem& item) { return ui::upperAscii(item.label) == key; }) ||
-         listed(page.answerKeys, key);
+  return chosenItem(page, key) != nullptr || listed(page.answerKeys, key);
 }
 
 }  // namespace
+
+const MenuItem* chosenItem(const MenuPage& page, KeyCode key) {
+  const auto found =
+      std::ranges::find_if(page.items, [key](const MenuItem& item) { return ui::upperAscii(item.label) == key; });
+  return found == page.items.end() ? nullptr : &*found;
+}
+
+KeyCode runChosenItem(const MenuPage& page) {
+  const KeyCode key = chooseMenuItem(page);
+  const MenuItem* item = chosenItem(page, key);
+  if (item != nullptr && item->action != nullptr) item->action();
+  return key;
+}
 
 ui::KeyCode chooseMenuItem(const MenuPage& page) {
   for (;;) {
@@ -77,7 +89,6 @@ ui::KeyCode chooseMenuItem(const MenuPage& page) {
     drawMenuPage(page);
     ui::flushKeyboard();
     const ui::KeyCode key = ui::upperAscii(ui::readKey());
-    if (page.keyRead != nullptr) *page.keyRead = static_cast<char>(key);
     if (key == ui::keyF1) {
       if (page.helpClearing == HelpClearing::black) {
         ui::showHelpOnBlack(page.helpTopic);
@@ -88,7 +99,7 @@ ui::KeyCode chooseMenuItem(const MenuPage& page) {
       }
     } else if (choosesSomething(page, key)) {
       return key;
-    } else if (listed(page.clearingKeys, key)) {
+    } else if (page.otherKeys == OtherKeys::clearAndDraw || listed(page.clearingKeys, key)) {
       ui::clearScreen();
     }
   }

@@ -14,7 +14,19 @@ struct MenuItem {
   char label;  // '1' to '9', '0', or 'e' for the exit item
   int row;
   std::string_view text;
+  // What choosing the item does, for menus that run it through runChosenItem;
+  // none for the exit item.
+  void (*action)() = nullptr;
 };
+
+// What stands at the top of the page: the title lines, or the two fixed
+// heading lines of the sample-word menus of nouns or verbs.
+enum class Heading { title, nounChoice, verbChoice };
+
+// What a key that chooses nothing does before the page is drawn again: draw
+// it over the old picture, unless it is a clearing key (most menus), or
+// clear the screen first whatever the key.
+enum class OtherKeys { drawOver, clearAndDraw };
 
 // A line of fixed text at a column and row, written with a line end.
 struct MenuText {
@@ -33,13 +45,12 @@ enum class HelpClearing { backgroundRole, black };
 enum class CursorHiding { beforePrompt, atPrompt, afterPrompt };
 
 struct MenuPage {
-  // Title lines at titleColumn of rows 1 and 2 (the second may be empty);
-  // nounHeading or verbHeading draw the two heading lines of the sample-word
-  // menus instead.
+  // Title lines at titleColumn of rows 1 and 2 (the second may be empty),
+  // or the heading lines of a sample-word menu instead.
+  Heading heading = Heading::title;
   std::string_view title = {};
   std::string_view titleSecondLine = {};
   int titleColumn = 1;
-  bool nounHeading = false;
   // Items, each as a key label and its text; the keys that choose them are
   // their labels upper-cased. A screen without an 'e' item has no way out
   // but its digits.
@@ -52,7 +63,6 @@ struct MenuPage {
   std::string_view prompt = standardPrompt;
   std::string_view helpTopic = {};
 
-  bool verbHeading = false;
   // Further lines in the title's colours, drawn after the title.
   std::span<const MenuText> headingLines = {};
   // Further lines in the item texts' colours (white role on green role),
@@ -64,14 +74,11 @@ struct MenuPage {
   // Keys, upper case, that end the choice like an item (the J and N of a
   // question).
   std::string_view answerKeys = {};
-  // Keys, upper case, that clear the screen and draw the page anew; every
-  // other key that chooses nothing draws it again over the old picture.
+  // Keys, upper case, that clear the screen and draw the page anew.
   std::string_view clearingKeys = {};
+  OtherKeys otherKeys = OtherKeys::drawOver;
   HelpClearing helpClearing = HelpClearing::backgroundRole;
   CursorHiding cursorHiding = CursorHiding::beforePrompt;
-  // Receives every key read, upper-cased, before it is judged (the choice
-  // variables of the tense, mode and voice screens).
-  char* keyRead = nullptr;
 };
 
 // Draws the page over the screen as it is and reads keys until one names an
@@ -81,5 +88,11 @@ struct MenuPage {
 // draws it again without clearing. Returns the chosen key upper-cased ('1'
 // to '9', '0', 'E' or an answer key).
 KeyCode chooseMenuItem(const MenuPage& page);
+
+// The item a chosen key names, or null (an answer key).
+const MenuItem* chosenItem(const MenuPage& page, KeyCode key);
+
+// Chooses an item and runs its action; returns the chosen key.
+KeyCode runChosenItem(const MenuPage& page);
 
 }  // namespace ui

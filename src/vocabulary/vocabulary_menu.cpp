@@ -1,6 +1,5 @@
 #include "vocabulary/vocabulary_menu.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -26,14 +25,6 @@ constexpr ui::MenuItem vocabularyItems[] = {
     {'e', 21, " Vokabellernen beenden  "},
 };
 
-// Every key that chooses nothing clears the screen before the menu is drawn
-// again.
-constexpr auto everyKeyCode = [] {
-  std::array<char, 255> codes{};
-  for (std::size_t i = 0; i < codes.size(); ++i) codes[i] = static_cast<char>(i + 1);
-  return codes;
-}();
-
 }  // namespace
 
 void vocabularyMenu() {
@@ -50,7 +41,7 @@ void vocabularyMenu() {
                             .prompt = " Bitte wählen!(Hilfe mit F1) "_cp,
                             .helpTopic = "vokabel.hlp",
                             .headingLines = currentLine,
-                            .clearingKeys = std::string_view(everyKeyCode.data(), everyKeyCode.size())};
+                            .otherKeys = ui::OtherKeys::clearAndDraw};
     ui::clearScreen();
     switch (ui::chooseMenuItem(page)) {
       case '1': dictionaryChoiceMenu(); break;

@@ -139,10 +139,9 @@ TEST_F(TenseModeVoiceTest, OtherKeysRedrawOverTheOldPictureAndNothingLeavesWitho
     EXPECT_FALSE(end.inputExhausted);
     EXPECT_EQ(*s.choice, '2');
     EXPECT_EQ(keptText(shot, 1, 24, 5), "MARKE");
-    // The variable holds the last key pressed, upper-cased.
-    const std::vector<char> expected = {'E', 'E', 'X', static_cast<char>(164), '0', s.items.size() == 2 ? '3' : '7',
-                                        13};
-    EXPECT_EQ(seen, expected);
+    // A key that chooses nothing leaves the choice as it was; the digit
+    // chosen becomes it.
+    EXPECT_EQ(seen, std::vector<char>(std::size(others), '1'));
   }
 }
 

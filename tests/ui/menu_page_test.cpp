@@ -70,13 +70,31 @@ const std::vector<EngineCase>& cases() {
        1,
        8,
        true},
+      {"every other key clears the screen",
+       {.title = "Titel",
+        .titleColumn = 30,
+        .itemColumn = 10,
+        .items = threeItems,
+        .promptColumn = 27,
+        .promptRow = 9,
+        .helpTopic = "eins.hlp",
+        .otherKeys = ui::OtherKeys::clearAndDraw},
+       "F2",
+       true,
+       "2",
+       '2',
+       backgroundRole,
+       {{30, 1, "Titel", yellowOnTitle}, {10, 5, " (2) ", yellowOnRed}},
+       1,
+       8,
+       true},
       {"verb heading, no exit item, help on black",
-       {.itemColumn = 33,
+       {.heading = ui::Heading::verbChoice,
+        .itemColumn = 33,
         .items = twoDigits,
         .promptColumn = 27,
         .promptRow = 8,
         .helpTopic = "zwei.hlp",
-        .verbHeading = true,
         .helpClearing = ui::HelpClearing::black},
        "E",
        false,
@@ -90,7 +108,7 @@ const std::vector<EngineCase>& cases() {
        7,
        true},
       {"noun heading, compact prompt, clearing key",
-       {.nounHeading = true,
+       {.heading = ui::Heading::nounChoice,
         .itemColumn = 20,
         .items = threeItems,
         .promptColumn = 27,
@@ -185,15 +203,12 @@ TEST_P(MenuEngineTest, DrawsReadsAndHelpsAsDescribed) {
   const std::size_t afterRedraw = keepScreen();
   key(c.finalKey);
   ui::KeyCode chosen = 0;
-  char lastKey = 0;
   int column = 0;
   int row = 0;
   bool hidden = false;
   const auto end = run([&] {
     ui::clearScreen();
-    ui::MenuPage page = c.page;
-    page.keyRead = &lastKey;
-    chosen = ui::chooseMenuItem(page);
+    chosen = ui::chooseMenuItem(c.page);
     hidden = !platform::cursorShape().visible();
     ui::restoreCursor();
     column = platform::whereX();
@@ -201,7 +216,6 @@ TEST_P(MenuEngineTest, DrawsReadsAndHelpsAsDescribed) {
   });
   EXPECT_FALSE(end.inputExhausted);
   EXPECT_EQ(chosen, c.chosen);
-  EXPECT_EQ(static_cast<ui::KeyCode>(lastKey), c.chosen);
   EXPECT_EQ(helpTopicShown(help), c.page.helpTopic);
   EXPECT_EQ(backgroundOf(keptAttr(afterHelp, 80, 24)), c.helpBackground);
   EXPECT_EQ(keptText(afterRedraw, 1, 25, 5) == "MARKE", !c.redrawClears);
@@ -217,6 +231,28 @@ TEST_P(MenuEngineTest, DrawsReadsAndHelpsAsDescribed) {
     EXPECT_EQ(row, c.restoredRow);
   }
   EXPECT_EQ(hidden, c.cursorHidden);
+}
+
+int chosenCount = 0;
+void countChoice() { ++chosenCount; }
+constexpr ui::MenuItem actionItems[] = {{'1', 3, " eins  ", countChoice}, {'e', 5, " Ende  "}};
+
+class MenuActionTest : public ProgramTest {};
+
+TEST_F(MenuActionTest, TheChosenItemRunsItsActionAndAnAnswerKeyNone) {
+  const ui::MenuPage page{.items = actionItems, .helpTopic = "eins.hlp", .answerKeys = "J"};
+  EXPECT_EQ(ui::chosenItem(page, '1'), &actionItems[0]);
+  EXPECT_EQ(ui::chosenItem(page, 'E'), &actionItems[1]);
+  EXPECT_EQ(ui::chosenItem(page, 'J'), nullptr);
+  EXPECT_EQ(ui::chosenItem(page, 0), nullptr);
+  chosenCount = 0;
+  keys({"1", "x", "1", "e", "j"});
+  std::vector<ui::KeyCode> chosen;
+  run([&] {
+    for (int i = 0; i < 4; ++i) chosen.push_back(ui::runChosenItem(page));
+  });
+  EXPECT_EQ(chosen, (std::vector<ui::KeyCode>{'1', '1', 'E', 'J'}));
+  EXPECT_EQ(chosenCount, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, MenuEngineTest, ::testing::Range<std::size_t>(0, cases().size()));
