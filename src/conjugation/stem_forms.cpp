@@ -22,10 +22,20 @@ namespace {
 constexpr std::size_t verbLine = 0;
 constexpr std::size_t translationLine = 4;
 
+void readStemFormEntry(platform::TextFile& file, StemFormEntry& entry) {
+  for (std::string& line : entry) ui::readScrambledLine(file, formats::scrambleKey, line);
+}
+
 StemFormEntry readStemFormEntry(platform::TextFile& file) {
   StemFormEntry entry;
-  for (std::string& line : entry) line = ui::readScrambledLine(file, formats::scrambleKey);
+  readStemFormEntry(file, entry);
   return entry;
+}
+
+// Pre: upperSearch has been through upperGerman.
+bool matchesUpper(const StemFormEntry& entry, std::string_view upperSearch) {
+  return !upperSearch.empty() && (ui::containsUpperGerman(entry[verbLine], upperSearch) ||
+                                  ui::containsUpperGerman(entry[translationLine], upperSearch));
 }
 
 // ---- the quiz ----
@@ -182,11 +192,13 @@ void leaveLookup() {
 void printStemForms(const std::string& searchText) {
   constexpr std::string_view labels[] = {"Verb         : ", "Präsensstamm : "_cp,
                                          "Perfektstamm : ", "Supinstamm   : ", "Übersetzung  : "_cp};
+  const std::string upperSearch = ui::upperGerman(searchText);
   platform::TextFile file;
   file.openRead(stemFormFileName);
+  StemFormEntry entry;
   while (!file.eof()) {
-    const StemFormEntry entry = readStemFormEntry(file);
-    if (!stemFormMatches(entry, searchText)) continue;
+    readStemFormEntry(file, entry);
+    if (!matchesUpper(entry, upperSearch)) continue;
     for (std::size_t i = 0; i < 5; ++i) {
       if (!platform::writePrinterLine(ui::joined({labels[i], entry[i]}))) return;
     }
@@ -198,10 +210,7 @@ void printStemForms(const std::string& searchText) {
 }  // namespace
 
 bool stemFormMatches(const StemFormEntry& entry, std::string_view searchText) {
-  if (searchText.empty()) return false;
-  const std::string upper = ui::upperGerman(searchText);
-  return ui::upperGerman(entry[verbLine]).find(upper) != std::string::npos ||
-         ui::upperGerman(entry[translationLine]).find(upper) != std::string::npos;
+  return matchesUpper(entry, ui::upperGerman(searchText));
 }
 
 void runStemFormQuiz() {
@@ -249,15 +258,23 @@ void showStemForms() {
   platform::write(lookupPrompt);
   const std::string searchText = platform::readLine();
 
+  const std::string upperSearch = ui::upperGerman(searchText);
   platform::TextFile file;
   file.openRead(stemFormFileName);
   int rowCounter = 3;
   bool found = false;
   bool printAtEnd = false;
+  StemFormEntry entry;
+  // The head is drawn again before each entry is judged; drawn over itself,
+  // with nothing written since, it changes no cell, colour or cursor, so it
+  // is drawn only when something was written after it.
+  bool headStands = false;
   while (!file.eof()) {
-    const StemFormEntry entry = readStemFormEntry(file);
-    drawLookupHead(searchText);
-    if (!stemFormMatches(entry, searchText)) continue;
+    readStemFormEntry(file, entry);
+    if (!headStands) drawLookupHead(searchText);
+    headStands = true;
+    if (!matchesUpper(entry, upperSearch)) continue;
+    headStands = false;
     if (rowCounter >= 21) {
       bottomLine(printAtEnd, true);
       ui::clearScreen();

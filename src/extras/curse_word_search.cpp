@@ -107,8 +107,9 @@ void listWord(CurseWordSearchState& search, const CurseWordRecord& record) {
 void printFoundWords(const CurseWordSearchState& search) {
   platform::TextFile file;
   file.openRead(curseWordFileName);
+  CurseWordRecord record;
   do {
-    const CurseWordRecord record = readCurseWordRecord(file);
+    readCurseWordRecord(file, record);
     if (!curseWordMatches(record, search.kind, search.upperSearch)) continue;
     const std::array<std::string, 4> lines = {
         "Lateinisches Schimpfwort: " + record.latin,
@@ -139,8 +140,9 @@ void searchCurseWords(CurseWordSearch kind) {
   platform::TextFile file;
   file.openRead(curseWordFileName);
   writeHeader(search);
+  CurseWordRecord record;
   do {
-    const CurseWordRecord record = readCurseWordRecord(file);
+    readCurseWordRecord(file, record);
     if (curseWordMatches(record, kind, search.upperSearch)) listWord(search, record);
   } while (!file.eof());
 

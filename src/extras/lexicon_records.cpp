@@ -4,26 +4,33 @@
 
 namespace extras {
 
-ProverbRecord readProverbRecord(platform::TextFile& file) {
-  ProverbRecord record;
+void readProverbRecord(platform::TextFile& file, ProverbRecord& record) {
   for (std::string* field :
        {&record.latin, &record.firstTranslation, &record.secondTranslation, &record.author, &record.source}) {
-    *field = ui::readScrambledLine(file, formats::scrambleKey);
+    ui::readScrambledLine(file, formats::scrambleKey, *field);
   }
+}
+
+ProverbRecord readProverbRecord(platform::TextFile& file) {
+  ProverbRecord record;
+  readProverbRecord(file, record);
   return record;
+}
+
+void readCurseWordRecord(platform::TextFile& file, CurseWordRecord& record) {
+  for (std::string* field : {&record.latin, &record.firstTranslation, &record.secondTranslation}) {
+    ui::readScrambledLine(file, formats::scrambleKey, *field);
+  }
 }
 
 CurseWordRecord readCurseWordRecord(platform::TextFile& file) {
   CurseWordRecord record;
-  for (std::string* field : {&record.latin, &record.firstTranslation, &record.secondTranslation}) {
-    *field = ui::readScrambledLine(file, formats::scrambleKey);
-  }
+  readCurseWordRecord(file, record);
   return record;
 }
 
 bool occursIn(std::string_view upperSearch, std::string_view field) {
-  if (upperSearch.empty() || field.size() < upperSearch.size()) return false;
-  return ui::upperGerman(field).find(upperSearch) != std::string::npos;
+  return !upperSearch.empty() && ui::containsUpperGerman(field, upperSearch);
 }
 
 bool proverbMatches(const ProverbRecord& record, ProverbSearch kind, std::string_view upperSearch) {

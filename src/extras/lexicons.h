@@ -34,6 +34,10 @@ enum class CurseWordSearch { latin, german };
 // are empty.
 ProverbRecord readProverbRecord(platform::TextFile& file);
 CurseWordRecord readCurseWordRecord(platform::TextFile& file);
+// The same into a record whose storage is kept, for a search through the
+// whole file.
+void readProverbRecord(platform::TextFile& file, ProverbRecord& record);
+void readCurseWordRecord(platform::TextFile& file, CurseWordRecord& record);
 
 // Whether a search text occurs in a field, both compared after upperGerman.
 // Pre: upperSearch has been through upperGerman. An empty search text occurs

@@ -117,8 +117,9 @@ void searchProverbs(ProverbSearch kind) {
   bool shown = false;
   bool printed = false;
   bool lastPrintoutComplete = true;
+  ProverbRecord record;
   do {
-    const ProverbRecord record = readProverbRecord(file);
+    readProverbRecord(file, record);
     if (!proverbMatches(record, kind, upperSearch)) continue;
     shown = true;
     showProverb(kind, searchText, record);

@@ -99,7 +99,7 @@ bool TextFile::tryOpenRead(std::string_view name) {
   name_ = name;
   writing_ = false;
   buffer_.resize(bufferSize);
-  pos_ = end_ = 0;
+  pos_ = end_ = ctrlZAt_ = 0;
   atEnd_ = false;
   return true;
 }
@@ -153,6 +153,9 @@ bool TextFile::fill() {
     }
     pos_ = 0;
     end_ = static_cast<std::size_t>(n);
+    // Looked for once a buffer, not once a line.
+    const void* eofMark = std::memchr(buffer_.data(), ctrlZ, end_);
+    ctrlZAt_ = eofMark ? static_cast<std::size_t>(static_cast<const char*>(eofMark) - buffer_.data()) : end_;
     if (n == 0) atEnd_ = true;
     return n > 0;
   }
@@ -166,35 +169,37 @@ bool TextFile::eof() {
 }
 
 std::string TextFile::readLine() {
+  std::string line;
+  readLine(line);
+  return line;
+}
+
+void TextFile::readLineOnwards(std::string& line) {
   if (fd_ < 0) fail(FileError::fileNotOpen);
   if (writing_) fail(FileError::notOpenForInput);
-  std::string line;
+  line.clear();
   bool overlong = false;
   for (;;) {
     if (pos_ == end_ && !fill()) break;
     // The buffered part of the line in one piece: up to the LF, or up to a
     // Ctrl+Z, which ends the file and stays unread.
     const char* begin = buffer_.data() + pos_;
-    const std::size_t available = end_ - pos_;
+    const std::size_t available = ctrlZAt_ - pos_;
     const void* lf = std::memchr(begin, '\n', available);
-    std::size_t length = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - begin) : available;
-    const void* eofMark = std::memchr(begin, ctrlZ, length);
-    const bool endOfFile = eofMark != nullptr;
-    if (endOfFile) length = static_cast<std::size_t>(static_cast<const char*>(eofMark) - begin);
+    const std::size_t length = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - begin) : available;
     const std::size_t room = maxLineLength - line.size();
     if (length > room) overlong = true;
     line.append(begin, std::min(length, room));
     pos_ += length;
-    if (endOfFile) break;
     if (lf) {
       ++pos_;  // the LF
       break;
     }
+    if (ctrlZAt_ < end_) break;
   }
   // A CR before the LF belongs to the line end; on an overlong line it was
   // dropped with the rest.
   if (!overlong && !line.empty() && line.back() == '\r') line.pop_back();
-  return line;
 }
 
 void TextFile::flushBuffer() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,23 @@ class TextFile {
   // The next line without its end (LF or CR LF), at most 255 characters; the
   // rest of a longer line is skipped. At the end of the file: empty.
   std::string readLine();
+  // The same into line, whose storage is kept: a loop over a whole file
+  // allocates nothing for each line. Most lines stand whole in the buffer,
+  // line end and all: those are taken here, the rest by readLineOnwards.
+  void readLine(std::string& line) {
+    if (fd_ >= 0 && !writing_ && pos_ < ctrlZAt_) {
+      const char* begin = buffer_.data() + pos_;
+      const void* lf = std::memchr(begin, '\n', ctrlZAt_ - pos_);
+      const std::size_t length = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - begin) : 0;
+      if (lf && length <= maxLineLength) {
+        pos_ += length + 1;
+        line.clear();
+        line.append(begin, length > 0 && begin[length - 1] == '\r' ? length - 1 : length);
+        return;
+      }
+    }
+    readLineOnwards(line);
+  }
 
   void write(std::string_view text);
   void writeLine(std::string_view text);  // text and CR LF
@@ -55,6 +73,7 @@ class TextFile {
   void close();
 
  private:
+  void readLineOnwards(std::string& line);
   bool fill();
   void flushBuffer();
   [[noreturn]] void fail(FileError error) const;
@@ -65,6 +84,7 @@ class TextFile {
   std::vector<char> buffer_;
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
+  std::size_t ctrlZAt_ = 0;  // the first Ctrl+Z in the buffer, or end_
   bool atEnd_ = false;
   std::int64_t written_ = 0;
 };

@@ -1,5 +1,10 @@
 #include "ui/kit.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
 #include "config/config.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
@@ -182,22 +187,47 @@ void showUnderlineCursor() {
 }
 
 std::string readScrambledLine(platform::TextFile& file, std::uint8_t key) {
-  std::string line = file.readLine();
-  for (char& c : line) c = static_cast<char>(static_cast<std::uint8_t>(c) ^ key);
+  std::string line;
+  readScrambledLine(file, key, line);
   return line;
 }
 
+void readScrambledLine(platform::TextFile& file, std::uint8_t key, std::string& line) {
+  file.readLine(line);
+  // Eight bytes at a time: every line of a scrambled file passes here.
+  char* text = line.data();
+  const std::size_t n = line.size();
+  const std::uint64_t keys = key * std::uint64_t{0x0101010101010101};
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text + i, 8);
+    word ^= keys;
+    std::memcpy(text + i, &word, 8);
+  }
+  for (; i < n; ++i) text[i] = static_cast<char>(static_cast<std::uint8_t>(text[i]) ^ key);
+}
+
+namespace {
+
+// upperGerman of each byte: a to z and ä, ö, ü; everything else unchanged.
+constexpr std::array<char, 256> upperGermanTable = [] {
+  std::array<char, 256> table{};
+  for (int c = 0; c < 256; ++c) table[static_cast<std::size_t>(c)] = static_cast<char>(c);
+  for (int c = 'a'; c <= 'z'; ++c) table[static_cast<std::size_t>(c)] = static_cast<char>(c - 'a' + 'A');
+  table[132] = static_cast<char>(142);  // ä
+  table[148] = static_cast<char>(153);  // ö
+  table[129] = static_cast<char>(154);  // ü
+  return table;
+}();
+
+char upperOf(char c) { return upperGermanTable[static_cast<std::uint8_t>(c)]; }
+
+}  // namespace
+
 std::string upperGerman(std::string_view text) {
   std::string out(text);
-  for (char& c : out) {
-    switch (static_cast<std::uint8_t>(c)) {
-      case 132: c = static_cast<char>(142); break;  // ä
-      case 148: c = static_cast<char>(153); break;  // ö
-      case 129: c = static_cast<char>(154); break;  // ü
-      default:
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-  }
+  for (char& c : out) c = upperOf(c);
   return out;
 }
 
@@ -213,6 +243,28 @@ std::string joined(std::initializer_list<std::string_view> parts) {
   std::string text;
   for (std::string_view part : parts) text += part;
   return text;
+}
+
+bool containsUpperGerman(std::string_view text, std::string_view upperText) {
+  const std::size_t length = upperText.size();
+  if (length == 0) return true;
+  if (text.size() < length) return false;
+  const char first = upperText.front();
+  for (std::size_t start = 0; start + length <= text.size(); ++start) {
+    if (upperOf(text[start]) != first) continue;
+    std::size_t matched = 1;
+    while (matched < length && upperOf(text[start + matched]) == upperText[matched]) ++matched;
+    if (matched == length) return true;
+  }
+  return false;
+}
+
+bool equalsUpperGerman(std::string_view text, std::string_view upperText) {
+  if (text.size() != upperText.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (upperOf(text[i]) != upperText[i]) return false;
+  }
+  return true;
 }
 
 }  // namespace ui

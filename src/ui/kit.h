@@ -88,6 +88,8 @@ void showUnderlineCursor();
 
 // Text helpers.
 std::string readScrambledLine(platform::TextFile& file, std::uint8_t key);
+// The same into line, whose storage is kept (for loops over a whole file).
+void readScrambledLine(platform::TextFile& file, std::uint8_t key, std::string& line);
 std::string upperGerman(std::string_view text);
 // Text or a number right-aligned in width columns, with blanks in front; a
 // longer text is kept whole.
@@ -95,5 +97,10 @@ std::string rightAligned(std::string_view text, std::size_t width);
 std::string rightAligned(std::int64_t value, std::size_t width);
 // The parts one after the other, as one text.
 std::string joined(std::initializer_list<std::string_view> parts);
+// Whether upperText (already through upperGerman) occurs in text, or equals
+// it, as upperGerman(text) would compare, without making that copy: the
+// searches test every field of a file this way.
+bool containsUpperGerman(std::string_view text, std::string_view upperText);
+bool equalsUpperGerman(std::string_view text, std::string_view upperText);
 
 }  // namespace ui

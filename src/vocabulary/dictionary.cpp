@@ -46,11 +46,16 @@ EntryCount countEntries() {
   return {true, static_cast<std::uint16_t>(std::min(lines, maxDictionaryLines) / 5)};
 }
 
+void readEntry(platform::TextFile& file, VocabEntry& entry) {
+  // At the end of the file a line reads as empty.
+  for (std::string* field : {&entry.latin, &entry.translation1, &entry.translation2, &entry.remark, &entry.lesson}) {
+    file.readLine(*field);
+  }
+}
+
 VocabEntry readEntry(platform::TextFile& file) {
   VocabEntry entry;
-  for (std::string* field : {&entry.latin, &entry.translation1, &entry.translation2, &entry.remark, &entry.lesson}) {
-    if (!file.eof()) *field = file.readLine();
-  }
+  readEntry(file, entry);
   return entry;
 }
 

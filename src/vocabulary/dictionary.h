@@ -47,6 +47,9 @@ EntryCount countEntries();
 // The next five lines of an open dictionary; at the end of the file the
 // missing fields are empty.
 VocabEntry readEntry(platform::TextFile& file);
+// The same into an entry whose storage is kept, for a search through the
+// whole dictionary.
+void readEntry(platform::TextFile& file, VocabEntry& entry);
 // Reads entries 1 to k of an open dictionary from where it stands; the last
 // is entry k (k from 1).
 VocabEntry readEntryAt(platform::TextFile& file, int k);

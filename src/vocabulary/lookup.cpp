@@ -36,7 +36,7 @@ ModeTexts textsFor(LookupMode mode) {
 }
 
 bool contains(const std::string& field, const std::string& upperSearch) {
-  return !upperSearch.empty() && ui::upperGerman(field).find(upperSearch) != std::string::npos;
+  return !upperSearch.empty() && ui::containsUpperGerman(field, upperSearch);
 }
 
 bool matchesUpper(LookupMode mode, const VocabEntry& entry, const std::string& upperSearch) {
@@ -45,7 +45,7 @@ bool matchesUpper(LookupMode mode, const VocabEntry& entry, const std::string& u
     case LookupMode::germanWord:
       return contains(entry.translation1, upperSearch) || contains(entry.translation2, upperSearch);
     case LookupMode::remark: return contains(entry.remark, upperSearch);
-    case LookupMode::lesson: return ui::upperGerman(entry.lesson) == upperSearch;
+    case LookupMode::lesson: return ui::equalsUpperGerman(entry.lesson, upperSearch);
   }
   return false;
 }
@@ -107,8 +107,9 @@ void printPrompt(Search& search, bool pageBreak) {
 void printFound(const Search& search) {
   platform::TextFile dictionary;
   dictionary.openRead(currentDictionaryFile());
+  VocabEntry entry;
   do {
-    const VocabEntry entry = readEntry(dictionary);
+    readEntry(dictionary, entry);
     if (!matchesUpper(search.mode, entry, search.upperText)) continue;
     const std::string lines[] = {
         std::string("Vokabel      : ") + entry.latin,           std::string("Übersetzung 1: "_cp) + entry.translation1,
@@ -142,8 +143,9 @@ void lookupDictionary(LookupMode mode) {
   drawHeader(search);
   int onPage = 0;
   bool found = false;
+  VocabEntry entry;
   do {
-    const VocabEntry entry = readEntry(dictionary);
+    readEntry(dictionary, entry);
     if (!matchesUpper(mode, entry, search.upperText)) continue;
     if (onPage == entriesPerPage) {
       printPrompt(search, true);

@@ -52,6 +52,44 @@ TEST_F(FilesTest, CtrlZEndsTheTextAndOtherBytesAreKept) {
   EXPECT_EQ(lines[0], std::string("\x01\x7f\xff\x00zwei", 8));
 }
 
+// Lines of every kind across several buffers of the reader (64 KiB each),
+// read into one reused string and into fresh ones: both give the lines a
+// plain reading of the bytes gives, also where a line or its CR LF is split
+// between two buffers, and nothing after the Ctrl+Z that ends the text.
+TEST_F(FilesTest, LinesAcrossBuffersReadTheSameIntoAReusedString) {
+  std::string bytes;
+  std::vector<std::string> expected;
+  for (int i = 0; bytes.size() < 3 * 64 * 1024; ++i) {
+    const std::size_t length = static_cast<std::size_t>((i * 37) % 300);
+    const std::string text(length, static_cast<char>('a' + i % 26));
+    const bool crlf = i % 3 != 0;
+    bytes += text + (crlf ? "\r\n" : "\n");
+    expected.push_back(text.substr(0, platform::maxLineLength));
+  }
+  bytes += "ohne Ende";
+  expected.push_back("ohne Ende");
+  writeFile("lang.txt", bytes + "\x1a" + "dahinter\r\n");
+  std::vector<std::string> fresh;
+  std::vector<std::string> reused;
+  run([&] {
+    platform::TextFile file;
+    file.openRead("lang.txt");
+    while (!file.eof()) fresh.push_back(file.readLine());
+    file.close();
+    file.openRead("lang.txt");
+    std::string line(300, 'x');
+    while (!file.eof()) {
+      file.readLine(line);
+      reused.push_back(line);
+    }
+    file.readLine(line);
+    EXPECT_EQ(line, "") << "a line read after the end";
+    file.close();
+  });
+  EXPECT_EQ(fresh, expected);
+  EXPECT_EQ(reused, expected);
+}
+
 TEST_F(FilesTest, WrittenLinesEndWithCrLf) {
   run([] {
     platform::TextFile file;

@@ -71,6 +71,51 @@ TEST(TextFormat, JoinedKeepsEveryPartInOrder) {
   EXPECT_EQ(ui::joined({}), "");
 }
 
+// The searches compare without copying: the same answer as upperGerman of
+// the field and find (or ==), for every case and every byte value.
+TEST(UpperGerman, ContainsAndEqualsAnswerAsTheCopyWould) {
+  struct Case {
+    const char* text;
+    const char* search;
+  };
+  const Case cases[] = {
+      {"Straße", "STRAßE"},
+      {"Straße", "ASS"},
+      {"über", "ÜBER"},
+      {"Über", "ÜBER"},
+      {"ÜBER", "über"},
+      {"grüßen", "GRÜß"},
+      {"grüssen", "GRÜß"},
+      {"lupus", "LUPUS"},
+      {"lupus", "UPU"},
+      {"lupus", "LUPUSX"},
+      {"", "A"},
+      {"a", ""},
+      {"", ""},
+      {"aaab", "AAB"},
+      {"abab", "BAB"},
+      {"é à", "É"},
+      {"1-z", "1-Z"},
+      {"Ärger", "ÄR"},
+      {"mäßig", "ÄßIG"},
+      {"Öl", "ÖL"},
+  };
+  for (const Case& c : cases) {
+    const std::string text = cp(c.text);
+    const std::string search = cp(c.search);
+    const std::string upper = ui::upperGerman(text);
+    EXPECT_EQ(ui::containsUpperGerman(text, search), upper.find(search) != std::string::npos)
+        << c.text << " / " << c.search;
+    EXPECT_EQ(ui::equalsUpperGerman(text, search), upper == search) << c.text << " / " << c.search;
+  }
+  for (int byte = 0; byte < 256; ++byte) {
+    const std::string one(1, static_cast<char>(byte));
+    const std::string upper = ui::upperGerman(one);
+    EXPECT_TRUE(ui::equalsUpperGerman(one, upper)) << byte;
+    EXPECT_TRUE(ui::containsUpperGerman("x" + one + "y", ui::upperGerman("x" + one))) << byte;
+  }
+}
+
 class KitScreenTest : public testing_support::ProgramTest {};
 
 TEST_F(KitScreenTest, ReadKeyTranslatesEscAndExtendedKeys) {
