@@ -29,7 +29,8 @@ fi
 # Debian's emscripten runs its JavaScript with the node modules Debian ships.
 NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 export NODE_PATH
-emcmake cmake -S "$(dirname "$0")/.." -B "$web" -DCMAKE_BUILD_TYPE=Release \
+# Optimised for size: every pupil's first visit loads the whole program.
+emcmake cmake -S "$(dirname "$0")/.." -B "$web" -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DLINGUATRIX_NATIVE_BUILD="$native" >"${TMPDIR:-/tmp}/build-web-configure.$$.log" 2>&1 || {
   cat "${TMPDIR:-/tmp}/build-web-configure.$$.log" >&2
   rm -f "${TMPDIR:-/tmp}/build-web-configure.$$.log"

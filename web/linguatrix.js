@@ -300,6 +300,26 @@
     });
   });
 
+  // ---- the screen's text for screen readers ----
+  // Whenever the program waits, the rows of the text screen as text (no
+  // colours, no frame lines) in an element that is read but not seen; only
+  // the rows that changed are replaced, so a screen reader announces what is
+  // new. A graphics screen (the page shows its pixels only) says what it is.
+  var mirror = document.getElementById('vorlesen');
+  var mirrorRows = [];
+  for (var r = 0; r < 25; r++) mirrorRows.push(mirror.appendChild(document.createElement('div')));
+  function readableRow(row) {
+    return row.replace(/[\u2500-\u259f]/g, ' ').replace(/\s+/g, ' ').trim();
+  }
+  function mirrorScreen() {
+    var lx = window.Module.lx;
+    var rows = lx.screenIsText() ? lx.screenText().split('\n').map(readableRow) : ['Grafikbildschirm'];
+    for (var i = 0; i < mirrorRows.length; i++) {
+      var text = rows[i] || '';
+      if (mirrorRows[i].textContent !== text) mirrorRows[i].textContent = text;
+    }
+  }
+
   function whenIdle(task) {
     if (window.requestIdleCallback) window.requestIdleCallback(task, { timeout: 1000 });
     else setTimeout(task, 0);
@@ -577,6 +597,7 @@
         },
         // The program waits for a key; for tests and measurements.
         waiting: function (timeoutMs) {
+          mirrorScreen();
           if (timeoutMs >= 0) return;
           state.waits++;
           if (state.firstWaitMs === null) state.firstWaitMs = performance.now();

@@ -267,6 +267,7 @@
       if (page.waiting) page.waiting(timeoutMs);
     },
     screenText: function () { return UTF8ToString(Module._linguatrix_screen_text()); },
+    screenIsText: function () { return Module._linguatrix_screen_is_text() === 1; },
     pupilFiles: pupilFiles,
     importFiles: importFiles,
     syncToStorage: syncToStorage

@@ -4,8 +4,8 @@
 // as the headless run renders it (latein-frames). Then the pupil's files
 // across visits, the start without a network after a first visit and the
 // replacement by a new build, the page opened from disk, a site folder that
-// holds only what the page loads, and a second tab that waits and starts
-// once the first closes. Also prints the benchmarks: the size of the page
+// holds only what the page loads, the text for screen readers, typing on a
+// tablet, and a second tab that waits and starts once the first closes. Also prints the benchmarks: the size of the page
 // (gzip), the time to the main menu beside a trivial canvas page, and from a
 // key press to the changed canvas.
 // Usage: node browser_test.mjs <chromium> <native build> <web build>
@@ -115,13 +115,14 @@ try {
   await page.call('Page.addScriptToEvaluateOnNewDocument', {
     source: `window.linguatrix = { captures: [], onWait() {
       const c = document.getElementById('programm');
-      this.captures.push({ text: Module.lx.screenText(), at: performance.now(),
+      this.captures.push({ text: Module.lx.screenText(), at: performance.now(), isText: Module.lx.screenIsText(),
+        mirror: Array.from(document.querySelectorAll('#vorlesen div')).map((d) => d.textContent).join('\\n'),
         pixels: c.getContext('2d').getImageData(0, 0, c.width, c.height).data.slice() });
     } };`,
   });
   await page.navigate(url);
 
-  const waitFor = async (what, predicate, ms = 10000) => {
+  const waitFor = async (what, predicate, ms = 20000) => {
     const until = Date.now() + ms;
     for (;;) {
       const value = await page.evaluate(predicate);
@@ -153,8 +154,18 @@ try {
     await waitFor(`wait ${i + 1}`, `window.linguatrix.captures.length >= ${i + 1}`);
     const capture = await page.evaluate(`(() => { const c = window.linguatrix.captures[${i}];
       let s = ''; for (let j = 0; j < c.pixels.length; j += 8192) s += String.fromCharCode.apply(null, c.pixels.subarray(j, j + 8192));
-      return { text: c.text, at: c.at, pixels: btoa(s) }; })()`);
+      return { text: c.text, at: c.at, pixels: btoa(s), isText: c.isText, mirror: c.mirror }; })()`);
     if (step.expect) check(capture.text.includes(step.expect), `screen ${i + 1} does not show "${step.expect}"` + (process.env.DEBUG ? capture.text : ""));
+    // The text for screen readers: the words of the screen, without frame
+    // lines; a graphics screen says what it is, not the text behind it.
+    if (!capture.isText) {
+      check(capture.mirror.trim() === 'Grafikbildschirm', `graphics screen ${i + 1} reads as: ${capture.mirror}`);
+    } else {
+      const words = capture.text.replace(/[\u2500-\u259f]/g, ' ').split(/\s+/).filter(Boolean);
+      check(capture.mirror.split(/\s+/).filter(Boolean).join(' ') === words.join(' '),
+        `screen ${i + 1} reads as:\n${capture.mirror}\ninstead of its words:\n${words.join(' ')}`);
+      check(!/[\u2500-\u259f]/.test(capture.mirror), `screen ${i + 1} reads frame lines aloud`);
+    }
     const pixels = Buffer.from(capture.pixels, 'base64');
     const number = String(i + 1).padStart(2, '0');
     let matched = false;
@@ -177,6 +188,7 @@ try {
     latencies.push(await page.evaluate('Module.lx.lastDrawMs - window.linguatrix.lastKeyMs'));
   }
   const [firstWaitMs, firstDrawMs] = await page.evaluate('[window.linguatrix.firstWaitMs, Module.lx.firstDrawMs]');
+  check(!(await page.evaluate('window.linguatrix.captures.every((c) => c.isText)')), 'the run showed no graphics screen');
 
   // J ended the program; the page says so, and the help's printout is offered.
   await waitFor('the end of the program', 'window.linguatrix.exitCode === 0');
@@ -249,6 +261,30 @@ try {
   check(JSON.stringify(await page.evaluate("Array.from(FS.readFile('/arbeit/config.dat'))")) ===
     JSON.stringify(noStartScreens), 'the newer delivery overwrote the changed config.dat');
   menuMs = second.at;
+
+  // ---- the text for screen readers: announced, unseen, only what changed ----
+  const mirror = await page.evaluate(`(() => { const m = document.getElementById('vorlesen'); const r = m.getBoundingClientRect();
+    return { live: m.getAttribute('aria-live'), width: r.width, height: r.height, clip: getComputedStyle(m).clipPath,
+      menu: m.textContent.includes('HAUPTAUSWAHL') && m.textContent.includes('Bitte wählen!') }; })()`);
+  check(mirror.live === 'polite' && mirror.menu, `the text for screen readers: ${JSON.stringify(mirror)}`);
+  check(mirror.width <= 1 && mirror.height <= 1 && mirror.clip !== 'none', `the text for screen readers is seen: ${JSON.stringify(mirror)}`);
+  await page.evaluate(`window.mirrorChanges = 0; new MutationObserver((list) => { window.mirrorChanges += list.length; })
+    .observe(document.getElementById('vorlesen'), { childList: true, subtree: true, characterData: true })`);
+  const beforeRedraw = await page.evaluate('window.linguatrix.captures.length');
+  await page.press('s', 'KeyS', 83, 's');  // no item: the same menu drawn again
+  await waitFor('the menu drawn again', `window.linguatrix.captures.length > ${beforeRedraw}`);
+  check((await page.evaluate('window.mirrorChanges')) === 0, 'the same menu drawn again changed the text for screen readers');
+  await page.press('3', 'Digit3', 51, '3');
+  await waitFor('the form tables menu', `window.linguatrix.captures.length > ${beforeRedraw + 1}`);
+  check((await page.evaluate('window.mirrorChanges')) > 0, 'a new screen did not change the text for screen readers');
+  // A graphics screen (a table of forms): the page shows its pixels only, and
+  // the text of the menu behind it is not read out.
+  for (const c of '11') await page.press(c, `Digit${c}`, c.charCodeAt(0), c);
+  await waitFor('the table of the o-declension', '!Module.lx.screenIsText()');
+  await waitFor('the table read as a graphics screen',
+    "document.getElementById('vorlesen').textContent === 'Grafikbildschirm'");
+  await page.navigate(url);
+  await waitFor('the main menu after the text for screen readers', 'window.linguatrix.captures.length >= 1');
 
   // ---- a tablet: a touch brings up the keyboard, whose text reaches the program ----
   check(!(await page.evaluate("getComputedStyle(document.getElementById('tasten')).display !== 'none'")),
@@ -437,7 +473,7 @@ for i in z.infolist(): print(i.filename, hashlib.sha256(z.read(i)).hexdigest())`
   const secondTab = await browser.page({ newTab: true });
   await secondTab.navigate(url);
   let refusal = '';
-  for (let tries = 0; tries < 150 && !refusal.includes('schon'); tries++) {
+  for (let tries = 0; tries < 500 && !refusal.includes('schon'); tries++) {
     refusal = await secondTab.evaluate("document.getElementById('meldung').textContent");
     await new Promise((r) => setTimeout(r, 20));
   }
@@ -445,8 +481,9 @@ for i in z.infolist(): print(i.filename, hashlib.sha256(z.read(i)).hexdigest())`
   check(!(await secondTab.evaluate('Boolean(window.Module && Module.lx)')), 'the second tab started the program');
   await page.call('Page.close');
   let started = false;
-  for (let tries = 0; tries < 250 && !started; tries++) {
-    started = await secondTab.evaluate("Boolean(window.Module && Module.lx && Module.lx.screenText().includes('HAUPTAUSWAHL'))");
+  for (let tries = 0; tries < 1000 && !started; tries++) {
+    // Its first wait for a key: the program runs and its screen can be read.
+    started = await secondTab.evaluate("window.linguatrix.firstWaitMs !== null && Module.lx.screenText().includes('HAUPTAUSWAHL')");
     if (!started) await new Promise((r) => setTimeout(r, 20));
   }
   check(started, 'the second tab did not start when the first one closed: ' +

@@ -68,7 +68,8 @@ set(SITE_DIR ${CMAKE_BINARY_DIR}/site)
 set(PAGE_DIR ${PROJECT_SOURCE_DIR}/web)
 
 # latein.js and latein.wasm: the program's glue and the program, which the
-# page compiles while it arrives. The waits unwind to the browser's event
+# page compiles while it arrives; the smaller allocator and the smallest
+# code, since every pupil's first visit loads it all. The waits unwind to the browser's event
 # loop (asyncify); the working folder is kept in the browser's IndexedDB.
 add_library(linguatrix_frontends STATIC src/platform/frontends/create_frontend.cpp)
 target_link_libraries(linguatrix_frontends PUBLIC linguatrix_platform PRIVATE linguatrix_web
@@ -78,8 +79,8 @@ target_link_libraries(latein PRIVATE linguatrix_core linguatrix_frontends)
 target_compile_options(latein PRIVATE "SHELL:-include ${FORBIDDEN_HEADER}")
 target_link_options(latein PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144 -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME -sFORCE_FILESYSTEM
-  -sENVIRONMENT=web -lidbfs.js
-  "-sEXPORTED_FUNCTIONS=['_main','_linguatrix_map_key','_linguatrix_key_buffer','_linguatrix_screen_text']"
+  -sENVIRONMENT=web -sMALLOC=emmalloc -Oz -lidbfs.js
+  "-sEXPORTED_FUNCTIONS=['_main','_linguatrix_map_key','_linguatrix_key_buffer','_linguatrix_screen_text','_linguatrix_screen_is_text']"
   "-sEXPORTED_RUNTIME_METHODS=['ccall']"
   --pre-js ${PAGE_DIR}/program-pre.js)
 set_target_properties(latein PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SITE_DIR}
@@ -100,9 +101,15 @@ file(GLOB DELIVERED ${LINGUATRIX_NATIVE_BUILD}/data/*)
 set(PAGE_FILES index.html linguatrix.css linguatrix.js linguatrix.webmanifest)
 set(PAGE_OUTPUTS "")
 foreach(page ${PAGE_FILES})
-  add_custom_command(OUTPUT ${SITE_DIR}/${page}
-    COMMAND ${CMAKE_COMMAND} -E copy ${PAGE_DIR}/${page} ${SITE_DIR}/${page}
-    DEPENDS ${PAGE_DIR}/${page} VERBATIM)
+  if(page MATCHES "\\.js$")
+    add_custom_command(OUTPUT ${SITE_DIR}/${page}
+      COMMAND Python3::Interpreter ${PAGE_DIR}/copy_script.py ${PAGE_DIR}/${page} ${SITE_DIR}/${page}
+      DEPENDS ${PAGE_DIR}/${page} ${PAGE_DIR}/copy_script.py VERBATIM)
+  else()
+    add_custom_command(OUTPUT ${SITE_DIR}/${page}
+      COMMAND ${CMAKE_COMMAND} -E copy ${PAGE_DIR}/${page} ${SITE_DIR}/${page}
+      DEPENDS ${PAGE_DIR}/${page} VERBATIM)
+  endif()
   list(APPEND PAGE_OUTPUTS ${SITE_DIR}/${page})
 endforeach()
 set(ICON_TOOL ${LINGUATRIX_NATIVE_BUILD}/tools/latein-icon)

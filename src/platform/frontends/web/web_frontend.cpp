@@ -19,6 +19,20 @@
 
 namespace platform::web {
 
+std::string rowsAsUtf8(const TextCells& cells) {
+  std::string text;
+  for (int row = 0; row < screenRows; ++row) {
+    std::string line;
+    for (int column = 0; column < screenColumns; ++column) {
+      line += static_cast<char>(cells[static_cast<std::size_t>(row * screenColumns + column)].ch);
+    }
+    text += cp437::toUtf8(line, cp437::ControlMode::asGlyph);
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    text += '\n';
+  }
+  return text;
+}
+
 std::unique_ptr<Console> createWebFrontend() {
   auto files = std::make_shared<PageFiles>();
   FrontendParts parts;
@@ -43,19 +57,13 @@ EMSCRIPTEN_KEEPALIVE char* linguatrix_key_buffer() {
   return buffer;
 }
 
+EMSCRIPTEN_KEEPALIVE int linguatrix_screen_is_text() {
+  return platform::machine().mode == platform::VideoMode::text ? 1 : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE const char* linguatrix_screen_text() {
   static std::string text;
-  text.clear();
-  const platform::TextCells& cells = platform::machine().cells;
-  for (int row = 0; row < platform::screenRows; ++row) {
-    std::string line;
-    for (int column = 0; column < platform::screenColumns; ++column) {
-      line += static_cast<char>(cells[static_cast<std::size_t>(row * platform::screenColumns + column)].ch);
-    }
-    text += platform::cp437::toUtf8(line, platform::cp437::ControlMode::asGlyph);
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    text += '\n';
-  }
+  text = platform::web::rowsAsUtf8(platform::machine().cells);
   return text.c_str();
 }
 }

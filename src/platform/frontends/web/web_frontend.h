@@ -6,12 +6,17 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "internal/frontend.h"
+#include "platform/cells.h"
 
 namespace platform::web {
 
 std::unique_ptr<Console> createWebFrontend();
+
+// The 25 rows of cells as lines of UTF-8, blanks at their ends dropped.
+std::string rowsAsUtf8(const TextCells& cells);
 
 }  // namespace platform::web
 
@@ -25,6 +30,10 @@ int linguatrix_map_key(const char* key, const char* code, int modifiers);
 // the page fills: exports are called directly while the program sleeps, and
 // nothing is allocated then.
 char* linguatrix_key_buffer();
-// The text screen as 25 lines of UTF-8, for the page's tests.
+// The text screen as 25 lines of UTF-8, for the page's text for screen
+// readers and its tests.
 const char* linguatrix_screen_text();
+// 1 while the screen shows text, 0 in graphics mode (where the text cells
+// are not what is seen).
+int linguatrix_screen_is_text();
 }
