@@ -289,15 +289,23 @@ TEST_F(AppendSafelyTest, TwoStoresAtOnceKeepBothRecords) {
   // program in the middle of its store would.
   const int fd = ::open((workDir() / ".daten.lat.lock").c_str(), O_RDWR | O_CREAT, 0644);
   ASSERT_GE(fd, 0);
+  int locked[2];
+  ASSERT_EQ(::pipe(locked), 0);
   const pid_t child = ::fork();
   if (child == 0) {
+    ::close(locked[0]);
     ::flock(fd, LOCK_EX);
     std::ofstream("daten.lat", std::ios::binary | std::ios::app) << "vom anderen\r\n";
+    // The store begins only once the lock is held and the record written.
+    (void)::write(locked[1], "l", 1);
     ::usleep(300'000);
     ::flock(fd, LOCK_UN);
     ::_exit(0);
   }
-  ::usleep(100'000);
+  ::close(locked[1]);
+  char byte = 0;
+  ASSERT_EQ(::read(locked[0], &byte, 1), 1);
+  ::close(locked[0]);
   run([] { platform::appendLinesSafely("daten.lat", {"meins"}); });
   int status = 0;
   ::waitpid(child, &status, 0);

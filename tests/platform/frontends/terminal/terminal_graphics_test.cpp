@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -380,21 +381,30 @@ TEST_F(TerminalGraphics, ASlowTerminalHoldsUpPicturesNotTheProgram) {
   TerminalEnvironment kitty;
   kitty.kittyWindowId = "1";
   open(kitty);
-  // Megabytes of image that the terminal does not take for a while.
+  // Megabytes of image that the terminal takes only once both presents have
+  // returned: a program that waited for the terminal would never return, and
+  // the terminal gives in after a long while only to end the test.
   pty_.pause(true);
-  std::thread resume([this] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  std::mutex presentedMutex;
+  std::condition_variable presentedSignal;
+  bool presented = false;
+  bool gaveIn = false;
+  std::thread resume([&] {
+    std::unique_lock lock(presentedMutex);
+    gaveIn = !presentedSignal.wait_for(lock, std::chrono::seconds(30), [&] { return presented; });
     pty_.pause(false);
   });
-  const auto start = std::chrono::steady_clock::now();
   showBars();
   frontend_->present(machine_);
   showBars(4);
   frontend_->present(machine_);
-  const auto spent = std::chrono::steady_clock::now() - start;
-  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(spent).count(), 1000)
-      << "the program waited for the terminal";
+  {
+    const std::lock_guard lock(presentedMutex);
+    presented = true;
+  }
+  presentedSignal.notify_one();
   resume.join();
+  EXPECT_FALSE(gaveIn) << "the program waited for the terminal";
   // The terminal takes the first picture while the program waits, then the
   // last change: waited for until the terminal gets nothing more (on a
   // loaded machine that takes longer than a second).

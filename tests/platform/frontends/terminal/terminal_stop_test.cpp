@@ -3,6 +3,7 @@
 // a pseudo-terminal with a child process that waits for a key.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -27,10 +28,21 @@ constexpr std::string_view alternateScreenOn = "\033[?1049h";
 constexpr std::string_view alternateScreenOff = "\033[?1049l";
 
 // A child that shows a screen and waits for one key; exit code 0 when it got
-// the key.
+// the key. Returns once the child is waiting for the key: it says so through
+// a pipe, with its terminal and its signal handlers taken.
 pid_t startChild(PtyPair& pty) {
+  int ready[2];
+  if (::pipe(ready) != 0) return -1;
   const pid_t child = ::fork();
-  if (child != 0) return child;
+  if (child != 0) {
+    ::close(ready[1]);
+    pollfd wait{ready[0], POLLIN, 0};
+    char byte = 0;
+    if (::poll(&wait, 1, 10'000) == 1) (void)::read(ready[0], &byte, 1);
+    ::close(ready[0]);
+    return child;
+  }
+  ::close(ready[0]);
   const int null = ::open("/dev/null", O_WRONLY);
   if (null >= 0) ::dup2(null, STDERR_FILENO);
   // A process group of its own under the test's: not orphaned, so SIGTSTP
@@ -46,7 +58,9 @@ pid_t startChild(PtyPair& pty) {
   auto frontend = openTerminalFrontend(options, error);
   if (!frontend) ::_exit(90);
   installFrontend(std::move(frontend));
-  const int code = runProgram([] {
+  const int code = runProgram([&] {
+    (void)::write(ready[1], "r", 1);
+    ::close(ready[1]);
     const int key = readKeyDirect();
     if (key != 'x') endProgram(3);
   });
@@ -80,6 +94,17 @@ bool lineMode(const PtyPair& pty) {
   return (modes.c_lflag & ICANON) && (modes.c_lflag & ECHO);
 }
 
+// Whether the program takes the terminal out of line mode within the time:
+// the modes are set just after the screen has been sent again.
+bool lineModeLeftWithin(const PtyPair& pty, std::chrono::seconds limit) {
+  const auto start = std::chrono::steady_clock::now();
+  while (lineMode(pty)) {
+    if (std::chrono::steady_clock::now() - start > limit) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return true;
+}
+
 TEST(TerminalStop, StoppedTheShellGetsItsTerminalAndContinuedTheScreenComesBack) {
   for (int stopSignal : {SIGTSTP, SIGSTOP}) {
     SCOPED_TRACE(stopSignal == SIGTSTP ? "SIGTSTP" : "SIGSTOP");
@@ -87,7 +112,6 @@ TEST(TerminalStop, StoppedTheShellGetsItsTerminalAndContinuedTheScreenComesBack)
     ASSERT_TRUE(pty.ok());
     const pid_t child = startChild(pty);
     outputUntil(pty, alternateScreenOn);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     pty.takeOutput(0);
     ASSERT_FALSE(lineMode(pty)) << "the program did not take the terminal";
 
@@ -114,9 +138,9 @@ TEST(TerminalStop, StoppedTheShellGetsItsTerminalAndContinuedTheScreenComesBack)
 
     ::kill(child, SIGCONT);
     const std::string taken = outputUntil(pty, "\033[H");
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_NE(taken.find(alternateScreenOn), std::string::npos) << "the alternate screen was not taken again";
-    EXPECT_FALSE(lineMode(pty)) << "after going on, the terminal is still in line mode";
+    EXPECT_TRUE(lineModeLeftWithin(pty, std::chrono::seconds(5)))
+        << "after going on, the terminal is still in line mode";
     pty.type("x");
     if (waitAtMost(child, status, 0) != child) {
       ::kill(child, SIGKILL);
@@ -134,7 +158,6 @@ TEST(TerminalStop, AFaultSignalFromOutsideRestoresTheTerminalAndEndsTheProgram) 
     ASSERT_TRUE(pty.ok());
     const pid_t child = startChild(pty);
     outputUntil(pty, alternateScreenOn);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     ::kill(child, faultSignal);
     int status = 0;
     if (waitAtMost(child, status, 0) == 0) {
@@ -161,7 +184,6 @@ TEST(TerminalStop, HangUpAndTerminateEndTheProgramWithTheTerminalGivenBack) {
     ASSERT_TRUE(pty.ok());
     const pid_t child = startChild(pty);
     std::string output = outputUntil(pty, alternateScreenOn);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     ::kill(child, endSignal);
     int status = 0;
     if (waitAtMost(child, status, 0) == 0) {
