@@ -4,7 +4,8 @@ ASAN_DIR ?= build-asan
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 5
 WEB_DIR ?= build-web
-WORK_DIR ?= $(HOME)/Linguatrix
+# make run's data folder; empty: the starter's own (~/.local/share/linguatrix).
+WORK_DIR ?=
 JOBS ?= $(shell nproc)
 
 .PHONY: all build deps run test fuzz soak bench package web web-bench clean
@@ -12,15 +13,19 @@ JOBS ?= $(shell nproc)
 all: build
 
 build:
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLINGUATRIX_TESTS=ON -DLINGUATRIX_BENCH=ON
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 
 deps:
 	tools/install-deps.sh
 
-run: deps build
-	tools/prepare-workdir.sh $(BUILD_DIR)/data "$(WORK_DIR)"
-	cd "$(WORK_DIR)" && exec "$(CURDIR)/$(BUILD_DIR)/latein"
+# Only what building and running need, only the program and its data, and
+# the program started through the package's starter, in the same data folder.
+run:
+	tools/install-deps.sh run
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLINGUATRIX_TESTS=OFF -DLINGUATRIX_BENCH=OFF
+	cmake --build $(BUILD_DIR) -j$(JOBS) --target program
+	LINGUATRIX_DATA_DIR="$(if $(WORK_DIR),$(abspath $(WORK_DIR)))" exec $(BUILD_DIR)/run/bin/latein
 
 test: deps build
 	tools/build-web.sh --if-available $(BUILD_DIR) $(WEB_DIR)

@@ -29,6 +29,22 @@ set(LIBEXEC_DIR ${CMAKE_INSTALL_LIBEXECDIR}/linguatrix)
 set(VERSION ${PROJECT_VERSION})
 configure_file(packaging/latein.in ${CMAKE_BINARY_DIR}/packaging/latein @ONLY)
 
+# make run: the program started through the same starter as the package, so
+# that it works in the same data folder. build/run/ is laid out like the
+# installation (bin/, share/linguatrix/, libexec/linguatrix/) with links into
+# the build and the source; "program" builds only what it needs.
+set(RUN_TREE ${CMAKE_BINARY_DIR}/run)
+configure_file(packaging/latein.in ${RUN_TREE}/${CMAKE_INSTALL_BINDIR}/latein @ONLY
+               FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+               WORLD_EXECUTE)
+get_filename_component(run_data_parent ${RUN_TREE}/${DATA_DIR} DIRECTORY)
+file(MAKE_DIRECTORY ${run_data_parent} ${RUN_TREE}/${LIBEXEC_DIR})
+file(CREATE_LINK ${CMAKE_BINARY_DIR}/latein ${RUN_TREE}/${CMAKE_INSTALL_BINDIR}/linguatrix SYMBOLIC)
+file(CREATE_LINK ${CMAKE_BINARY_DIR}/data ${RUN_TREE}/${DATA_DIR} SYMBOLIC)
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/tools/prepare-workdir.sh ${RUN_TREE}/${LIBEXEC_DIR}/prepare-workdir SYMBOLIC)
+add_custom_target(program)
+add_dependencies(program latein delivered_data)
+
 install(PROGRAMS $<TARGET_FILE:latein> DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME linguatrix)
 # Installed under another name than its target, the program is stripped here
 # when the installation strips (as the package's does).

@@ -1,17 +1,35 @@
 #!/bin/sh
-# Installs the Debian packages that building, running and testing need; only
-# the missing ones, with sudo when not root.
+# install-deps.sh [run]: installs the Debian packages that are missing, with
+# sudo when not root. With "run" only what building and running the program
+# need (make run); without it also what the tests, the checks of the data,
+# the package, the browser build and the benchmarks need (make test).
 set -eu
 
-packages="cmake g++ make pkg-config python3
+# Building and running: compiler and build tools, the libraries of the
+# terminal, the window, printing, pictures in the terminal and the build's
+# PNG tools, and the fonts embedded into the program.
+run_packages="cmake g++ make pkg-config python3
 libncurses-dev libsdl2-dev libcups2-dev libchafa-dev libpng-dev
-libgtest-dev libbenchmark-dev
-hershey-fonts-data console-data console-setup-linux whitakers-words collatinus
-hunspell hunspell-de-de
+hershey-fonts-data console-data console-setup-linux"
+
+# Testing: the test and benchmark libraries, the Latin and German checkers,
+# terminal and window end-to-end tests, the package checks, clang's
+# sanitizers, fuzzers and style tools, and the browser build and its test.
+test_packages="libgtest-dev libbenchmark-dev
+whitakers-words collatinus hunspell hunspell-de-de
 tmux xvfb x11-utils xdotool imagemagick
 lintian desktop-file-utils appstream dpkg-dev
 clang libclang-rt-14-dev clang-format clang-tidy
 emscripten nodejs chromium"
+
+case ${1:-} in
+  run) packages=$run_packages ;;
+  "") packages="$run_packages $test_packages" ;;
+  *)
+    echo "Aufruf: tools/install-deps.sh [run]" >&2
+    exit 2
+    ;;
+esac
 
 missing=""
 for p in $packages; do

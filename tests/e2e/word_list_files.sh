@@ -2,8 +2,8 @@
 # latein-vok import on word lists as teachers bring them: each case in
 # tests/tools/word_lists/*.expected names an input file there, the options,
 # the exit code, every entry of the dictionary written (the five lines joined
-# by "|") and every message, in order. The import runs in the working folder
-# of make run, so the last message is the one that says how to open it.
+# by "|") and every message, in order. The import runs in the program's data
+# folder, so the last message is the one that says how to open it.
 set -u
 build=$1
 vok="$build/latein-vok"
@@ -18,10 +18,10 @@ for expected in "$cases"/*.expected; do
   input=$(sed -n 's/^input: //p' "$expected")
   read -r -a options <<< "$(sed -n 's/^args: *//p' "$expected")"
   home="$work/$name"
-  mkdir -p "$home/Linguatrix"
-  cp "$cases/$input" "$home/Linguatrix/"
+  mkdir -p "$home/.local/share/linguatrix"
+  cp "$cases/$input" "$home/.local/share/linguatrix/"
   (
-    cd "$home/Linguatrix" || exit 1
+    cd "$home/.local/share/linguatrix" || exit 1
     env -u XDG_DATA_HOME HOME="$home" "$vok" import "$input" liste "${options[@]}" > stdout.txt 2> stderr.txt
     echo "status: $?"
     if [ -e liste.vok ]; then

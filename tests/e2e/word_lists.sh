@@ -85,8 +85,13 @@ env -u XDG_DATA_HOME HOME="$work/home" "$vok" import ziel.csv eigene --ziel "$wo
 [ -f home/.local/share/linguatrix/eigene.vok ] || fail "--ziel did not write into the folder"
 grep -q 'findet es dort' err.txt || fail "no message that the program finds it: $(cat err.txt)"
 env -u XDG_DATA_HOME HOME="$work/home" "$vok" import ziel.csv woanders 2> err.txt || fail "import failed"
-grep -q "$work/home/.local/share/linguatrix (installiertes Programm" err.txt || fail "data folder not named: $(cat err.txt)"
-grep -q "$work/home/Linguatrix (make run)" err.txt || fail "work folder of make run not named: $(cat err.txt)"
+grep -q "$work/home/.local/share/linguatrix (Befehl latein und make run)" err.txt ||
+  fail "data folder not named: $(cat err.txt)"
+# the folder that LINGUATRIX_DATA_DIR names (make run WORK_DIR=...) is the program's
+mkdir -p eigener-ordner
+env LINGUATRIX_DATA_DIR="$work/eigener-ordner" "$vok" import ziel.csv dort --ziel "$work/eigener-ordner" 2> err.txt ||
+  fail "import into LINGUATRIX_DATA_DIR failed: $(cat err.txt)"
+grep -q 'findet es dort' err.txt || fail "LINGUATRIX_DATA_DIR is not the program's folder: $(cat err.txt)"
 "$vok" import ziel.csv eigene --ziel "$work/fehlt" 2> err.txt; [ $? -eq 2 ] || fail "a missing --ziel folder accepted"
 grep -q 'existiert nicht' err.txt || fail "no German system error: $(cat err.txt)"
 

@@ -79,8 +79,7 @@ Optionen von import:
                   verteilen, gleich groß und keines größer, als das
                   Programm liest
   --ziel ORDNER   NAME.vok in ORDNER schreiben, etwa in den Datenordner des
-                  Programms (~/.local/share/linguatrix; bei make run
-                  ~/Linguatrix)
+                  Programms (~/.local/share/linguatrix, auch bei make run)
 Optionen von export:
   --excel         für Excel mit deutschen Einstellungen: Semikolon, UTF-8 mit
                   Byte Order Mark, CR LF
@@ -290,39 +289,34 @@ std::string realFolder(const std::string& path) {
   return folder;
 }
 
-// Where the program looks for dictionaries: the data folder of the installed
-// program, and the working folder of make run.
-struct ProgramFolders {
-  std::string data;
-  std::string work;
-};
-
-ProgramFolders programFolders() {
+// Where the program looks for dictionaries: its data folder, the one of the
+// starter latein, which make run starts too (LINGUATRIX_DATA_DIR, else
+// $XDG_DATA_HOME/linguatrix, else ~/.local/share/linguatrix).
+std::string programDataFolder() {
+  const char* own = std::getenv("LINGUATRIX_DATA_DIR");
+  if (own != nullptr && *own != '\0') return own;
   const char* home = std::getenv("HOME");
   const char* xdg = std::getenv("XDG_DATA_HOME");
   const std::string homeText = home != nullptr && *home != '\0' ? home : "~";
-  ProgramFolders folders;
-  folders.data = (xdg != nullptr && xdg[0] == '/' ? std::string(xdg) : homeText + "/.local/share") + "/linguatrix";
-  folders.work = homeText + "/Linguatrix";
-  return folders;
+  return (xdg != nullptr && xdg[0] == '/' ? std::string(xdg) : homeText + "/.local/share") + "/linguatrix";
 }
 
 // Tells the teacher how the program finds what was written.
 void printWhereTheProgramLooks(const std::vector<std::string>& paths, const std::vector<std::string>& names) {
-  const ProgramFolders folders = programFolders();
+  const std::string dataFolder = programDataFolder();
   const std::string& first = paths.front();
   const auto slash = first.rfind('/');
   const std::string folder = realFolder(slash == std::string::npos ? "." : first.substr(0, slash == 0 ? 1 : slash));
   std::string shown;
   for (std::size_t k = 0; k < names.size(); ++k) shown += (k > 0 ? ", " : "") + names[k];
-  if (folder == realFolder(folders.data) || folder == realFolder(folders.work)) {
+  if (folder == realFolder(dataFolder)) {
     std::cerr << "Das Programm findet " << (names.size() == 1 ? "es" : "sie")
               << " dort: unter „Vokabeln lernen“, „Wörterbuch wählen“, „eigenes Wörterbuch wählen“ den Namen " << shown
               << " eingeben.\n";
     return;
   }
-  std::cerr << "Das Programm sucht Wörterbücher in seinem Datenordner:\n  " << folders.data
-            << " (installiertes Programm, Befehl latein)\n  " << folders.work << " (make run)\n"
+  std::cerr << "Das Programm sucht Wörterbücher in seinem Datenordner:\n  " << dataFolder
+            << " (Befehl latein und make run)\n"
             << (names.size() == 1 ? "Die Datei" : "Die Dateien")
             << " dorthin kopieren oder mit --ziel ORDNER gleich dort schreiben.\n";
 }
