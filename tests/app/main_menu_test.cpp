@@ -4,6 +4,7 @@
 
 #include "platform/console.h"
 #include "support/program_fixture.h"
+#include "support/screen_grid.h"
 
 namespace {
 
@@ -36,6 +37,67 @@ TEST_F(MainMenuTest, DrawsTitleItemsAndPrompt) {
   EXPECT_EQ(snapshotText(0, 27, 25, 28), "Bitte wählen! (Hilfe mit F1)");
   EXPECT_EQ(shot.cells[24 * 80 + 26].attr, attr(14 + 128, 1));
   EXPECT_FALSE(shot.cursorShape.visible());
+}
+
+// The whole screen at once: nothing stands anywhere but the menu.
+TEST_F(MainMenuTest, TheWholeScreen) {
+  runWholeProgram();
+  testing_support::expectScreen(
+      snapshot(0), R"(
+                                  HAUPTAUSWAHL
+
+                           (1)  Deklinationen üben
+
+                           (2)  Konjugationen üben
+
+                           (3)  Formenbildung lernen
+
+                           (4)  Vokabeln lernen
+
+                           (5)  Anleitung
+
+                           (7)  Extras
+
+                           (8)  Systeminfo
+
+                           (9)  Statistik
+
+                           (0)  Konfigurieren
+
+                           (e)  Ende
+
+
+
+                          Bitte wählen! (Hilfe mit F1)
+)",
+      R"(
+.................................tttttttttttttt.
+.
+..........................kkkkkwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................kkkkkwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................kkkkkwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................kkkkkwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................kkkkkwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................kkkkkwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................kkkkkwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................kkkkkwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................kkkkkwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................kkkkkwwwwwwwwwwwwwwwwwwwwwww.
+.
+.
+.
+..........................pppppppppppppppppppppppppppp.
+)",
+      {{'.', attr(10, 0)}, {'t', attr(14, 1)}, {'k', attr(14, 4)}, {'w', attr(15, 2)}, {'p', attr(14 + 128, 1)}});
 }
 
 TEST_F(MainMenuTest, EscAndUnknownKeysRedrawInPlaceAndSClears) {
