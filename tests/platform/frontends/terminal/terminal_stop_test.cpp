@@ -112,7 +112,11 @@ TEST(TerminalStop, StoppedTheShellGetsItsTerminalAndContinuedTheScreenComesBack)
     ASSERT_TRUE(pty.ok());
     const pid_t child = startChild(pty);
     outputUntil(pty, alternateScreenOn);
-    pty.takeOutput(0);
+    // The first screen follows the child's word that it waits: taken until
+    // the program sends nothing more, so that none of it is read as the
+    // screen sent again after going on.
+    while (!pty.takeOutput(200).empty()) {
+    }
     ASSERT_FALSE(lineMode(pty)) << "the program did not take the terminal";
 
     ::kill(child, stopSignal);
