@@ -125,6 +125,7 @@ struct FrontendRequest {
   GraphicsChoice graphics = GraphicsChoice::automatic;
   bool help = false;     // --help: the help text instead of a run
   bool version = false;  // --version: the version instead of a run
+  bool cardBox = false;  // --karteikasten, for the program (platform/run_options.h)
 };
 bool readFrontendRequest(int argc, const char* const* argv, const char* graphicsVariable, FrontendRequest& request,
                          std::string& error);

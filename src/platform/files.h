@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -166,6 +167,13 @@ void appendLinesSafely(std::string_view fileName, const std::vector<std::string>
 bool tryReplaceFileSafely(std::string_view fileName, std::string_view content, StoreFailure& failure,
                           int lockWaitMs = storeLockWaitMs);
 void replaceFileSafely(std::string_view fileName, std::string_view content);
+// Rewrites a file from its own content in the same way: under the lock its
+// bytes are read (empty when it is missing) and update makes the new content
+// from them, so that two copies of the program storing at once each build on
+// what the other stored. A file that exists but cannot be read is not
+// replaced.
+bool tryUpdateFileSafely(std::string_view fileName, const std::function<std::string(std::string_view)>& update,
+                         StoreFailure& failure, int lockWaitMs = storeLockWaitMs);
 
 // Whether the user may not write an existing file: it has no write
 // permission at all (chmod a-w: protected even for root, who could write it

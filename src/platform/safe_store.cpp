@@ -198,8 +198,10 @@ class Rewrite {
   ~Rewrite() { abandon(); }
 
   // keepOld: the old content stays in front of what is written (an
-  // append); otherwise it is replaced whole and may be missing.
-  bool begin(bool keepOld);
+  // append); otherwise it is replaced whole and may be missing. With
+  // oldContent, the bytes of a replaced file are read into it under the lock
+  // (empty when it is missing).
+  bool begin(bool keepOld, std::string* oldContent = nullptr);
   bool write(std::string_view bytes);
   bool commit();
 
@@ -279,7 +281,7 @@ bool Rewrite::takeLock(const Target& target) {
   return fail(StoreProblem::busy, FileError::lockViolation);
 }
 
-bool Rewrite::begin(bool keepOld) {
+bool Rewrite::begin(bool keepOld, std::string* oldContent) {
   if (fileName_.empty() || fileName_.find('/') != std::string::npos) {
     return fail(keepOld ? StoreProblem::unreadable : StoreProblem::notAFile, FileError::pathNotFound);
   }
@@ -313,6 +315,11 @@ bool Rewrite::begin(bool keepOld) {
   } else if (::lstat(target.path().c_str(), &info) == 0) {
     if (!S_ISREG(info.st_mode)) return fail(StoreProblem::notAFile, FileError::accessDenied);
     mode = info.st_mode & 07777;
+    // A file that cannot be read is never replaced by what was built
+    // without it.
+    if (oldContent && !readRegularFile(target.path(), *oldContent, mode, failure_)) {
+      return fail(failure_.problem, failure_.error);
+    }
   }
   mode_ = mode;
   target_ = target.path();
@@ -393,6 +400,15 @@ void appendLinesSafely(std::string_view fileName, const std::vector<std::string>
 bool tryReplaceFileSafely(std::string_view fileName, std::string_view content, StoreFailure& failure, int lockWaitMs) {
   Rewrite rewrite(fileName, lockWaitMs);
   if (rewrite.begin(false) && rewrite.write(content) && rewrite.commit()) return true;
+  failure = rewrite.failure();
+  return false;
+}
+
+bool tryUpdateFileSafely(std::string_view fileName, const std::function<std::string(std::string_view)>& update,
+                         StoreFailure& failure, int lockWaitMs) {
+  Rewrite rewrite(fileName, lockWaitMs);
+  std::string old;
+  if (rewrite.begin(false, &old) && rewrite.write(update(old)) && rewrite.commit()) return true;
   failure = rewrite.failure();
   return false;
 }

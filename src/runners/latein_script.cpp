@@ -1,6 +1,6 @@
 // latein-script: runs the whole program headless in the current folder on a
 // script read from standard input and prints the screen where the script asks
-// for it and at the end.
+// for it and at the end. --karteikasten as for the program.
 #include <unistd.h>
 
 #include <iostream>
@@ -11,8 +11,17 @@
 #include "platform/frontends/headless/headless_frontend.h"
 #include "platform/printer.h"
 #include "platform/program.h"
+#include "platform/run_options.h"
 
-int main() {
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (argv[i] == platform::cardBoxOption) {
+      platform::runOptions().cardBox = true;
+    } else {
+      std::cerr << "latein-script: unbekannte Angabe \"" << argv[i] << "\" (erlaubt ist --karteikasten)\n";
+      return 2;
+    }
+  }
   const std::string script((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
   auto owned = std::make_unique<platform::headless::HeadlessFrontend>();
   auto& frontend = *owned;

@@ -8,6 +8,7 @@
 #include "stats/practice_stats.h"
 #include "ui/drill.h"
 #include "ui/kit.h"
+#include "vocabulary/card_box.h"
 #include "vocabulary/dictionary.h"
 
 using namespace platform::literals;
@@ -60,6 +61,7 @@ void runVocabularyQuiz() {
     reportDictionaryUnreadable();
     return;
   }
+  CardBox cardBox = CardBox::open(count.entries);
   for (;;) {
     platform::TextFile dictionary;
     // A dictionary deleted or locked while the program runs ends the quiz in
@@ -68,8 +70,9 @@ void runVocabularyQuiz() {
       reportDictionaryUnreadable();
       return;
     }
+    const int due = cardBox.nextDueEntry();
     platform::randomize();
-    const VocabEntry entry = readEntryAt(dictionary, platform::random(count.entries) + 1);
+    const VocabEntry entry = readEntryAt(dictionary, due > 0 ? due : platform::random(count.entries) + 1);
     ui::Attempts attempts;
     const ui::ItemEnd end =
         ui::askDrillItem({.ask =
@@ -83,6 +86,8 @@ void runVocabularyQuiz() {
                           .recordWrong = stats::recordVocabularyError},
                          attempts);
     dictionary.close();
+    if (end == ui::ItemEnd::right) cardBox.answeredRight(entry, attempts.wrong + 1);
+    if (end == ui::ItemEnd::failed) cardBox.failedThreeTimes(entry);
     if (end == ui::ItemEnd::dada) {
       leaveQuiz();
       return;

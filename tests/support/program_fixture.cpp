@@ -12,6 +12,7 @@
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/printer.h"
+#include "platform/run_options.h"
 #include "stats/practice_stats.h"
 
 namespace fs = std::filesystem;
@@ -33,6 +34,7 @@ void ProgramTest::SetUp() {
   platform::setPrinterTarget(platform::PrinterTarget::recorder);
   platform::resetPrinterRecorder();
   platform::clearFileFaults();
+  platform::runOptions() = {};
   app::resetRunState();
 }
 

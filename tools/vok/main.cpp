@@ -11,13 +11,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <iostream>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "formats/card_box_file.h"
 #include "shared/fd_io.h"
+#include "vok/standing.h"
 #include "vok/vok.h"
 
 namespace {
@@ -35,6 +38,7 @@ Aufruf:
   latein-vok export NAME.vok [DATEI] [--excel | --tsv] [--sep ZEICHEN]
                     [--lektion AUSWAHL] [--force]
   latein-vok check NAME.vok [--ohne-latein]
+  latein-vok stand NAME.vok [NAME.vok ...] [--csv] [--datum JJJJ-MM-TT]
   latein-vok --help | --version
 
 import   macht aus LISTE (UTF-8, eine Vokabel je Zeile) das Wörterbuch
@@ -63,6 +67,12 @@ export   schreibt das Wörterbuch als CSV-Datei (UTF-8, Komma, mit Kopfzeile)
 check    prüft das Wörterbuch: Zeilenzahl, mehr Zeilen als das Programm liest,
          zu lange Zeilen, leere Zeilen, Lektionen, doppelte Einträge und –
          wenn whitakers-words installiert ist – unbekannte lateinische Wörter.
+stand    zeigt, wie weit eine Schülerin oder ein Schüler mit dem Karteikasten
+         (latein --karteikasten) ist: je Lektion und zusammen, wie viele
+         Wörter in Fach 1 bis Fach 5 stehen und wie viele heute fällig sind.
+         Der Karteikasten von NAME.vok ist NAME.kar daneben; ein Wort ohne
+         Karteikarte steht in Fach 1 und ist fällig. Mehrere Wörterbücher
+         (etwa aus den Datenordnern einer Klasse) ergeben je eine Tabelle.
 
 Optionen von import:
   --sep ZEICHEN   Trennzeichen festlegen: , oder ";" oder tab
@@ -89,6 +99,11 @@ Optionen von export:
   --force         eine vorhandene DATEI ersetzen
 Optionen von check:
   --ohne-latein   die lateinischen Wörter nicht mit whitakers-words prüfen
+Optionen von stand:
+  --csv           als CSV-Datei (UTF-8, Komma, mit Kopfzeile und einer Spalte
+                  für die Datei) auf die Standardausgabe, für ein
+                  Tabellenprogramm
+  --datum JJJJ-MM-TT  fällig an diesem Tag statt heute
 
 Rückgabewert: 0 alles in Ordnung, 1 Einträge ausgelassen oder Fehler im
 Wörterbuch gefunden (nichts geschrieben, wenn die Datei als Ganzes nicht
@@ -100,7 +115,9 @@ struct Arguments {
   std::map<std::string, std::string> options;  // "--sep" -> value, flags -> ""
 };
 
-bool takesValue(const std::string& option) { return option == "--sep" || option == "--lektion" || option == "--ziel"; }
+bool takesValue(const std::string& option) {
+  return option == "--sep" || option == "--lektion" || option == "--ziel" || option == "--datum";
+}
 
 // A name or path from the command line as it can be shown: its control
 // characters would act on the terminal.
@@ -691,6 +708,77 @@ int checkCommand(int argc, char** argv) {
   return findings.empty() ? exitClean : exitFindings;
 }
 
+formats::DayNumber localToday() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return formats::dayNumber(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
+int standCommand(int argc, char** argv) {
+  const auto args = parseArguments(argc, argv, {"--csv", "--datum"});
+  if (!args) return exitUsage;
+  if (args->options.contains("--help")) {
+    std::cout << helpText;
+    return exitClean;
+  }
+  if (args->positional.empty()) {
+    std::cerr << "Aufruf: latein-vok stand NAME.vok [NAME.vok ...] (Hilfe: latein-vok --help)\n";
+    return exitUsage;
+  }
+  formats::DayNumber today = localToday();
+  if (const auto date = args->options.find("--datum"); date != args->options.end()) {
+    const auto day = formats::parseDate(date->second);
+    if (!day) {
+      std::cerr << "latein-vok: --datum erwartet einen Tag wie 2026-09-14, nicht \"" << shown(date->second) << "\".\n";
+      return exitUsage;
+    }
+    today = *day;
+  }
+  const bool csv = args->options.contains("--csv");
+  std::string out = csv ? vok::standingCsvHeader() : "";
+  int result = exitClean;
+  for (const std::string& dictionary : args->positional) {
+    if (!dictionary.ends_with(".vok")) {
+      std::cerr << "latein-vok: " << shown(dictionary) << " ist kein Wörterbuch (NAME.vok).\n";
+      return exitUsage;
+    }
+    const auto bytes = readWholeFile(dictionary);
+    if (!bytes) return exitUsage;
+    const std::string cardBoxPath =
+        dictionary.substr(0, dictionary.size() - 4) + std::string(formats::cardBoxExtension);
+    std::optional<std::string> cardBox;
+    if (exists(cardBoxPath)) {
+      cardBox = readWholeFile(cardBoxPath);
+      if (!cardBox) return exitUsage;
+    } else {
+      std::cerr << "latein-vok: " << shown(cardBoxPath)
+                << " gibt es nicht: mit diesem Wörterbuch wurde noch nicht mit Karteikasten geübt; alle Wörter "
+                   "stehen in Fach 1.\n";
+    }
+    const vok::Standing standing =
+        vok::boxStanding(*bytes, cardBox ? std::optional<std::string_view>(*cardBox) : std::nullopt, today);
+    if (standing.badRecords > 0) {
+      std::cerr << "latein-vok: " << shown(cardBoxPath) << ": " << vok::germanNumber(standing.badRecords)
+                << (standing.badRecords == 1 ? " Eintrag ist unlesbar; dieses Wort zählt"
+                                             : " Einträge sind unlesbar; diese Wörter zählen")
+                << " als neu in Fach 1.\n";
+      result = exitFindings;
+    }
+    if (csv) {
+      out += vok::standingCsv(shown(dictionary), standing);
+    } else {
+      if (!out.empty()) out += "\n";
+      out += vok::standingTable(shown(dictionary), standing, today);
+    }
+  }
+  if (!platform::writeAll(1, out)) {
+    std::cerr << "latein-vok: die Standardausgabe kann nicht geschrieben werden: " << errorText() << ".\n";
+    return exitUsage;
+  }
+  return result;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -710,6 +798,7 @@ int main(int argc, char** argv) {
   if (command == "import") return importCommand(argc, argv);
   if (command == "export") return exportCommand(argc, argv);
   if (command == "check") return checkCommand(argc, argv);
+  if (command == "stand") return standCommand(argc, argv);
   std::cerr << "latein-vok: unbekannter Befehl \"" << shown(command) << "\" (Hilfe: latein-vok --help)\n";
   return exitUsage;
 }

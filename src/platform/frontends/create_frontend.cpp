@@ -9,6 +9,7 @@
 #include "internal/frontend.h"
 #include "internal/shared_library.h"
 #include "platform/program.h"
+#include "platform/run_options.h"
 
 #ifdef LINGUATRIX_HAVE_WEB
 #include "platform/frontends/web/web_frontend.h"
@@ -37,6 +38,7 @@ std::string shown(std::string_view argument) {
 #ifndef LINGUATRIX_HAVE_WEB
 constexpr std::string_view helpText =
     "Aufruf: linguatrix [--window | --terminal] [--grafik=text | --grafik=bild]\n"
+    "                   [--karteikasten]\n"
     "        linguatrix --help | --version\n"
     "\n"
     "Startet Linguatrix, den Lateintrainer, im aktuellen Ordner; dort müssen\n"
@@ -49,6 +51,8 @@ constexpr std::string_view helpText =
     "                 auch wo das Terminal Bilder zeigen kann\n"
     "  --grafik=bild  im Terminal alle Grafikbildschirme als Bild (ohne Sixel- oder\n"
     "                 Kitty-Grafik aus Blocksymbolen)\n"
+    "  --karteikasten die Vokabelabfrage mit Karteikasten: fällige Wörter zuerst,\n"
+    "                 der Stand in NAME.kar neben dem Wörterbuch NAME.vok\n"
     "  --help       diese Hilfe\n"
     "  --version    die Version\n"
     "\n"
@@ -60,9 +64,14 @@ constexpr std::string_view helpText =
 std::unique_ptr<Console> createFrontend(int argc, const char* const* argv, FrontendRefusal& refusal) {
   refusal = {};
 #ifdef LINGUATRIX_HAVE_WEB
-  // In the browser the page is the only frontend, and nothing passes arguments.
-  if (argc > 1) {
-    refusal = {exitUnknownArgument, "linguatrix: im Browser gibt es keine Angaben (\"" + shown(argv[1]) + "\")", {}};
+  // In the browser the page is the only frontend; it passes only the card
+  // box, its checkbox.
+  for (int i = 1; i < argc; ++i) {
+    if (argv[i] == cardBoxOption) {
+      runOptions().cardBox = true;
+      continue;
+    }
+    refusal = {exitUnknownArgument, "linguatrix: im Browser gibt es keine Angaben (\"" + shown(argv[i]) + "\")", {}};
     return nullptr;
   }
   return web::createWebFrontend();
@@ -81,6 +90,7 @@ std::unique_ptr<Console> createFrontend(int argc, const char* const* argv, Front
     refusal = {0, {}, "Linguatrix " LINGUATRIX_VERSION "\n"};
     return nullptr;
   }
+  runOptions().cardBox = request.cardBox;
 #ifdef LINGUATRIX_HAVE_WINDOW
   if (!request.terminalOnly) {
     if (auto window = window::createWindowFrontend()) return window;
@@ -135,6 +145,8 @@ bool readFrontendRequest(int argc, const char* const* argv, const char* graphics
     } else if (argument == "--version") {
       request.version = true;
       return true;
+    } else if (argument == cardBoxOption) {
+      request.cardBox = true;
     } else if (argument.starts_with(graphicsOption)) {
       if (!graphicsChoiceOf(argument.substr(graphicsOption.size()), request.graphics)) {
         error = "unbekannte Angabe \"" + shown(argument) + "\" (erlaubt sind --grafik=text und --grafik=bild)";
@@ -142,7 +154,8 @@ bool readFrontendRequest(int argc, const char* const* argv, const char* graphics
       }
     } else {
       error = "unbekannte Angabe \"" + shown(argument) +
-              "\" (erlaubt sind --window, --terminal, --grafik=text, --grafik=bild, --help und --version)";
+              "\" (erlaubt sind --window, --terminal, --grafik=text, --grafik=bild, --karteikasten, --help und "
+              "--version)";
       return false;
     }
   }

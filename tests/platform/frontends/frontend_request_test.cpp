@@ -1,7 +1,9 @@
 // What the command line and LINGUATRIX_GRAFIK ask of the frontend.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "internal/frontend.h"
@@ -25,6 +27,8 @@ TEST(FrontendRequest, TheOptionsAndTheVariableChooseTheFrontendAndTheGraphics) {
       {{"--terminal", "--window"}, nullptr, true, false, GraphicsChoice::automatic, ""},
       {{"--grafik=text"}, nullptr, true, false, GraphicsChoice::text, ""},
       {{"--terminal", "--grafik=bild"}, nullptr, true, true, GraphicsChoice::picture, ""},
+      {{"--karteikasten", "--terminal"}, nullptr, true, true, GraphicsChoice::automatic, ""},
+      {{"--Karteikasten"}, nullptr, false, false, GraphicsChoice::automatic, "--karteikasten"},
       {{}, "text", true, false, GraphicsChoice::text, ""},
       {{}, "bild", true, false, GraphicsChoice::picture, ""},
       {{"--grafik=bild"}, "text", true, false, GraphicsChoice::picture, ""},  // the command line wins
@@ -53,6 +57,8 @@ TEST(FrontendRequest, TheOptionsAndTheVariableChooseTheFrontendAndTheGraphics) {
     if (c.ok) {
       EXPECT_EQ(request.terminalOnly, c.terminalOnly);
       EXPECT_EQ(request.graphics, c.graphics);
+      EXPECT_EQ(request.cardBox,
+                std::ranges::find(c.arguments, std::string_view("--karteikasten")) != c.arguments.end());
     } else {
       EXPECT_NE(error.find(c.errorPart), std::string::npos) << error;
     }

@@ -16,7 +16,7 @@ add_link_options(-fexceptions)
 
 # What the program shares with its tools (as in the native build), and the
 # platform's internals, for the platform and its frontends only.
-add_library(linguatrix_shared STATIC src/platform/cp437.cpp platform_shared/shared/fd_io.cpp)
+add_library(linguatrix_shared STATIC src/platform/cp437.cpp src/formats/card_box_file.cpp platform_shared/shared/fd_io.cpp)
 target_include_directories(linguatrix_shared PUBLIC src platform_shared)
 add_library(linguatrix_platform_internal INTERFACE)
 target_include_directories(linguatrix_platform_internal INTERFACE platform_internal)
