@@ -497,6 +497,29 @@
     return name.length > 0 && name.length <= 64 && name.charAt(0) !== '.' && !/[\/\\:\u0000-\u001f\u007f]/.test(name);
   }
 
+  // The card box of the vocabulary quiz (the program's --karteikasten): kept
+  // in the browser, given to the program when it starts.
+  var cardBoxKey = 'linguatrix-karteikasten';
+  var cardBoxBox = document.getElementById('karteikasten');
+  function cardBoxChosen() {
+    try { return window.localStorage.getItem(cardBoxKey) === 'ja'; } catch (e) { return false; }
+  }
+  cardBoxBox.checked = cardBoxChosen();
+  cardBoxBox.onchange = function () {
+    try {
+      if (cardBoxBox.checked) window.localStorage.setItem(cardBoxKey, 'ja');
+      else window.localStorage.removeItem(cardBoxKey);
+    } catch (e) {
+      say('Der Browser kann sich die Wahl nicht merken.', true);
+      return;
+    }
+    if (running) {
+      say(cardBoxBox.checked ? 'Der Karteikasten gilt ab dem nächsten Start von Linguatrix (die Seite neu laden).'
+                             : 'Ab dem nächsten Start von Linguatrix fragt die Vokabelabfrage ohne Karteikasten.');
+    }
+    canvas.focus();
+  };
+
   document.getElementById('sichern').onclick = function () {
     canvas.focus();
     if (!running && !ended) return;
@@ -566,6 +589,7 @@
              'erhalten; bitte laden Sie die Seite neu.');
       },
       page: {
+        cardBox: cardBoxChosen(),
         ended: function (code) {
           running = false;
           ended = true;

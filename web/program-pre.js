@@ -1,7 +1,7 @@
 // The page's side of the web frontend (src/platform/frontends/web): the
 // canvas, the keys, the speaker, the working folder in the browser's storage
 // and the printouts. Runs inside the program's glue, before the program.
-/* global Module, FS, IDBFS, HEAPU8, addRunDependency, removeRunDependency */
+/* global Module, FS, IDBFS, HEAPU8, HEAPU32, addRunDependency, removeRunDependency */
 (function () {
   'use strict';
   var page = Module.page;
@@ -273,6 +273,21 @@
     syncToStorage: syncToStorage
   };
 
+  // argc and argv of the program: its name, and the card box when the page's
+  // checkbox asks for it.
+  function mainArguments() {
+    var args = ['latein'].concat(page.cardBox ? ['--karteikasten'] : []);
+    var argv = Module._malloc(4 * (args.length + 1));
+    args.forEach(function (arg, i) {
+      var size = arg.length + 1;  // ASCII
+      var text = Module._malloc(size);
+      stringToUTF8(arg, text, size);
+      HEAPU32[(argv >> 2) + i] = text;
+    });
+    HEAPU32[(argv >> 2) + args.length] = 0;
+    return [args.length, argv];
+  }
+
   // The program runs as an asynchronous call, so that its exit code arrives
   // when it ends after its waits (an ordinary start would lose it).
   Module.noInitialRun = true;
@@ -281,7 +296,7 @@
     // From here on, after the runtime has set up its own devices.
     trackChanges();
     if (pageInitialized) pageInitialized();
-    ccall('main', 'number', ['number', 'number'], [0, 0], { async: true }).then(function (exitCode) {
+    ccall('main', 'number', ['number', 'number'], mainArguments(), { async: true }).then(function (exitCode) {
       Module.lx.silence();
       page.ended(exitCode);
     }, function (error) {

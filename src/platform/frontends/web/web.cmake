@@ -80,7 +80,7 @@ target_compile_options(latein PRIVATE "SHELL:-include ${FORBIDDEN_HEADER}")
 target_link_options(latein PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144 -sALLOW_MEMORY_GROWTH -sEXIT_RUNTIME -sFORCE_FILESYSTEM
   -sENVIRONMENT=web -sMALLOC=emmalloc -Oz -lidbfs.js
-  "-sEXPORTED_FUNCTIONS=['_main','_linguatrix_map_key','_linguatrix_key_buffer','_linguatrix_screen_text','_linguatrix_screen_is_text']"
+  "-sEXPORTED_FUNCTIONS=['_main','_malloc','_linguatrix_map_key','_linguatrix_key_buffer','_linguatrix_screen_text','_linguatrix_screen_is_text']"
   "-sEXPORTED_RUNTIME_METHODS=['ccall']"
   --pre-js ${PAGE_DIR}/program-pre.js)
 set_target_properties(latein PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${SITE_DIR}
