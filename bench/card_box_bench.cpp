@@ -42,11 +42,11 @@ void checkLimit(benchmark::State& state, double seconds) {
 void BM_CardBoxChoiceAmongAllWords(benchmark::State& state) {
   std::vector<vocabulary::CardState> cards;
   for (int n = 0; n < entries; ++n) cards.push_back(cardOf(n));
-  std::uint32_t seed = 1;
   int last = -1;
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
-    last = vocabulary::chooseDueCard(cards, today, last, [&seed](int range) {
+    last = vocabulary::chooseDueCard(cards, today, last, [](int range) {
+      static std::uint32_t seed = 1;
       seed = seed * 134775813u + 1u;
       return static_cast<int>((static_cast<std::uint64_t>(seed) * static_cast<std::uint32_t>(range)) >> 32);
     });

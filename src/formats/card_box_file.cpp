@@ -1,6 +1,6 @@
 #include "formats/card_box_file.h"
 
-#include <unordered_set>
+#include <map>
 
 namespace formats {
 
@@ -85,12 +85,12 @@ std::vector<std::string> cardBoxLines(std::string_view bytes) {
 
 CardBoxContent parseCardBox(const std::vector<std::string>& lines) {
   CardBoxContent content;
-  std::unordered_set<std::string> seen;
+  std::map<std::string, int> seen;  // the one hash table type of the card box
   std::size_t i = 0;
   for (; i + 4 <= lines.size(); i += 4) {
     const auto box = parseBox(lines[i + 2]);
     const auto due = parseDate(lines[i + 3]);
-    if (!box || !due || !seen.insert(cardKey(lines[i], lines[i + 1])).second) {
+    if (!box || !due || !seen.try_emplace(cardKey(lines[i], lines[i + 1]), 0).second) {
       ++content.badRecords;
       continue;
     }

@@ -180,11 +180,13 @@ bool readRegularFile(const std::string& path, std::string& content, mode_t& mode
   return true;
 }
 
-// The permission bits of a new file: 0666 less the umask.
+// The permission bits of a new file: 0666 less the umask, but always
+// readable and writable by its owner (the browser's file system reports a
+// umask that would leave a new file unreadable).
 mode_t newFileMode() {
   const mode_t mask = ::umask(0);
   ::umask(mask);
-  return 0666 & ~mask;
+  return (0666 & ~mask) | S_IRUSR | S_IWUSR;
 }
 
 // One store from its lock to its rename. Nothing here ends the program: on

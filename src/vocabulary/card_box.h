@@ -6,8 +6,7 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
-#include <vector>
+#include <string_view>
 
 #include "vocabulary/card_box_rules.h"
 #include "vocabulary/dictionary.h"
@@ -33,25 +32,11 @@ class CardBox {
   void failedThreeTimes(const VocabEntry& entry);
 
  private:
-  struct Card {
-    std::string latin;
-    std::string translation1;
-    int entry = 0;  // the first entry (from 1) of the word
-    CardState state;
-  };
-
   void record(const VocabEntry& entry, CardAnswer answer);
-  int cardOf(const VocabEntry& entry);
-  void store();
-  void takeStored(const std::vector<formats::CardRecord>& records);
 
   bool active_ = false;
   std::string fileName_;
-  std::vector<Card> cards_;
-  std::vector<CardState> states_;  // the states of cards_, for the choice
-  std::unordered_map<std::string, int> index_;
-  std::vector<int> changed_;  // cards answered since the last store
-  int lastAsked_ = -1;
+  CardSet cards_;
   bool storeProblemTold_ = false;
 };
 

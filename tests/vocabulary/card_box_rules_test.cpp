@@ -14,6 +14,10 @@ using vocabulary::CardState;
 
 const formats::DayNumber today = formats::dayNumber(2026, 9, 14);
 
+// The draw a case gives, and the range it was asked for.
+int draw = 0;
+int askedRange = 0;
+
 TEST(CardBoxRules, AnAnswerMovesTheWordAsTheBoxesSay) {
   struct Case {
     CardState before;
@@ -73,10 +77,11 @@ TEST(CardBoxRules, TheNextWordIsTheDueOneOfTheLowestBoxDueLongest) {
     SCOPED_TRACE(c.what);
     std::vector<CardState> cards;
     for (const CardState& card : c.cards) cards.push_back({card.box, today + card.due});
-    int askedRange = 0;
-    const int chosen = vocabulary::chooseDueCard(cards, today, c.lastAsked, [&](int range) {
+    askedRange = 0;
+    draw = c.draw;
+    const int chosen = vocabulary::chooseDueCard(cards, today, c.lastAsked, [](int range) {
       askedRange = range;
-      return c.draw;
+      return draw;
     });
     EXPECT_EQ(chosen, c.expected);
     EXPECT_EQ(askedRange, c.tieSize);

@@ -408,6 +408,49 @@ for i in z.infolist(): print(i.filename, hashlib.sha256(z.read(i)).hexdigest())`
     check(Buffer.from(restored).equals(readFileSync(join(folder, 'drucker.txt'))), 'the import did not restore drucker.txt');
   }
 
+  // ---- the card box: the checkbox, kept by the browser, starts the program
+  // with --karteikasten; its file verba.kar is one of the pupil's files and
+  // survives a reload ----
+  await page.evaluate("document.getElementById('karteikasten').click()");
+  check(await page.evaluate("localStorage.getItem('linguatrix-karteikasten') === 'ja'"), 'the checkbox is not kept');
+  await page.navigate(url);
+  await waitFor('the main menu with the card box', 'window.linguatrix.captures.length >= 1');
+  check(await page.evaluate("document.getElementById('karteikasten').checked"), 'the checkbox is not shown ticked');
+  check(!(await page.evaluate("FS.analyzePath('/arbeit/verba.kar').exists")), 'verba.kar before the quiz');
+  for (const c of '43') await page.press(c, `Digit${c}`, c.charCodeAt(0), c);
+  await waitFor('the quiz', "Module.lx.screenText().includes('Vokabeln abh')");
+  let beforeNext = 0;
+  for (let attempt = 0; attempt < 3; attempt++) {
+    for (const c of 'x\r') await typeKey(c);
+    await waitFor(`the feedback of attempt ${attempt + 1}`, "Module.lx.screenText().includes('Leider nicht richtig!')");
+    beforeNext = await page.evaluate('window.linguatrix.captures.length');
+    await page.press(' ', 'Space', 32, ' ');
+  }
+  // The next word waits for its answer once the card box is in the storage.
+  await waitFor('the card box stored',
+    `window.linguatrix.captures.length > ${beforeNext} && FS.analyzePath('/arbeit/verba.kar').exists`);
+  const storedCardBox = await page.evaluate(`new Promise((resolve) => {
+    const request = indexedDB.open('/arbeit');
+    request.onerror = () => resolve('no storage');
+    request.onsuccess = () => {
+      const get = request.result.transaction(['FILE_DATA'], 'readonly').objectStore('FILE_DATA').get('/arbeit/verba.kar');
+      get.onsuccess = () => resolve(get.result ? 'stored' : 'missing, changed: ' + Module.lx.filesChanged());
+      get.onerror = () => resolve('error');
+    };
+  })`);
+  check(storedCardBox === 'stored', `verba.kar in the storage: ${storedCardBox}`);
+  await page.navigate(url);
+  await waitFor('the main menu after the card box', 'window.linguatrix.captures.length >= 1');
+  const cardBox = {
+    lines: Buffer.from(await page.evaluate("Array.from(FS.readFile('/arbeit/verba.kar'))")).toString('latin1').split('\r\n'),
+    files: await page.evaluate('Module.lx.pupilFiles().map((f) => f.name)'),
+  };
+  check(cardBox.lines.length === 5 && cardBox.lines[2] === '1' && /^\d{4}-\d\d-\d\d$/.test(cardBox.lines[3]),
+    `verba.kar after three wrong attempts: ${JSON.stringify(cardBox.lines)}`);
+  check(cardBox.files.includes('verba.kar'), `verba.kar is not among the files to save: ${cardBox.files}`);
+  await page.evaluate("document.getElementById('karteikasten').click()");
+  check(await page.evaluate("localStorage.getItem('linguatrix-karteikasten') === null"), 'the checkbox is not cleared');
+
   // ---- offline after the first visit: the service worker's copy ----
   await waitFor('the page kept for offline use', 'window.linguatrix.offlineReady === true');
   const version = (readFileSync(join(root, 'sw.js'), 'utf8').match(/var VERSION = "([0-9a-f]+)"/) ?? [])[1];
@@ -515,14 +558,16 @@ for i in z.infolist(): print(i.filename, hashlib.sha256(z.read(i)).hexdigest())`
   const sitePaths = readdirSync(root).filter((n) => n !== 'latein-lokal.js').map((n) => join(root, n));
   let gzipped = 0;
   for (const path of sitePaths) gzipped += gzipSync(readFileSync(path), { level: 9 }).length;
-  console.log(`benchmark: the page from a web server, ${sitePaths.length} files: ${(gzipped / 1024).toFixed(0)} KiB with gzip (limit 400 KiB)`);
+  // 400 KiB for the program as it was, and 16 KiB more for the card box of
+  // the vocabulary quiz (its rules, its file and its stores in WebAssembly).
+  console.log(`benchmark: the page from a web server, ${sitePaths.length} files: ${(gzipped / 1024).toFixed(0)} KiB with gzip (limit 416 KiB)`);
   console.log(`benchmark: first picture on the canvas ${firstDrawMs.toFixed(0)} ms after the page began to load (first visit)`);
   console.log(`benchmark: first start screen ready for a key at ${firstWaitMs.toFixed(0)} ms (after its roll-in of 91 steps of two frames)`);
   console.log(`benchmark: main menu of the second visit ${menuMs?.toFixed(0)} ms after the page began to load, start screens off`);
   console.log(`benchmark: main menu ${menuMedian.toFixed(0)} ms (median of ${menuTimes.length}), trivial canvas page ` +
     `${trivialMedian.toFixed(0)} ms: ${(menuMedian / trivialMedian).toFixed(1)} times (limit 4)`);
   console.log(`benchmark: key to changed canvas ${latencies.map((l) => l.toFixed(1)).join(', ')} ms (one frame: 16.7 ms)`);
-  check(gzipped <= 400 * 1024, `the page is ${(gzipped / 1024).toFixed(0)} KiB with gzip, over 400 KiB`);
+  check(gzipped <= 416 * 1024, `the page is ${(gzipped / 1024).toFixed(0)} KiB with gzip, over 416 KiB`);
   // The time limit only where the measurement is asked for (make web-bench):
   // a loaded test machine may slow one page more than the other.
   if (process.env.LINGUATRIX_WEB_BENCH) {
