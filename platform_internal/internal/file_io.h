@@ -12,7 +12,5 @@ namespace platform {
 
 // The name in the file system (UTF-8) of a name of the program (code page 437).
 std::string hostName(std::string_view name);
-// The faults a test injected for this file, or nullptr.
-const FileFaults* fileFaultsFor(std::string_view name);
 
 }  // namespace platform

@@ -35,5 +35,8 @@ void installPrintSpooler(std::unique_ptr<PrintSpooler> replacement);
 
 // libcups as the spooler; nullptr in a build without its header.
 std::unique_ptr<PrintSpooler> makeCupsSpooler();
+// The file name of libcups to open at the first printout (for tests of a
+// missing library); takes effect only before that printout.
+void usePrinterLibrary(std::string_view fileName);
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "internal/file_io.h"
+#include "internal/services.h"
 #include "platform/cp437.h"
 #include "platform/program.h"
 
@@ -20,8 +21,6 @@ namespace {
 
 constexpr std::size_t bufferSize = 64 * 1024;
 constexpr char ctrlZ = 26;
-
-std::optional<FileFaults> faults;
 
 FileError openError(int error) {
   switch (error) {
@@ -57,7 +56,7 @@ int openFile(std::string_view name, int flags, FileError& error, Use use = Use::
     return -1;
   }
   const std::string path = hostName(name);
-  const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644);
+  const int fd = disk().open(name, path, flags | O_CLOEXEC | O_NONBLOCK, 0644);
   if (fd < 0) {
     error = openError(errno == ENXIO ? ENOENT : errno);
     return -1;
@@ -73,11 +72,6 @@ int openFile(std::string_view name, int flags, FileError& error, Use use = Use::
 }
 
 }  // namespace
-
-const FileFaults* fileFaultsFor(std::string_view name) {
-  if (faults && faults->fileName == name) return &*faults;
-  return nullptr;
-}
 
 // ---- TextFile ----
 
@@ -120,15 +114,12 @@ void TextFile::openRead(std::string_view name) {
 void TextFile::create(std::string_view name) {
   if (fd_ >= 0) close();
   name_ = name;
-  const FileFaults* f = fileFaultsFor(name);
-  if (f && f->failCreate) fail(FileError::accessDenied);
   FileError error = FileError::none;
   const int fd = openFile(name, O_WRONLY | O_CREAT | O_TRUNC, error);
   if (fd < 0) fail(error);
   fd_ = fd;
   writing_ = true;
   buffer_.clear();
-  written_ = 0;
 }
 
 void TextFile::openAppend(std::string_view name) {
@@ -140,7 +131,6 @@ void TextFile::openAppend(std::string_view name) {
   fd_ = fd;
   writing_ = true;
   buffer_.clear();
-  written_ = 0;
 }
 
 bool TextFile::fill() {
@@ -204,17 +194,9 @@ void TextFile::readLineOnwards(std::string& line) {
 
 void TextFile::flushBuffer() {
   if (buffer_.empty()) return;
-  const FileFaults* f = fileFaultsFor(name_);
-  std::size_t allowed = buffer_.size();
-  if (f && f->failWriteAfterBytes >= 0) {
-    const std::int64_t room = f->failWriteAfterBytes - written_;
-    allowed = room <= 0 ? 0 : std::min<std::size_t>(allowed, static_cast<std::size_t>(room));
-  }
-  const bool ok = writeAll(fd_, std::string_view(buffer_.data(), allowed));
-  written_ += static_cast<std::int64_t>(allowed);
-  const bool complete = allowed == buffer_.size();
+  const bool ok = disk().write(name_, fd_, std::string_view(buffer_.data(), buffer_.size()));
   buffer_.clear();
-  if (!ok || !complete) fail(FileError::diskWrite);
+  if (!ok) fail(FileError::diskWrite);
 }
 
 void TextFile::write(std::string_view text) {
@@ -233,8 +215,7 @@ void TextFile::sync() {
   if (fd_ < 0) fail(FileError::fileNotOpen);
   if (!writing_) return;
   flushBuffer();
-  const FileFaults* f = fileFaultsFor(name_);
-  if ((f && f->failSync) || ::fsync(fd_) != 0) fail(FileError::diskWrite);
+  if (!disk().sync(name_, fd_)) fail(FileError::diskWrite);
 }
 
 void TextFile::close() {
@@ -271,8 +252,6 @@ bool WordFile::tryOpenRead(std::string_view name) {
 
 void WordFile::create(std::string_view name) {
   name_ = name;
-  const FileFaults* f = fileFaultsFor(name);
-  if (f && f->failCreate) runtimeError(static_cast<int>(FileError::accessDenied), name_);
   data_.clear();
   pos_ = 0;
   writing_ = true;
@@ -334,14 +313,9 @@ void deleteFile(std::string_view name) {
 
 void renameFile(std::string_view from, std::string_view to) {
   if (!plainName(from) || !plainName(to)) runtimeError(static_cast<int>(FileError::pathNotFound), from);
-  const FileFaults* f = fileFaultsFor(from);
-  if (f && f->crashBeforeRename) throw SimulatedCrash{};
-  if (::rename(hostName(from).c_str(), hostName(to).c_str()) != 0) {
+  if (!disk().rename(from, hostName(from), hostName(to))) {
     runtimeError(static_cast<int>(openError(errno)), from);
   }
 }
-
-void injectFileFaults(const FileFaults& f) { faults = f; }
-void clearFileFaults() { faults.reset(); }
 
 }  // namespace platform

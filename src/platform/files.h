@@ -87,7 +87,6 @@ class TextFile {
   std::size_t end_ = 0;
   std::size_t ctrlZAt_ = 0;  // the first Ctrl+Z in the buffer, or end_
   bool atEnd_ = false;
-  std::int64_t written_ = 0;
 };
 
 // config.dat: a file of signed 16-bit little-endian records.
@@ -191,18 +190,5 @@ NameUse nameUse(std::string_view name);
 // process is gone (killed in the middle of a store). Those of a running
 // process stay.
 void removeStaleTemporaryFiles();
-
-// Faults injected into the file layer by tests (root ignores permissions, so
-// a full disk or an unwritable folder cannot be made for real there).
-struct FileFaults {
-  std::string fileName;                   // the file they apply to; for a safe store, the data file
-  bool failCreate = false;                // creating it fails: access denied
-  std::int64_t failWriteAfterBytes = -1;  // writing beyond this fails: disk full
-  bool failSync = false;
-  bool crashBeforeRename = false;  // renaming it away throws SimulatedCrash
-};
-struct SimulatedCrash {};
-void injectFileFaults(const FileFaults& faults);
-void clearFileFaults();
 
 }  // namespace platform

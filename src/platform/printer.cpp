@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "internal/print_spooler.h"
+#include "internal/services.h"
 #include "platform/cp437.h"
 #include "shared/fd_io.h"
 
@@ -22,11 +23,6 @@ constexpr const char* printerFileName = "drucker.txt";
 constexpr std::array<const char*, 2> localServerSockets = {"/run/cups/cups.sock", "/var/run/cups/cups.sock"};
 #endif
 
-PrinterTarget target = PrinterTarget::automatic;
-std::string recorded;
-int recordedLines = 0;
-int refuseFrom = 0;
-
 std::unique_ptr<PrintSpooler> spooler = makeCupsSpooler();
 
 // Why a printout of the automatic target went to drucker.txt.
@@ -35,10 +31,6 @@ enum class FileReason { noSpooler, noServer, noLibrary, noPrinter };
 // The printout in progress, from its first write to finishPrintJob: where
 // it goes, decided at its first write.
 enum class Route { none, file, spooler, refused };
-Route route = Route::none;
-
-int printoutsInFile = 0;
-FileReason lastFileReason = FileReason::noServer;
 
 bool appendToFile(std::string_view bytes) {
   const int fd = ::open(printerFileName, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
@@ -137,9 +129,9 @@ std::string chooseDefaultPrinter(PrintSpooler& spooler) {
 #endif
 
 // Where the printout that begins now goes: to the spooler when it has a
-// printer for it, else to drucker.txt, noting why. A printer that does not
-// take the job refuses the printout.
-Route startPrintout() {
+// printer for it, else to drucker.txt, with the reason why. A printer that
+// does not take the job refuses the printout.
+Route startPrintout(FileReason& fileReason) {
   FileReason reason = FileReason::noSpooler;
 #ifndef __EMSCRIPTEN__
   if (spooler) {
@@ -154,34 +146,8 @@ Route startPrintout() {
     }
   }
 #endif
-  lastFileReason = reason;
-  ++printoutsInFile;
+  fileReason = reason;
   return Route::file;
-}
-
-bool sendAutomatic(std::string_view bytes) {
-  if (route == Route::none) route = startPrintout();
-  switch (route) {
-    case Route::file: return appendToFile(bytes);
-    case Route::spooler: return spooler->writeJob(cp437::toUtf8(bytes));
-    case Route::none:
-    case Route::refused: break;
-  }
-  return false;
-}
-
-bool send(std::string_view bytes) {
-  switch (target) {
-    case PrinterTarget::recorder: {
-      if (refuseFrom > 0 && recordedLines + 1 >= refuseFrom) return false;
-      ++recordedLines;
-      recorded.append(bytes);
-      return true;
-    }
-    case PrinterTarget::file: return appendToFile(bytes);
-    case PrinterTarget::automatic: return sendAutomatic(bytes);
-  }
-  return false;
 }
 
 }  // namespace
@@ -224,48 +190,78 @@ std::string printerFilePath() {
 }  // namespace
 #endif
 
+namespace {
+
+// The printer of a real run: the user's default printer where the spooler
+// has one, else drucker.txt; it counts the printouts that went to the file.
+class SpoolerPrinter final : public PrinterPort {
+ public:
+  bool send(std::string_view bytes) override {
+    if (route_ == Route::none) {
+      route_ = startPrintout(lastFileReason_);
+      if (route_ == Route::file) ++printoutsInFile_;
+    }
+    switch (route_) {
+      case Route::file: return appendToFile(bytes);
+      case Route::spooler: return spooler->writeJob(cp437::toUtf8(bytes));
+      case Route::none:
+      case Route::refused: break;
+    }
+    return false;
+  }
+
+  void finishJob() override {
+    if (route_ == Route::spooler) spooler->finishJob();
+    route_ = Route::none;
+  }
+
+  std::string fileNotice() const override {
+#ifdef __EMSCRIPTEN__
+    // The page offers every printout itself.
+    return {};
+#else
+    if (printoutsInFile_ == 0) return {};
+    const std::string path = printerFilePath();
+    const std::string count = std::to_string(printoutsInFile_);
+    const std::string printouts = printoutsInFile_ == 1 ? count + " Ausdruck steht" : count + " Ausdrucke stehen";
+    return printouts + " in der Datei " + path + ", " + std::string(reasonText(lastFileReason_)) +
+           ".\nZu lesen mit: iconv -f CP437 -t UTF-8 " + shellWord(path) + "\n";
+#endif
+  }
+
+ private:
+  Route route_ = Route::none;
+  int printoutsInFile_ = 0;
+  FileReason lastFileReason_ = FileReason::noServer;
+};
+
+// Always drucker.txt, without a notice at the end (the script runners).
+class FilePrinter final : public PrinterPort {
+ public:
+  bool send(std::string_view bytes) override { return appendToFile(bytes); }
+};
+
+}  // namespace
+
+std::unique_ptr<PrinterPort> spoolerPrinter() { return std::make_unique<SpoolerPrinter>(); }
+
+std::unique_ptr<PrinterPort> filePrinter() { return std::make_unique<FilePrinter>(); }
+
 bool writePrinterLine(std::string_view text) {
   std::string line(text);
   line += "\r\n";
-  return send(line);
+  return printerPort().send(line);
 }
 
-bool writeFormFeed() { return send("\f"); }
+bool writeFormFeed() { return printerPort().send("\f"); }
 
-void finishPrintJob() {
-  if (route == Route::spooler) spooler->finishJob();
-  route = Route::none;
-}
+void finishPrintJob() { printerPort().finishJob(); }
 
-void setPrinterTarget(PrinterTarget t) { target = t; }
-const std::string& recordedPrintout() { return recorded; }
-void refusePrinterLinesFrom(int lineNumber) { refuseFrom = lineNumber; }
-
-void resetPrinterRecorder() {
-  recorded.clear();
-  recordedLines = 0;
-  refuseFrom = 0;
-  route = Route::none;
-  printoutsInFile = 0;
-}
-
+// Pre: installed before the printer whose printouts are to go to it.
 void installPrintSpooler(std::unique_ptr<PrintSpooler> replacement) {
-  route = Route::none;
   spooler = replacement ? std::move(replacement) : makeCupsSpooler();
 }
 
-std::string printoutsInFileNotice() {
-#ifdef __EMSCRIPTEN__
-  // The page offers every printout itself.
-  return {};
-#else
-  if (printoutsInFile == 0) return {};
-  const std::string path = printerFilePath();
-  const std::string count = std::to_string(printoutsInFile);
-  const std::string printouts = printoutsInFile == 1 ? count + " Ausdruck steht" : count + " Ausdrucke stehen";
-  return printouts + " in der Datei " + path + ", " + std::string(reasonText(lastFileReason)) +
-         ".\nZu lesen mit: iconv -f CP437 -t UTF-8 " + shellWord(path) + "\n";
-#endif
-}
+std::string printoutsInFileNotice() { return printerPort().fileNotice(); }
 
 }  // namespace platform

@@ -14,8 +14,10 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <utility>
 
 #include "internal/file_io.h"
+#include "internal/services.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/program.h"
@@ -216,7 +218,7 @@ class Rewrite {
   bool failWithErrno(int error);
   void abandon();
 
-  std::string fileName_;  // as the program names it (for injected faults)
+  std::string fileName_;  // as the program names it (and the disk is told)
   int lockWaitMs_;
   std::string target_;  // the file the copy replaces, in the file system
   std::string folder_;
@@ -225,7 +227,6 @@ class Rewrite {
   mode_t mode_ = 0644;
   int fd_ = -1;
   int lockFd_ = -1;
-  std::int64_t written_ = 0;
   StoreFailure failure_;
 };
 
@@ -243,17 +244,8 @@ bool Rewrite::failWithErrno(int error) {
 }
 
 bool Rewrite::writeBytes(std::string_view bytes) {
-  const FileFaults* faults = fileFaultsFor(fileName_);
-  std::size_t allowed = bytes.size();
-  if (faults && faults->failWriteAfterBytes >= 0) {
-    const std::int64_t room = faults->failWriteAfterBytes - written_;
-    allowed = room <= 0 ? 0 : std::min<std::size_t>(allowed, static_cast<std::size_t>(room));
-  }
-  const bool ok = writeAll(fd_, std::string_view(bytes.data(), allowed));
-  const int error = errno;
-  written_ += static_cast<std::int64_t>(allowed);
-  if (ok && allowed == bytes.size()) return true;
-  return failWithErrno(ok ? ENOSPC : error);  // an injected fault is a full disk
+  if (disk().write(fileName_, fd_, bytes)) return true;
+  return failWithErrno(errno);
 }
 
 // An advisory lock on a lock file beside the data file, held from reading the
@@ -326,17 +318,15 @@ bool Rewrite::begin(bool keepOld, std::string* oldContent) {
   mode_ = mode;
   target_ = target.path();
   folder_ = target.folder;
-  const FileFaults* faults = fileFaultsFor(fileName_);
-  if (faults && faults->failCreate) return fail(StoreProblem::folderDenied, FileError::accessDenied);
   temp_ = tempNameFor(target);
-  fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  fd_ = disk().open(fileName_, temp_, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd_ < 0) {
     const int error = errno;
     temp_.clear();
     return fail(problemOfOpen(error), errorOf(error));
   }
   if (!writeBytes(content)) return false;
-  if ((faults && faults->failSync) || ::fsync(fd_) != 0) return failWithErrno(EIO);
+  if (!disk().sync(fileName_, fd_)) return failWithErrno(EIO);
   return true;
 }
 
@@ -344,20 +334,21 @@ bool Rewrite::write(std::string_view bytes) { return fd_ >= 0 && writeBytes(byte
 
 bool Rewrite::commit() {
   if (fd_ < 0) return fail(StoreProblem::writeError, FileError::fileNotOpen);
-  const FileFaults* faults = fileFaultsFor(fileName_);
   if (!writeBytes(tail_)) return false;
-  if (::fchmod(fd_, mode_) != 0 || (faults && faults->failSync) || ::fsync(fd_) != 0) {
+  if (::fchmod(fd_, mode_) != 0 || !disk().sync(fileName_, fd_)) {
     return failWithErrno(errno == ENOSPC ? ENOSPC : EIO);
   }
   const int fd = fd_;
   fd_ = -1;
   if (::close(fd) != 0) return failWithErrno(errno);
-  if (faults && faults->crashBeforeRename) {
-    temp_.clear();  // as a killed program leaves it
-    throw SimulatedCrash{};
+  // The copy is complete: a program that ends in the rename (killed, or
+  // stopped there by a test's disk) leaves it for the next store to clean up.
+  const std::string temp = std::exchange(temp_, {});
+  if (!disk().rename(fileName_, temp, target_)) {
+    const int error = errno;
+    temp_ = temp;
+    return fail(problemOfOpen(error), errorOf(error));
   }
-  if (::rename(temp_.c_str(), target_.c_str()) != 0) return fail(problemOfOpen(errno), errorOf(errno));
-  temp_.clear();
   // The rename itself reaches the disk with the folder.
   if (const int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
     ::fsync(dir);

@@ -5,22 +5,25 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "internal/frontend.h"
+#include "internal/services.h"
 
 namespace platform {
 
 namespace {
 
-std::optional<MachineFacts> fake;
-std::string root;
-
-std::string underRoot(const std::string& path) { return root + path; }
+// The files of /proc and /sys, below a folder that stands for / (empty: / itself).
+struct SystemFiles {
+  std::string root;
+  std::string underRoot(const std::string& path) const { return root + path; }
+};
 
 // The whole of a small system file, empty when it cannot be read.
-std::string readSystemFile(const std::string& path) {
-  std::ifstream in(underRoot(path), std::ios::binary);
+std::string readSystemFile(const SystemFiles& files, const std::string& path) {
+  std::ifstream in(files.underRoot(path), std::ios::binary);
   if (!in) return {};
   std::ostringstream content;
   content << in.rdbuf();
@@ -51,9 +54,9 @@ std::optional<std::string> fieldValue(const std::string& text, const std::string
   return std::nullopt;
 }
 
-std::vector<std::string> folderEntries(const std::string& path) {
+std::vector<std::string> folderEntries(const SystemFiles& files, const std::string& path) {
   std::vector<std::string> names;
-  DIR* dir = ::opendir(underRoot(path).c_str());
+  DIR* dir = ::opendir(files.underRoot(path).c_str());
   if (!dir) return names;
   while (const dirent* entry = ::readdir(dir)) {
     const std::string name = entry->d_name;
@@ -86,18 +89,18 @@ std::vector<std::string> words(const std::string& text) {
 
 // ---- the Linux readers ----
 
-DosQueries linuxVersion() {
+DosQueries linuxVersion(const SystemFiles& files) {
   DosQueries queries;
   // "6.1.0-18-amd64": the kernel's version and patch level.
-  const std::string release = trimmed(readSystemFile("/proc/sys/kernel/osrelease"));
+  const std::string release = trimmed(readSystemFile(files, "/proc/sys/kernel/osrelease"));
   const auto dot = release.find('.');
   queries.reportedMajor = static_cast<int>(leadingNumber(release));
   if (dot != std::string::npos) queries.reportedMinor = static_cast<int>(leadingNumber(release.substr(dot + 1)));
   return queries;
 }
 
-std::int64_t linuxFreeMemory() {
-  const std::string meminfo = readSystemFile("/proc/meminfo");
+std::int64_t linuxFreeMemory(const SystemFiles& files) {
+  const std::string meminfo = readSystemFile(files, "/proc/meminfo");
   auto value = fieldValue(meminfo, "MemAvailable");
   if (!value) value = fieldValue(meminfo, "MemFree");
   if (!value) return 0;
@@ -116,10 +119,10 @@ bool bitmapBit(const std::vector<std::string>& hexWords, unsigned n) {
 
 // A keyboard among the input devices with the keys F11 and F12 (codes 87
 // and 88) is an enhanced one.
-bool linuxEnhancedKeyboard() {
+bool linuxEnhancedKeyboard(const SystemFiles& files) {
   bool keyboard = false;
   bool f11AndF12 = false;
-  for (const std::string& line : lines(readSystemFile("/proc/bus/input/devices") + "\n")) {
+  for (const std::string& line : lines(readSystemFile(files, "/proc/bus/input/devices") + "\n")) {
     if (trimmed(line).empty()) {
       if (keyboard && f11AndF12) return true;
       keyboard = f11AndF12 = false;
@@ -137,12 +140,12 @@ bool linuxEnhancedKeyboard() {
   return false;
 }
 
-int linuxSerialPorts() {
+int linuxSerialPorts(const SystemFiles& files) {
   int count = 0;
-  for (const std::string& name : folderEntries("/sys/class/tty")) {
+  for (const std::string& name : folderEntries(files, "/sys/class/tty")) {
     if (startsWith(name, "ttyS")) {
       // Port type 0 is a port the kernel reserved but found no chip for.
-      if (leadingNumber(trimmed(readSystemFile("/sys/class/tty/" + name + "/type"))) != 0) ++count;
+      if (leadingNumber(trimmed(readSystemFile(files, "/sys/class/tty/" + name + "/type"))) != 0) ++count;
     } else if (startsWith(name, "ttyUSB") || startsWith(name, "ttyACM")) {
       ++count;
     }
@@ -150,23 +153,23 @@ int linuxSerialPorts() {
   return std::min(count, 7);
 }
 
-int linuxParallelPorts() {
+int linuxParallelPorts(const SystemFiles& files) {
   int count = 0;
-  for (const std::string& name : folderEntries("/proc/sys/dev/parport")) count += startsWith(name, "parport");
-  for (const std::string& name : folderEntries("/sys/class/usbmisc")) count += startsWith(name, "lp");
+  for (const std::string& name : folderEntries(files, "/proc/sys/dev/parport")) count += startsWith(name, "parport");
+  for (const std::string& name : folderEntries(files, "/sys/class/usbmisc")) count += startsWith(name, "lp");
   return std::min(count, 3);
 }
 
-int linuxProcessor() {
-  const auto family = fieldValue(readSystemFile("/proc/cpuinfo"), "cpu family");
+int linuxProcessor(const SystemFiles& files) {
+  const auto family = fieldValue(readSystemFile(files, "/proc/cpuinfo"), "cpu family");
   // Linux runs on nothing older than the 80386; every processor that is not
   // of the x86 family is a modern one.
   if (family && leadingNumber(*family) == 3) return processor80386;
   return processor80486;
 }
 
-int linuxCoprocessor() {
-  const std::string cpuinfo = readSystemFile("/proc/cpuinfo");
+int linuxCoprocessor(const SystemFiles& files) {
+  const std::string cpuinfo = readSystemFile(files, "/proc/cpuinfo");
   if (const auto fpu = fieldValue(cpuinfo, "fpu")) return *fpu == "yes" ? coprocessor387 : coprocessorNone;
   for (const char* key : {"Features", "flags"}) {
     if (const auto features = fieldValue(cpuinfo, key)) {
@@ -180,8 +183,8 @@ int linuxCoprocessor() {
 
 // The firmware date of the DMI data, "MM/DD/YYYY", as the BIOS writes it:
 // "MM/DD/YY".
-std::string linuxBiosDate() {
-  std::string date = trimmed(readSystemFile("/sys/class/dmi/id/bios_date"));
+std::string linuxBiosDate(const SystemFiles& files) {
+  std::string date = trimmed(readSystemFile(files, "/sys/class/dmi/id/bios_date"));
   if (date.size() == 10 && date[2] == '/' && date[5] == '/') return date.substr(0, 6) + date.substr(8, 2);
   if (date.size() == 8) return date;
   return std::string(8, ' ');
@@ -190,27 +193,27 @@ std::string linuxBiosDate() {
 // The first I/O port among the resources of a sound card's device: PCI
 // regions ("start end flags", flag 0x100 for I/O) or Plug and Play
 // resources ("io 0x220-0x22f").
-std::optional<int> soundPort(const std::string& card) {
-  for (const std::string& line : lines(readSystemFile("/sys/class/sound/" + card + "/device/resource"))) {
+std::optional<int> soundPort(const SystemFiles& files, const std::string& card) {
+  for (const std::string& line : lines(readSystemFile(files, "/sys/class/sound/" + card + "/device/resource"))) {
     const std::vector<std::string> parts = words(line);
     if (parts.size() < 3) continue;
     const long start = leadingNumber(parts[0]);
     const long flags = leadingNumber(parts[2]);
     if ((flags & 0x100) != 0 && start != 0) return static_cast<int>(start);
   }
-  for (const std::string& line : lines(readSystemFile("/sys/class/sound/" + card + "/device/resources"))) {
+  for (const std::string& line : lines(readSystemFile(files, "/sys/class/sound/" + card + "/device/resources"))) {
     const std::vector<std::string> parts = words(line);
     if (parts.size() >= 2 && parts[0] == "io") return static_cast<int>(leadingNumber(parts[1]));
   }
   return std::nullopt;
 }
 
-SoundCard linuxSoundCard() {
+SoundCard linuxSoundCard(const SystemFiles& files) {
   SoundCard card;
-  for (const std::string& name : folderEntries("/sys/class/sound")) {
+  for (const std::string& name : folderEntries(files, "/sys/class/sound")) {
     if (!startsWith(name, "card")) continue;
     card.present = true;
-    if (const auto port = soundPort(name)) card.ioPorts.push_back(*port);
+    if (const auto port = soundPort(files, name)) card.ioPorts.push_back(*port);
   }
   return card;
 }
@@ -226,9 +229,9 @@ int floppyType(const std::string& name) {
   return 6;
 }
 
-DisketteTypes linuxDiskettes() {
+DisketteTypes linuxDiskettes(const SystemFiles& files) {
   DisketteTypes types;
-  const std::string nvram = readSystemFile("/proc/driver/nvram");
+  const std::string nvram = readSystemFile(files, "/proc/driver/nvram");
   if (const auto a = fieldValue(nvram, "Floppy 0 type")) types.driveA = floppyType(*a);
   if (const auto b = fieldValue(nvram, "Floppy 1 type")) types.driveB = floppyType(*b);
   return types;
@@ -273,33 +276,50 @@ VideoIdentity videoIdentityFor(int activeCode, int inactiveCode) {
   return {active.adapter, active.monitor, inactive.adapter, inactive.monitor};
 }
 
-DosSystem detectDosSystem() { return recognizeDosSystem(fake ? fake->dos : linuxVersion()); }
+namespace {
 
-std::int64_t freeMemoryBytes() { return fake ? fake->freeMemoryBytes : linuxFreeMemory(); }
+// The real probes: the Linux readers above.
+class LinuxProbes final : public MachineProbes {
+ public:
+  explicit LinuxProbes(std::string root) : files_{std::move(root)} {}
+  DosQueries dosQueries() override { return linuxVersion(files_); }
+  std::int64_t freeMemoryBytes() override { return linuxFreeMemory(files_); }
+  int displayCombination() override { return hasFrontend() ? frontend().displayCombinationCode() : 0; }
+  bool enhancedKeyboard() override { return linuxEnhancedKeyboard(files_); }
+  int serialPorts() override { return linuxSerialPorts(files_); }
+  int parallelPorts() override { return linuxParallelPorts(files_); }
+  int processor() override { return linuxProcessor(files_); }
+  int coprocessor() override { return linuxCoprocessor(files_); }
+  std::string biosDate() override { return linuxBiosDate(files_); }
+  SoundCard soundCard() override { return linuxSoundCard(files_); }
+  DisketteTypes diskettes() override { return linuxDiskettes(files_); }
+  DriveSpace driveC() override { return linuxDriveC(); }
 
-VideoIdentity detectVideo() {
-  if (fake) return videoIdentityFor(fake->displayCombination);
-  return videoIdentityFor(hasFrontend() ? frontend().displayCombinationCode() : 0);
-}
+ private:
+  SystemFiles files_;
+};
 
-bool hasEnhancedKeyboard() { return fake ? fake->enhancedKeyboard : linuxEnhancedKeyboard(); }
-int countSerialPorts() { return fake ? fake->serialPorts : linuxSerialPorts(); }
-int countParallelPorts() { return fake ? fake->parallelPorts : linuxParallelPorts(); }
-int detectProcessor() { return fake ? fake->processor : linuxProcessor(); }
-int detectCoprocessor() { return fake ? fake->coprocessor : linuxCoprocessor(); }
+}  // namespace
+
+std::unique_ptr<MachineProbes> linuxProbes(std::string root) { return std::make_unique<LinuxProbes>(std::move(root)); }
+
+DosSystem detectDosSystem() { return recognizeDosSystem(probes().dosQueries()); }
+std::int64_t freeMemoryBytes() { return probes().freeMemoryBytes(); }
+VideoIdentity detectVideo() { return videoIdentityFor(probes().displayCombination()); }
+bool hasEnhancedKeyboard() { return probes().enhancedKeyboard(); }
+int countSerialPorts() { return probes().serialPorts(); }
+int countParallelPorts() { return probes().parallelPorts(); }
+int detectProcessor() { return probes().processor(); }
+int detectCoprocessor() { return probes().coprocessor(); }
 
 std::string readBiosDate() {
-  std::string date = fake ? fake->biosDate : linuxBiosDate();
+  std::string date = probes().biosDate();
   date.resize(8, ' ');
   return date;
 }
 
-SoundCard detectSoundCard() { return fake ? fake->soundCard : linuxSoundCard(); }
-DisketteTypes disketteTypes() { return fake ? fake->diskettes : linuxDiskettes(); }
-DriveSpace driveC() { return fake ? fake->driveC : linuxDriveC(); }
-
-void fakeMachineFacts(const MachineFacts& facts) { fake = facts; }
-void clearFakeMachineFacts() { fake.reset(); }
-void setSystemRoot(const std::string& folder) { root = folder; }
+SoundCard detectSoundCard() { return probes().soundCard(); }
+DisketteTypes disketteTypes() { return probes().diskettes(); }
+DriveSpace driveC() { return probes().driveC(); }
 
 }  // namespace platform

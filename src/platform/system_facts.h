@@ -1,7 +1,7 @@
 // The facts of the computer that the system information shows, each read
-// fresh from the operating system when it is asked for. A test can give the
-// program any machine: a set of faked facts, or a folder that stands for the
-// root of the file system with its /proc and /sys files.
+// fresh from the operating system when it is asked for, through the probes
+// the program installed (internal/services.h): the real ones read Linux's
+// /proc and /sys, a test installs a machine of its own.
 #pragma once
 
 #include <cstdint>
@@ -88,28 +88,5 @@ SoundCard detectSoundCard();
 DisketteTypes disketteTypes();
 // The file system that holds the current folder stands for drive C.
 DriveSpace driveC();
-
-// A whole machine for tests: while installed, every operation above gives
-// its part of it.
-struct MachineFacts {
-  DosQueries dos;
-  std::int64_t freeMemoryBytes = 0;
-  int displayCombination = 0;  // the active display's combination code
-  bool enhancedKeyboard = false;
-  int serialPorts = 0;
-  int parallelPorts = 0;
-  int processor = 0;
-  int coprocessor = 0;
-  std::string biosDate = "        ";
-  SoundCard soundCard;
-  DisketteTypes diskettes;
-  DriveSpace driveC;
-};
-void fakeMachineFacts(const MachineFacts& facts);
-void clearFakeMachineFacts();
-
-// Reads the Linux files below this folder instead of below /; empty goes
-// back to /.
-void setSystemRoot(const std::string& folder);
 
 }  // namespace platform

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "app/main_menu.h"
+#include "internal/services.h"
 #include "platform/frontends/headless/headless_frontend.h"
 #include "platform/frontends/window/picture.h"
-#include "platform/printer.h"
 #include "platform/program.h"
 
 namespace {
@@ -63,7 +63,8 @@ int main(int argc, char** argv) {
          << (state.mode == platform::VideoMode::graphics ? " graphics\n" : " text\n");
     list.flush();
   };
-  platform::setPrinterTarget(platform::PrinterTarget::file);
+  platform::installHostServices();
+  platform::installPrinter(platform::filePrinter());
   platform::installFrontend(std::move(owned));
   const int exitCode = platform::runProgram([] { app::runLinguatrix(); });
   if (!written || !list) {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "app/main_menu.h"
+#include "internal/services.h"
 #include "platform/frontends/headless/headless_frontend.h"
-#include "platform/printer.h"
 #include "platform/program.h"
 #include "platform/run_options.h"
 
@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
   frontend.onScreenRequest = [](const platform::Machine& state, bool withAttributes) {
     std::cout << platform::headless::screenText(state.cells, withAttributes) << "\n";
   };
-  platform::setPrinterTarget(platform::PrinterTarget::file);
+  platform::installHostServices();
+  platform::installPrinter(platform::filePrinter());
   platform::installFrontend(std::move(owned));
   const int exitCode = platform::runProgram([] { app::runLinguatrix(); });
   std::cout << platform::headless::screenText(platform::machine().cells) << std::flush;

@@ -7,6 +7,7 @@
 #include "conjugation/verb_choice.h"
 #include "platform/files.h"
 #include "stats/practice_stats.h"
+#include "support/fake_services.h"
 #include "support/store_faults.h"
 #include "ui/search_key.h"
 
@@ -364,18 +365,18 @@ TEST_F(OwnVerbsTest, AFailedStoreNamesTheCauseAndKeepsTheRecordUntilJOrN) {
 }
 
 TEST_F(OwnVerbsTest, AStoreInterruptedBeforeTheRenameLeavesVerbenLatComplete) {
-  platform::injectFileFaults({"verben.lat", false, -1, false, true});
+  testing_support::injectFileFaults({"verben.lat", false, -1, false, true});
   ownVerb("amare", amoForms);
   bool crashed = false;
   try {
     addOwnVerb();
-  } catch (const platform::SimulatedCrash&) {
+  } catch (const testing_support::SimulatedCrash&) {
     crashed = true;
   }
   ASSERT_TRUE(crashed);
   EXPECT_EQ(readFile("verben.lat"), original_);
   // The next run stores over the leftover copy.
-  platform::clearFileFaults();
+  testing_support::clearFileFaults();
   ownVerb("ornare", ornoForms);
   const auto end = addOwnVerb();
   EXPECT_EQ(end.exitCode, 0);

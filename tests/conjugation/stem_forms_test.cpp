@@ -10,6 +10,7 @@
 
 #include "platform/printer.h"
 #include "stats/practice_stats.h"
+#include "support/fake_services.h"
 #include "support/trainer_fixture.h"
 
 namespace {
@@ -237,7 +238,7 @@ TEST_F(StemFormsTest, NothingFoundShowsTheMessageAndWaits) {
   EXPECT_FALSE(end.inputExhausted);
   EXPECT_EQ(keptRow(shot, 7), "Verb xyz wurde nicht gefunden");
   EXPECT_EQ(keptAttr(shot, 1, 7), yellowOnRed);
-  EXPECT_EQ(platform::recordedPrintout(), "");
+  EXPECT_EQ(testing_support::recordedPrintout(), "");
 }
 
 TEST_F(StemFormsTest, DTwicePrintsNothingDOncePrintsTheFoundEntries) {
@@ -245,7 +246,7 @@ TEST_F(StemFormsTest, DTwicePrintsNothingDOncePrintsTheFoundEntries) {
   line("are");
   keys({"D", "d", "Enter"});
   lookup();
-  EXPECT_EQ(platform::recordedPrintout(), "");
+  EXPECT_EQ(testing_support::recordedPrintout(), "");
 
   line("are");
   keys({"D", "Enter"});
@@ -256,17 +257,17 @@ TEST_F(StemFormsTest, DTwicePrintsNothingDOncePrintsTheFoundEntries) {
                 "\r\nSupinstamm   : " + v[3] + "\r\n" + cp("Übersetzung  : ") + v[4] + "\r\n\r\n";
   }
   expected += "\f\r\n";
-  EXPECT_EQ(platform::recordedPrintout(), expected);
+  EXPECT_EQ(testing_support::recordedPrintout(), expected);
 }
 
 TEST_F(StemFormsTest, APrinterThatRefusesTheThirdLineEndsThePrintout) {
   writeStemForms({amare});
-  platform::refusePrinterLinesFrom(3);
+  testing_support::refusePrinterLinesFrom(3);
   line("amare");
   keys({"D", "Enter"});
   const auto end = lookup();
   EXPECT_FALSE(end.inputExhausted);
-  EXPECT_EQ(platform::recordedPrintout(), "Verb         : amare\r\n" + cp("Präsensstamm : amo\r\n"));
+  EXPECT_EQ(testing_support::recordedPrintout(), "Verb         : amare\r\n" + cp("Präsensstamm : amo\r\n"));
   EXPECT_EQ(backgroundOf(attrAt(1, 7)), backgroundRole);
 }
 

@@ -10,6 +10,7 @@
 #include "declension/noun_menus.h"
 #include "platform/files.h"
 #include "stats/practice_stats.h"
+#include "support/fake_services.h"
 #include "support/store_faults.h"
 #include "ui/search_key.h"
 
@@ -285,12 +286,12 @@ TEST_F(OwnNounsTest, ACrashBetweenWritingAndRenamingLeavesACompleteNomenLat) {
   const std::string before = readFile("nomen.lat");
   type(lupus);
   key("J");
-  platform::injectFileFaults({.fileName = "nomen.lat", .crashBeforeRename = true});
+  testing_support::injectFileFaults({.fileName = "nomen.lat", .crashBeforeRename = true});
   bool crashed = false;
   run([&] {
     try {
       declension::addOwnNoun();
-    } catch (const platform::SimulatedCrash&) {
+    } catch (const testing_support::SimulatedCrash&) {
       crashed = true;
     }
   });
@@ -301,7 +302,7 @@ TEST_F(OwnNounsTest, ACrashBetweenWritingAndRenamingLeavesACompleteNomenLat) {
   EXPECT_EQ(readFile(temporaryFiles()[0]), before + nounFile({lupus}));
 
   // The next store is not disturbed by the leftover copy.
-  platform::clearFileFaults();
+  testing_support::clearFileFaults();
   type(rosa);
   key("J");
   addOwnNoun();

@@ -5,6 +5,7 @@
 
 #include "extras/lexicons.h"
 #include "platform/printer.h"
+#include "support/fake_services.h"
 #include "support/trainer_fixture.h"
 
 namespace {
@@ -94,7 +95,7 @@ TEST_F(CurseWordSearchTest, TenMatchesShowNineThenThePagePromptThenTheTenthAlone
   }
   EXPECT_EQ(keptRow(second, 7), inColumns("flagitium", "Schuft 10", "Lump"));
   for (int row = 8; row <= 24; ++row) EXPECT_EQ(keptRow(second, row), "") << row;
-  EXPECT_TRUE(platform::recordedPrintout().empty());
+  EXPECT_TRUE(testing_support::recordedPrintout().empty());
 }
 
 TEST_F(CurseWordSearchTest, DSwitchesThePrintoutOfEveryFoundWordAtTheEnd) {
@@ -111,19 +112,19 @@ TEST_F(CurseWordSearchTest, DSwitchesThePrintoutOfEveryFoundWordAtTheEnd) {
     expected += "Lateinisches Schimpfwort: " + w.latin + "\r\n1. deutsche Übersetzung : " + w.first +
                 "\r\n2. deutsche Übersetzung : " + w.second + "\r\n\r\n";
   }
-  EXPECT_EQ(platform::recordedPrintout(), cp(expected) + "\f\r\n");
+  EXPECT_EQ(testing_support::recordedPrintout(), cp(expected) + "\f\r\n");
 }
 
 TEST_F(CurseWordSearchTest, TheSwitchAtTheLastPromptPrintsAndARefusedLineStopsThePrintoutAtOnce) {
   // Two matches; the printer refuses from the third line on: nothing of the
   // second record and no form feed follow.
-  platform::refusePrinterLinesFrom(3);
+  testing_support::refusePrinterLinesFrom(3);
   line("scelest");
   keys({"D", "Enter"});
   const auto end = run(searchLatin);
   EXPECT_FALSE(end.inputExhausted);
   EXPECT_EQ(script().pendingScriptItems(), 0u);
-  EXPECT_EQ(platform::recordedPrintout(),
+  EXPECT_EQ(testing_support::recordedPrintout(),
             cp("Lateinisches Schimpfwort: scelestus\r\n1. deutsche Übersetzung : Schuft 4\r\n"));
 }
 
@@ -181,7 +182,7 @@ TEST_F(CurseWordSearchTest, NothingFoundAndAnEmptySearchTextShowTheMessage) {
     EXPECT_EQ(keptRow(shot, 7), c.message);
     EXPECT_EQ(keptAttr(shot, 1, 7), yellowOnRed);
     EXPECT_EQ(keptRow(shot, 25), "");
-    EXPECT_TRUE(platform::recordedPrintout().empty());
+    EXPECT_TRUE(testing_support::recordedPrintout().empty());
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "extras/lexicons.h"
 #include "platform/printer.h"
+#include "support/fake_services.h"
 #include "support/trainer_fixture.h"
 
 namespace {
@@ -164,28 +165,29 @@ TEST_F(ProverbSearchTest, DPrintsTheProverbEachTimeAnd0LeavesItOnScreen) {
   EXPECT_FALSE(end.inputExhausted);
   EXPECT_EQ(keptText(after0, 1, 8, 80), rightAligned("Lat. Wort:", lexicon[0].latin));
   EXPECT_EQ(keptText(after0, 1, 16, 80), rightAligned("Quelle   :", lexicon[0].source));
-  EXPECT_EQ(platform::recordedPrintout(), printed(lexicon[0]) + printed(lexicon[0]) + "\f\r\n");
+  EXPECT_EQ(testing_support::recordedPrintout(), printed(lexicon[0]) + printed(lexicon[0]) + "\f\r\n");
 }
 
 TEST_F(ProverbSearchTest, APrintoutStopsWithinItsRecordAndWithoutAFormFeedWhenThePrinterRefuses) {
   // The printer refuses from the third line on: the first record's printout
   // loses its last four lines, the second record's prints nothing, and the
   // search goes on to its end without a form feed.
-  platform::refusePrinterLinesFrom(3);
+  testing_support::refusePrinterLinesFrom(3);
   line("cicero");
   keys({"D", "Enter", "d", "Enter"});
   const auto end = run([] { extras::searchProverbs(ProverbSearch::author); });
   EXPECT_FALSE(end.inputExhausted);
-  EXPECT_EQ(platform::recordedPrintout(), cp("Lat.Wort: O tempora, o mores!\r\nÜbers.1 : O Zeiten, o Sitten!\r\n"));
+  EXPECT_EQ(testing_support::recordedPrintout(),
+            cp("Lat.Wort: O tempora, o mores!\r\nÜbers.1 : O Zeiten, o Sitten!\r\n"));
   EXPECT_EQ(script().pendingScriptItems(), 0u);
 }
 
 TEST_F(ProverbSearchTest, APrintoutOfEveryRecordThatFailsSendsNoFormFeed) {
-  platform::refusePrinterLinesFrom(1);
+  testing_support::refusePrinterLinesFrom(1);
   line("cicero");
   keys({"D", "D", "Enter", "d", "Enter"});
   run([] { extras::searchProverbs(ProverbSearch::author); });
-  EXPECT_EQ(platform::recordedPrintout(), "");
+  EXPECT_EQ(testing_support::recordedPrintout(), "");
 }
 
 TEST_F(ProverbSearchTest, AFileThatEndsInsideARecordGivesEmptyFieldsForTheMissingLines) {

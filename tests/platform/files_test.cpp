@@ -11,6 +11,7 @@
 #include <fstream>
 #include <vector>
 
+#include "support/fake_services.h"
 #include "support/program_fixture.h"
 
 namespace {
@@ -150,7 +151,7 @@ TEST_F(FilesTest, FailuresEndTheProgramWithTheirErrorNumber) {
 }
 
 TEST_F(FilesTest, InjectedFaults) {
-  platform::injectFileFaults({"voll.txt", false, 10, false, false});
+  testing_support::injectFileFaults({"voll.txt", false, 10, false, false});
   auto end = run([] {
     platform::TextFile f;
     f.create("voll.txt");
@@ -160,7 +161,7 @@ TEST_F(FilesTest, InjectedFaults) {
   EXPECT_EQ(end.exitCode, 101);
   EXPECT_EQ(readFile("voll.txt").size(), 10u);
 
-  platform::injectFileFaults({"gesperrt.txt", true, -1, false, false});
+  testing_support::injectFileFaults({"gesperrt.txt", true, -1, false, false});
   end = run([] {
     platform::TextFile f;
     f.create("gesperrt.txt");
@@ -211,7 +212,7 @@ TEST_F(AppendSafelyTest, NewLinesGoWhereReadersStopAndTheHiddenRestStaysBehindTh
 
 struct AppendFault {
   const char* what;
-  platform::FileFaults faults;
+  testing_support::FileFaults faults;
   int errorNumber;
 };
 
@@ -225,13 +226,13 @@ TEST_F(AppendSafelyTest, AFailureLeavesTheFileUnchangedAndNoCopy) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     writeFile("daten.lat", "eins\r\nzwei\r\n");
-    platform::injectFileFaults(c.faults);
+    testing_support::injectFileFaults(c.faults);
     const auto end = run([] { platform::appendLinesSafely("daten.lat", {"drei"}); });
     EXPECT_EQ(end.exitCode, c.errorNumber);
     EXPECT_NE(end.report.find("daten.lat"), std::string::npos);
     EXPECT_EQ(readFile("daten.lat"), "eins\r\nzwei\r\n");
     EXPECT_TRUE(temporaryFiles().empty());
-    platform::clearFileFaults();
+    testing_support::clearFileFaults();
   }
   platform::StoreFailure failure;
   EXPECT_FALSE(platform::tryAppendLinesSafely("fehlt.lat", {"x"}, failure));
@@ -242,9 +243,9 @@ TEST_F(AppendSafelyTest, AFailureLeavesTheFileUnchangedAndNoCopy) {
 
 TEST_F(AppendSafelyTest, ACopyLeftByAKilledStoreGoesAtTheNextStore) {
   writeFile("daten.lat", "eins\r\n");
-  platform::injectFileFaults({"daten.lat", false, -1, false, true});
-  EXPECT_THROW(platform::appendLinesSafely("daten.lat", {"zwei"}), platform::SimulatedCrash);
-  platform::clearFileFaults();
+  testing_support::injectFileFaults({"daten.lat", false, -1, false, true});
+  EXPECT_THROW(platform::appendLinesSafely("daten.lat", {"zwei"}), testing_support::SimulatedCrash);
+  testing_support::clearFileFaults();
   EXPECT_EQ(readFile("daten.lat"), "eins\r\n");
   ASSERT_EQ(temporaryFiles().size(), 1u);
   run([] { platform::appendLinesSafely("daten.lat", {"drei"}); });

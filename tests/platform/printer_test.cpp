@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "internal/print_spooler.h"
+#include "internal/services.h"
 #include "internal/shared_library.h"
+#include "support/fake_services.h"
 #include "support/program_fixture.h"
 
 namespace {
@@ -80,10 +82,9 @@ class PrinterTest : public testing_support::ProgramTest {
   void TearDown() override {
     platform::finishPrintJob();
     platform::installPrintSpooler(nullptr);
-    platform::setPrinterTarget(platform::PrinterTarget::recorder);
+    testing_support::installRecordingPrinter();
     platform::usePrinterLibrary("libcups.so.2");
     platform::clearMissingFeatureReports();
-    platform::resetPrinterRecorder();
     for (const auto& [name, value] : saved_) {
       if (value)
         ::setenv(name.c_str(), value->c_str(), 1);
@@ -95,7 +96,7 @@ class PrinterTest : public testing_support::ProgramTest {
 
   void useFakeServer() {
     platform::installPrintSpooler(std::make_unique<FakeSpooler>(server_));
-    platform::setPrinterTarget(platform::PrinterTarget::automatic);
+    platform::installPrinter(platform::spoolerPrinter());
   }
   void writeSetting(const std::string& relativePath, const std::string& text) {
     std::ofstream(workDir() / relativePath) << text;
@@ -115,7 +116,7 @@ class PrinterTest : public testing_support::ProgramTest {
 // Without a spooler the printout is appended to drucker.txt, byte for byte
 // as the printer would get it.
 TEST_F(PrinterTest, TheFileTargetAppendsLinesAndFormFeeds) {
-  platform::setPrinterTarget(platform::PrinterTarget::file);
+  platform::installPrinter(platform::filePrinter());
   EXPECT_TRUE(platform::writePrinterLine(testing_support::cp("Übung")));
   EXPECT_TRUE(platform::writeFormFeed());
   EXPECT_TRUE(platform::writePrinterLine(""));
@@ -123,18 +124,18 @@ TEST_F(PrinterTest, TheFileTargetAppendsLinesAndFormFeeds) {
 }
 
 TEST_F(PrinterTest, AFileThatCannotBeWrittenIsNotAccepted) {
-  platform::setPrinterTarget(platform::PrinterTarget::file);
+  platform::installPrinter(platform::filePrinter());
   std::filesystem::create_directory(workDir() / "drucker.txt");  // in the way of the file
   EXPECT_FALSE(platform::writePrinterLine("eins"));
   EXPECT_FALSE(platform::writeFormFeed());
 }
 
 TEST_F(PrinterTest, TheRecorderRefusesFromTheGivenWriteOn) {
-  platform::refusePrinterLinesFrom(2);
+  testing_support::refusePrinterLinesFrom(2);
   EXPECT_TRUE(platform::writePrinterLine("eins"));
   EXPECT_FALSE(platform::writePrinterLine("zwei"));
   EXPECT_FALSE(platform::writeFormFeed());
-  EXPECT_EQ(platform::recordedPrintout(), "eins\r\n");
+  EXPECT_EQ(testing_support::recordedPrintout(), "eins\r\n");
 }
 
 // The printer of a printout, as the print commands choose it: LPDEST, then
@@ -275,8 +276,9 @@ TEST_F(PrinterTest, TheEndNamesThePrintoutsInTheFileAndHowToReadThem) {
                       path + "\n");
   EXPECT_EQ(readFile("drucker.txt"), "eins\r\n\fzwei\r\n");
 
-  // One printout, in a folder whose name the shell would split.
-  platform::resetPrinterRecorder();
+  // One printout, in a folder whose name the shell would split (a printer
+  // installed afresh has counted none).
+  platform::installPrinter(platform::spoolerPrinter());
   const fs::path spaced = workDir() / "Latein 7b";
   fs::create_directories(spaced);
   fs::current_path(spaced);
@@ -298,7 +300,7 @@ TEST_F(PrinterTest, PrintoutsThatReachedAPrinterOrTheChosenFileAreNotMentioned) 
   useFakeServer();
   printOneLine("eins");
   EXPECT_EQ(platform::printoutsInFileNotice(), "");
-  platform::setPrinterTarget(platform::PrinterTarget::file);
+  platform::installPrinter(platform::filePrinter());
   printOneLine("zwei");
   EXPECT_EQ(platform::printoutsInFileNotice(), "");
 }
@@ -309,7 +311,7 @@ TEST_F(PrinterTest, PrintoutsThatReachedAPrinterOrTheChosenFileAreNotMentioned) 
 TEST_F(PrinterTest, WithoutLibcupsPrintoutsGoToTheFileAndTheEndSaysWhy) {
   ::setenv("CUPS_SERVER", "druckserver.schule.example", 1);
   platform::usePrinterLibrary("libcups-nicht-da.so.2");
-  platform::setPrinterTarget(platform::PrinterTarget::automatic);
+  platform::installPrinter(platform::spoolerPrinter());
   testing::internal::CaptureStderr();
   const int exitCode = platform::runProgram([] {
     EXPECT_TRUE(platform::writePrinterLine("eins"));
@@ -341,7 +343,7 @@ TEST_F(PrinterTest, LibcupsIsLoadedAtTheFirstPrintoutHandedOver) {
   // A server that cannot be reached (nothing listens on port 9 of this
   // machine): the printout must end up in the file, never on a printer.
   ::setenv("CUPS_SERVER", "127.0.0.1:9", 1);
-  platform::setPrinterTarget(platform::PrinterTarget::automatic);
+  platform::installPrinter(platform::spoolerPrinter());
   platform::finishPrintJob();
   EXPECT_FALSE(libcupsLoaded()) << "loaded before anything was printed";
   EXPECT_TRUE(platform::writePrinterLine("eins"));

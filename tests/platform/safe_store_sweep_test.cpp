@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "support/fake_services.h"
 #include "support/program_fixture.h"
 
 namespace {
@@ -70,19 +71,19 @@ class SafeStoreSweep : public testing_support::ProgramTest {};
 TEST_F(SafeStoreSweep, EveryStepOfEveryRewriteFailsSafely) {
   for (const Rewrite& r : rewrites()) {
     SCOPED_TRACE(r.name);
-    std::vector<platform::FileFaults> faults = {{.fileName = r.file, .failCreate = true},
-                                                {.fileName = r.file, .failSync = true}};
+    std::vector<testing_support::FileFaults> faults = {{.fileName = r.file, .failCreate = true},
+                                                       {.fileName = r.file, .failSync = true}};
     for (std::size_t bytes = 0; bytes < r.after.size(); ++bytes) {
       faults.push_back({.fileName = r.file, .failWriteAfterBytes = static_cast<std::int64_t>(bytes)});
     }
-    for (const platform::FileFaults& f : faults) {
+    for (const testing_support::FileFaults& f : faults) {
       SCOPED_TRACE(f.failCreate ? "create"
                    : f.failSync ? "sync"
                                 : "disk full after " + std::to_string(f.failWriteAfterBytes));
       writeFile(r.file, r.before);
-      platform::injectFileFaults(f);
+      testing_support::injectFileFaults(f);
       const bool stored = r.store();
-      platform::clearFileFaults();
+      testing_support::clearFileFaults();
       EXPECT_FALSE(stored);
       EXPECT_EQ(readFile(r.file), r.before);
       EXPECT_TRUE(temporaryFiles().empty());
@@ -99,9 +100,9 @@ TEST_F(SafeStoreSweep, AKillBeforeTheRenameLeavesTheOldFileAndTheNextStoreCleans
   for (const Rewrite& r : rewrites()) {
     SCOPED_TRACE(r.name);
     writeFile(r.file, r.before);
-    platform::injectFileFaults({.fileName = r.file, .crashBeforeRename = true});
-    EXPECT_THROW(r.store(), platform::SimulatedCrash);
-    platform::clearFileFaults();
+    testing_support::injectFileFaults({.fileName = r.file, .crashBeforeRename = true});
+    EXPECT_THROW(r.store(), testing_support::SimulatedCrash);
+    testing_support::clearFileFaults();
     EXPECT_EQ(readFile(r.file), r.before);
     ASSERT_EQ(temporaryFiles().size(), 1u);
     EXPECT_EQ(readFile(temporaryFiles()[0]), r.after);  // complete, and never taken for the file

@@ -24,9 +24,9 @@
 #include "app/main_menu.h"
 #include "config/config.h"
 #include "internal/machine.h"
+#include "internal/services.h"
 #include "platform/cp437.h"
 #include "platform/frontends/headless/headless_frontend.h"
-#include "platform/printer.h"
 #include "platform/program.h"
 #include "stats/practice_stats.h"
 
@@ -202,7 +202,7 @@ int main(int argc, char** argv) {
       }
     }
     sent += batch;
-    platform::setPrinterTarget(platform::PrinterTarget::file);
+    platform::installPrinter(platform::filePrinter());
     platform::installFrontend(std::move(owned));
     config::settings = config::Config{};
     stats::resetPracticeStats();

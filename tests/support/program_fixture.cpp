@@ -14,6 +14,7 @@
 #include "platform/printer.h"
 #include "platform/run_options.h"
 #include "stats/practice_stats.h"
+#include "support/fake_services.h"
 
 namespace fs = std::filesystem;
 
@@ -31,15 +32,18 @@ void ProgramTest::SetUp() {
   auto owned = std::make_unique<platform::headless::HeadlessFrontend>();
   frontend_ = owned.get();
   platform::installFrontend(std::move(owned));
-  platform::setPrinterTarget(platform::PrinterTarget::recorder);
-  platform::resetPrinterRecorder();
-  platform::clearFileFaults();
+  // The fakes of the host services: a printer that records; the host's
+  // disk and the real probes until a test installs others.
+  testing_support::installRecordingPrinter();
+  testing_support::clearFileFaults();
+  testing_support::clearFakeMachineFacts();
   platform::runOptions() = {};
   app::resetRunState();
 }
 
 void ProgramTest::TearDown() {
-  platform::clearFileFaults();
+  testing_support::clearFileFaults();
+  testing_support::clearFakeMachineFacts();
   fs::current_path(previousDir_);
   std::error_code ignored;
   fs::remove_all(workDir_, ignored);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "support/fake_services.h"
 
 namespace testing_support {
 
@@ -33,14 +34,14 @@ inline std::string lockFileOf(const std::string& file) { return "." + file + ".l
 // fileSize: the data file's size before the store.
 inline std::vector<StoreFault> storeFaults(std::size_t fileSize) {
   namespace fs = std::filesystem;
-  auto inject = [](platform::FileFaults faults) {
+  auto inject = [](testing_support::FileFaults faults) {
     return [faults](const fs::path&, const std::string& file) {
-      platform::FileFaults f = faults;
+      testing_support::FileFaults f = faults;
       f.fileName = file;
-      platform::injectFileFaults(f);
+      testing_support::injectFileFaults(f);
     };
   };
-  auto clear = [](const fs::path&, const std::string&) { platform::clearFileFaults(); };
+  auto clear = [](const fs::path&, const std::string&) { testing_support::clearFileFaults(); };
   const std::string cannot = "SUBJECT kann nicht geschrieben werden:";
   return {
       {"write-protected",

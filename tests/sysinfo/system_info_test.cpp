@@ -10,6 +10,7 @@
 
 #include "config/config.h"
 #include "platform/system_facts.h"
+#include "support/fake_services.h"
 #include "support/program_fixture.h"
 
 namespace {
@@ -17,8 +18,8 @@ namespace {
 using testing_support::attr;
 
 // A machine as a DOS computer of its time would answer.
-platform::MachineFacts dosMachine() {
-  platform::MachineFacts m;
+testing_support::MachineFacts dosMachine() {
+  testing_support::MachineFacts m;
   m.dos = {6, 22, 0xFF, std::pair{6, 22}, std::nullopt};
   m.freeMemoryBytes = 580 * 1024;
   m.displayCombination = 8;
@@ -42,15 +43,15 @@ class SystemInfoTest : public testing_support::ProgramTest {
     ASSERT_TRUE(config::loadConfig());
   }
   void TearDown() override {
-    platform::clearFakeMachineFacts();
-    platform::setSystemRoot("");
+    testing_support::clearFakeMachineFacts();
+    testing_support::setSystemRoot("");
     ProgramTest::TearDown();
   }
   // Runs both screens with a key for each; returns the index of the first
   // screen's snapshot, the second's follows it.
-  std::size_t showBoth(const platform::MachineFacts& machine) {
+  std::size_t showBoth(const testing_support::MachineFacts& machine) {
     const std::size_t first = script().snapshots().size();
-    platform::fakeMachineFacts(machine);
+    testing_support::fakeMachineFacts(machine);
     keys({"x", "x"});
     run(sysinfo::systemInfoScreens);
     return first;
@@ -93,7 +94,7 @@ TEST_F(SystemInfoTest, TheFirstScreenShowsEveryRow) {
 TEST_F(SystemInfoTest, TheFactsOfFakedMachines) {
   struct Case {
     std::string name;
-    std::function<void(platform::MachineFacts&)> change;
+    std::function<void(testing_support::MachineFacts&)> change;
     int row;
     std::string expected;  // from column 45; empty means the row shows no value
   };
@@ -191,7 +192,7 @@ TEST_F(SystemInfoTest, TheFactsOfFakedMachines) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    platform::MachineFacts machine = dosMachine();
+    testing_support::MachineFacts machine = dosMachine();
     c.change(machine);
     const std::size_t last = showBoth(machine);
     if (c.expected.empty()) {
@@ -204,7 +205,7 @@ TEST_F(SystemInfoTest, TheFactsOfFakedMachines) {
 }
 
 TEST_F(SystemInfoTest, TwoSoundCardsStandOnTwoRows) {
-  platform::MachineFacts machine = dosMachine();
+  testing_support::MachineFacts machine = dosMachine();
   machine.soundCard = {true, {0x220, 0x240}};
   showBoth(machine);
   EXPECT_EQ(value(0, 22), "       Soundkarte  ");
@@ -249,7 +250,7 @@ TEST_F(SystemInfoTest, EveryDisketteTypeHasAText) {
   };
   for (const auto& [type, text] : types) {
     SCOPED_TRACE(type);
-    platform::MachineFacts machine = dosMachine();
+    testing_support::MachineFacts machine = dosMachine();
     machine.diskettes = {type, 0};
     const std::size_t second = showBoth(machine) + 1;
     EXPECT_EQ(snapshotText(second, 45, 3, static_cast<int>(text.size()) + 1), text + " ");
@@ -258,7 +259,7 @@ TEST_F(SystemInfoTest, EveryDisketteTypeHasAText) {
 }
 
 TEST_F(SystemInfoTest, DriveCNotReady) {
-  platform::MachineFacts machine = dosMachine();
+  testing_support::MachineFacts machine = dosMachine();
   machine.driveC = {-1, 0};
   showBoth(machine);
   EXPECT_EQ(snapshotText(1, 16, 7, 27), " Laufwerk C nicht bereit!  ");
@@ -267,14 +268,14 @@ TEST_F(SystemInfoTest, DriveCNotReady) {
 }
 
 TEST_F(SystemInfoTest, HelpOnEitherScreenComesBackToItWithTheSameDriveC) {
-  platform::fakeMachineFacts(dosMachine());
+  testing_support::fakeMachineFacts(dosMachine());
   key("F1");
   // The help is shown; meanwhile the disk fills up.
   script().addAction([] {
-    platform::MachineFacts fuller = dosMachine();
+    testing_support::MachineFacts fuller = dosMachine();
     fuller.driveC.freeBytes = 7 * 1048576;
     fuller.serialPorts = 4;
-    platform::fakeMachineFacts(fuller);
+    testing_support::fakeMachineFacts(fuller);
   });
   keys({"Return", "x", "F1", "Return", "x"});
   run(sysinfo::systemInfoScreens);
@@ -295,7 +296,7 @@ TEST_F(SystemInfoTest, HelpOnEitherScreenComesBackToItWithTheSameDriveC) {
 }
 
 TEST_F(SystemInfoTest, TheMainMenuShowsThemWithEight) {
-  platform::fakeMachineFacts(dosMachine());
+  testing_support::fakeMachineFacts(dosMachine());
   keys({"8", "x", "x"});
   runWholeProgram();
   bool first = false, second = false;
@@ -341,7 +342,7 @@ class LinuxFactsTest : public SystemInfoTest {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << text;
   }
-  void useRoot() { platform::setSystemRoot((workDir() / "root").string()); }
+  void useRoot() { testing_support::setSystemRoot((workDir() / "root").string()); }
 };
 
 TEST_F(LinuxFactsTest, AnEmptyRootTellsNothing) {

@@ -5,6 +5,7 @@
 #include "config/config.h"
 #include "formats/help_topics.h"
 #include "platform/printer.h"
+#include "support/fake_services.h"
 #include "support/program_fixture.h"
 
 namespace {
@@ -51,7 +52,7 @@ TEST_F(HelpViewerTest, FiveLinesMakeOnePage) {
   EXPECT_EQ(snapText(0, 8), "");
   EXPECT_EQ(snapText(0, 25), prompt + "AUS");  // the first of two sections of that key counts
   EXPECT_EQ(snapshot(0).cells[24 * 80].attr, attr(14, 1));
-  EXPECT_TRUE(platform::recordedPrintout().empty());
+  EXPECT_TRUE(testing_support::recordedPrintout().empty());
 }
 
 TEST_F(HelpViewerTest, TwentyOneLinesThenAPageWithOnlyTheHeader) {
@@ -84,7 +85,7 @@ TEST_F(HelpViewerTest, DTogglesThePrintChoice) {
   ASSERT_EQ(script().snapshots().size(), 3u);
   EXPECT_EQ(snapText(1, 25), prompt + "EIN");
   EXPECT_EQ(snapText(2, 25), prompt + "AUS");
-  EXPECT_TRUE(platform::recordedPrintout().empty());
+  EXPECT_TRUE(testing_support::recordedPrintout().empty());
 }
 
 TEST_F(HelpViewerTest, DOnAnyPagePrintsTheWholeSectionWithAFormFeed) {
@@ -92,15 +93,15 @@ TEST_F(HelpViewerTest, DOnAnyPagePrintsTheWholeSectionWithAFormFeed) {
   run([] { ui::showHelp("fuenfzig.hlp"); });
   std::string expected;
   for (int i = 1; i <= 50; ++i) expected += "fuenfzig.hlp Zeile " + std::to_string(i) + "\r\n";
-  EXPECT_EQ(platform::recordedPrintout(), expected + "\f");
+  EXPECT_EQ(testing_support::recordedPrintout(), expected + "\f");
 }
 
 TEST_F(HelpViewerTest, APrinterThatRefusesALineStopsThePrintout) {
-  platform::refusePrinterLinesFrom(3);
+  testing_support::refusePrinterLinesFrom(3);
   keys({"d", "x"});
   const auto end = run([] { ui::showHelp("fuenf.hlp"); });
   EXPECT_FALSE(end.inputExhausted);
-  EXPECT_EQ(platform::recordedPrintout(), "fuenf.hlp Zeile 1\r\nfuenf.hlp Zeile 2\r\n");
+  EXPECT_EQ(testing_support::recordedPrintout(), "fuenf.hlp Zeile 1\r\nfuenf.hlp Zeile 2\r\n");
   EXPECT_TRUE(script().snapshots().size() == 2u);
 }
 
@@ -119,7 +120,7 @@ TEST_F(HelpViewerTest, ASectionWithoutEndeStopsAtTheEndOfTheFile) {
   run([] { ui::showHelp("offen.hlp"); });
   EXPECT_EQ(snapText(0, 3), "eins");
   EXPECT_EQ(snapText(0, 4), "zwei");
-  EXPECT_EQ(platform::recordedPrintout(), "eins\r\nzwei\r\n\f");
+  EXPECT_EQ(testing_support::recordedPrintout(), "eins\r\nzwei\r\n\f");
 }
 
 TEST_F(HelpViewerTest, DeletedHelpFileEndsWithARuntimeError) {

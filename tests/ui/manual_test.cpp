@@ -7,6 +7,7 @@
 
 #include "config/config.h"
 #include "platform/printer.h"
+#include "support/fake_services.h"
 #include "support/program_fixture.h"
 
 namespace {
@@ -106,7 +107,7 @@ TEST_F(ManualTest, LongLinesAreCutToEightyCharacters) {
   run(ui::manualMenu);
   EXPECT_EQ(snapshotRow(1, 1), "Zeile 1" + std::string(73, 'x'));
   EXPECT_EQ(snapshotText(1, 1, 2, 7), "danach ") << "the 80 characters fill the row, without an empty row after it";
-  EXPECT_EQ(platform::recordedPrintout(), "Zeile 1" + std::string(73, 'x') + "\r\ndanach\r\n");
+  EXPECT_EQ(testing_support::recordedPrintout(), "Zeile 1" + std::string(73, 'x') + "\r\ndanach\r\n");
 }
 
 // A manual whose lines are all wider than the screen (a paragraph to a line)
@@ -133,15 +134,15 @@ TEST_F(ManualTest, PrintingSendsEveryLineUntilThePrinterRefuses) {
   writeFile("latein.doc", numberedLines(5));
   keys({"1", "e"});
   run(ui::manualMenu);
-  EXPECT_EQ(platform::recordedPrintout(), numberedLines(5)) << "no form feed, nothing else";
+  EXPECT_EQ(testing_support::recordedPrintout(), numberedLines(5)) << "no form feed, nothing else";
   EXPECT_EQ(snapshotText(1, 36, 1, 9), "Anleitung");
 
-  platform::resetPrinterRecorder();
-  platform::refusePrinterLinesFrom(3);
+  testing_support::installRecordingPrinter();
+  testing_support::refusePrinterLinesFrom(3);
   keys({"1", "e"});
   const auto end = run(ui::manualMenu);
   EXPECT_TRUE(end.report.empty());
-  EXPECT_EQ(platform::recordedPrintout(), numberedLines(2));
+  EXPECT_EQ(testing_support::recordedPrintout(), numberedLines(2));
   EXPECT_EQ(snapshotRow(3, 25), std::string(80, ' ')) << "no message";
   EXPECT_EQ(snapshotText(3, 27, 9, 13), "Bitte wählen!");
 }
@@ -154,7 +155,7 @@ TEST_F(ManualTest, AMissingManualDoesNothing) {
   EXPECT_EQ(script().snapshots().size(), 3u) << "the menu each time, no page";
   EXPECT_EQ(snapshotText(1, 36, 1, 9), "Anleitung");
   EXPECT_EQ(snapshotText(2, 36, 1, 9), "Anleitung");
-  EXPECT_TRUE(platform::recordedPrintout().empty());
+  EXPECT_TRUE(testing_support::recordedPrintout().empty());
 }
 
 TEST_F(ManualTest, HelpAndTheMainMenu) {

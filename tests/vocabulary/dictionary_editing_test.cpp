@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "platform/files.h"
+#include "support/fake_services.h"
 #include "support/store_faults.h"
 #include "vocabulary/dictionary.h"
 #include "vocabulary/vocabulary_fixture.h"
@@ -363,13 +364,13 @@ TEST_F(DictionaryEditingTest, ACreationThatCannotBeWrittenSaysWhyAndMayBeTriedAg
   for (const char* answer : {"N", "J"}) {
     SCOPED_TRACE(answer);
     restart();
-    platform::injectFileFaults({.fileName = "neu.vok", .failCreate = true});
+    testing_support::injectFileFaults({.fileName = "neu.vok", .failCreate = true});
     line("neu");
     const std::size_t message = keepScreen();
-    if (std::string(answer) == "J") script().addAction([] { platform::clearFileFaults(); });
+    if (std::string(answer) == "J") script().addAction([] { testing_support::clearFileFaults(); });
     key(answer);
     const auto end = create();
-    platform::clearFileFaults();
+    testing_support::clearFileFaults();
     EXPECT_FALSE(end.inputExhausted);
     EXPECT_EQ(end.report, "");
     EXPECT_EQ(keptRow(message, 3), "Das Wörterbuch neu.vok kann nicht geschrieben werden:");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/printer.h"
+#include "support/fake_services.h"
 #include "vocabulary/vocabulary_fixture.h"
 
 namespace {
@@ -161,7 +162,7 @@ TEST_F(LookupTest, TitlesPromptsAndMessagesOfTheFourModesWhenNothingIsFound) {
     EXPECT_EQ(keptRow(shot, 7), c.message);
     EXPECT_EQ(keptAttr(shot, 1, 7), yellowOnRed);
     EXPECT_EQ(keptRow(shot, 25), "");
-    EXPECT_EQ(platform::recordedPrintout(), "");
+    EXPECT_EQ(testing_support::recordedPrintout(), "");
   }
 }
 
@@ -198,7 +199,7 @@ TEST_F(LookupTest, DTwiceLeavesAusAndPrintsNothing) {
   search(LookupMode::lesson);
   EXPECT_EQ(keptText(once, 77, 25, 3), "EIN");
   EXPECT_EQ(keptText(twice, 77, 25, 3), "AUS");
-  EXPECT_EQ(platform::recordedPrintout(), "");
+  EXPECT_EQ(testing_support::recordedPrintout(), "");
 }
 
 TEST_F(LookupTest, DAtThePageBreakPrintsTheFoundEntriesAfterTheList) {
@@ -212,16 +213,16 @@ TEST_F(LookupTest, DAtThePageBreakPrintsTheFoundEntriesAfterTheList) {
                 "\r\n" + cp("Übersetzung 2: -") + "\r\n" + cp("Ergänzung    : n.") + "\r\nLektion      : 1\r\n\r\n";
   }
   expected += "\f\r\n";
-  EXPECT_EQ(platform::recordedPrintout(), expected);
+  EXPECT_EQ(testing_support::recordedPrintout(), expected);
 }
 
 TEST_F(LookupTest, APrinterThatRefusesTheThirdLineEndsThePrintoutWithoutFormFeed) {
   writeDictionary("suche", {{"via", "Weg", "Straße", "f.", "3"}, {"vita", "Leben", "-", "f.", "3"}});
-  platform::refusePrinterLinesFrom(3);
+  testing_support::refusePrinterLinesFrom(3);
   line("vi");
   keys({"D", "Enter"});
   const auto end = search(LookupMode::latinWord);
-  EXPECT_EQ(platform::recordedPrintout(), "Vokabel      : via\r\n" + cp("Übersetzung 1: Weg") + "\r\n");
+  EXPECT_EQ(testing_support::recordedPrintout(), "Vokabel      : via\r\n" + cp("Übersetzung 1: Weg") + "\r\n");
   EXPECT_EQ(end.report, "");
   EXPECT_FALSE(end.inputExhausted);
 }

@@ -4,6 +4,7 @@
 
 #include "platform/printer.h"
 #include "stats/practice_stats.h"
+#include "support/fake_services.h"
 #include "vocabulary/vocabulary_fixture.h"
 
 namespace {
@@ -57,9 +58,9 @@ TEST_F(VocabularyPathTest, OwnDictionaryQuizThreeFailuresLookupAndPrintout) {
   EXPECT_EQ(keptText(found, 36, 7, 15), "         Straße");
   EXPECT_EQ(keptText(afterLookup, 33, 1, 16), "Vokabeln-Auswahl");
   EXPECT_EQ(keptText(mainMenuAgain, 34, 1, 14), " HAUPTAUSWAHL ");
-  EXPECT_EQ(platform::recordedPrintout(), "Vokabel      : via\r\n" +
-                                              cp("Übersetzung 1: Weg\r\nÜbersetzung 2: Straße\r\n") +
-                                              cp("Ergänzung    : f.\r\nLektion      : 3\r\n\r\n\f\r\n"));
+  EXPECT_EQ(testing_support::recordedPrintout(), "Vokabel      : via\r\n" +
+                                                     cp("Übersetzung 1: Weg\r\nÜbersetzung 2: Straße\r\n") +
+                                                     cp("Ergänzung    : f.\r\nLektion      : 3\r\n\r\n\f\r\n"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "internal/frontend.h"
 #include "internal/shared_library.h"
+#include "internal/services.h"
 #include "platform/program.h"
 #include "platform/run_options.h"
 
@@ -176,6 +177,7 @@ int runOnScreen(int argc, const char* const* argv, const std::function<void()>& 
     if (!refusal.message.empty()) std::fprintf(stderr, "%s\n", refusal.message.c_str());
     return refusal.exitCode;
   }
+  installHostServices();
   installFrontend(std::move(chosen));
   return runProgram(body);
 }
