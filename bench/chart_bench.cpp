@@ -15,6 +15,7 @@ platform::headless::HeadlessFrontend& installHeadless() {
   auto owned = std::make_unique<platform::headless::HeadlessFrontend>();
   auto& frontend = *owned;
   platform::installFrontend(std::move(owned));
+  platform::machine().reset();
   return frontend;
 }
 

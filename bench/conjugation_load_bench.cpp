@@ -38,6 +38,7 @@ void BM_LoadVerbRecordNearTheEnd(benchmark::State& state) {
   const fs::path dir = prepareFolder();
   fs::current_path(dir);
   platform::installFrontend(std::make_unique<platform::headless::HeadlessFrontend>());
+  platform::machine().reset();
   ui::searchKey = ownKey(ownRecords - 10);
   conjugation::tenseChoice = conjugation::modeChoice = conjugation::voiceChoice = '1';
   for (auto _ : state) {

@@ -30,6 +30,7 @@ void BM_DataReportWithABigDictionary(benchmark::State& state) {
   auto owned = std::make_unique<platform::headless::HeadlessFrontend>();
   platform::headless::HeadlessFrontend& frontend = *owned;
   platform::installFrontend(std::move(owned));
+  platform::machine().reset();
   if (!config::loadConfig()) state.SkipWithError("config.dat is missing");
   for (auto _ : state) {
     frontend.addKey({'x', 0x2D});  // the key after the report

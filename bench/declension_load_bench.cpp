@@ -40,6 +40,7 @@ void BM_LoadNounRecordNearTheEnd(benchmark::State& state) {
   const fs::path previous = fs::current_path();
   fs::current_path(prepareFolder());
   platform::installFrontend(std::make_unique<platform::headless::HeadlessFrontend>());
+  platform::machine().reset();
   ui::searchKey = ownNounKey(ownNouns - 2);
   for (auto _ : state) {
     declension::loadNounRecord();

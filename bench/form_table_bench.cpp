@@ -20,6 +20,7 @@ void BM_ConjugationTableOfTheLastRecord(benchmark::State& state) {
   auto owned = std::make_unique<platform::headless::HeadlessFrontend>();
   auto& frontend = *owned;
   platform::installFrontend(std::move(owned));
+  platform::machine().reset();
   formtables::tableHeading = "     Futur 2     ";
   for (auto _ : state) {
     frontend.addKey({'x', 0x2D});

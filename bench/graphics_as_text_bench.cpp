@@ -34,6 +34,7 @@ platform::Machine stateAtWait(const std::function<void()>& screen) {
   auto owned = std::make_unique<platform::headless::HeadlessFrontend>();
   auto& frontend = *owned;
   platform::installFrontend(std::move(owned));
+  platform::machine().reset();
   auto kept = std::make_unique<platform::Machine>();
   frontend.addAction([&] { *kept = platform::machine(); });
   frontend.addKey({'x', 0x2D});

@@ -53,6 +53,7 @@ void BM_ProverbSearchThroughTheWholeLexicon(benchmark::State& state) {
     auto* script = frontend.get();
     script->addLine(searchText);
     platform::installFrontend(std::move(frontend));
+    platform::machine().reset();
     try {
       extras::searchProverbs(extras::ProverbSearch::latin);
     } catch (const platform::ProgramEnd&) {

@@ -18,6 +18,7 @@ void BM_StartUpToMainMenu(benchmark::State& state) {
   fs::current_path(bench_support::quietWorkFolder("linguatrix-bench-startup"));
   for (auto _ : state) {
     platform::installFrontend(std::make_unique<platform::headless::HeadlessFrontend>());
+    platform::machine().reset();
     try {
       app::runLinguatrix();
     } catch (const platform::ProgramEnd& end) {

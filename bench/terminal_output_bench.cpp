@@ -29,6 +29,7 @@ const platform::Machine& mainMenuState() {
     const fs::path dir = bench_support::quietWorkFolder("linguatrix-bench-terminal");
     fs::current_path(dir);
     platform::installFrontend(std::make_unique<platform::headless::HeadlessFrontend>());
+    platform::machine().reset();
     try {
       app::runLinguatrix();
     } catch (const platform::ProgramEnd&) {

@@ -14,6 +14,7 @@ namespace {
 
 void decodeTitlePicture(benchmark::State& state) {
   platform::installFrontend(std::make_unique<platform::headless::HeadlessFrontend>());
+  platform::machine().reset();
   platform::initGraph();
   std::ifstream in(std::string(LINGUATRIX_DATA_DIR) + "/titel.vga", std::ios::binary);
   const std::vector<std::uint8_t> file{std::istreambuf_iterator<char>(in), {}};

@@ -90,6 +90,7 @@ void measureBesideGrep(benchmark::State& state, Operation operation) {
   writeLargestDictionary();
   fs::current_path(benchFolder());
   platform::installFrontend(std::make_unique<platform::headless::HeadlessFrontend>());
+  platform::machine().reset();
   vocabulary::currentDictionary = "gross";
   const double grep = grepBaseline();
   double best = 1e9;

@@ -16,6 +16,7 @@ namespace {
 
 void presentFrame(benchmark::State& state, bool graphics) {
   platform::installFrontend(std::make_unique<platform::headless::HeadlessFrontend>());
+  platform::machine().reset();
   auto& m = platform::machine();
   if (graphics) {
     platform::initGraph();

@@ -1,15 +1,20 @@
 // The virtual DOS machine: one state that the platform calls change and that
 // a frontend only presents and feeds with input. Internal to the platform
-// layer and its frontends.
+// layer and its frontends. All the emulated state of a run is here, so that
+// reset() gives the next run (a test's next case) the machine of a fresh
+// start; the program's own state between screens registers its reset
+// beside it (ui/program_state.h).
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "internal/graphics_record.h"
 #include "platform/cells.h"
+#include "platform/graphics.h"
 
 namespace platform {
 
@@ -52,6 +57,16 @@ struct VideoMemory {
   }
 };
 
+// The settings of the graphics calls: colour, fill, current position, text.
+struct GraphicsSettings {
+  int colour = 15;
+  FillPattern pattern = FillPattern::solid;
+  int fillColour = 15;
+  int x = 0;
+  int y = 0;
+  TextSettings text{};
+};
+
 struct Machine {
   Machine() = default;
   explicit Machine(VideoMemory::ZeroedStorage zeroed) : video(zeroed) {}
@@ -69,6 +84,22 @@ struct Machine {
   std::uint32_t randomSeed = 0;         // of the random-number generator
   bool breakCheck = true;               // the DOS Ctrl+Break check
   std::uint64_t displayGeneration = 0;  // grows with every change to what is shown
+  GraphicsSettings graphics;
+  bool holdScreenAtEnd = false;                    // the end shows a message the user must read
+  bool dataFilesMissing = false;                   // the end names the folder searched for them
+  std::vector<std::string> missingFeatureReports;  // what a missing library made impossible, said at the end
+
+  // Everything as at power-on: the text screen blank in light grey on black,
+  // the keyboard buffer empty, the video memory zero, every setting at its
+  // default. Called when a run starts (runOnScreen, the runners, a test's
+  // fixture); nothing else resets the machine.
+  void reset();
+
+ private:
+  // Whether the machine has been reset before: the machine built at start
+  // (static storage, zero) is fresh apart from its screen, and a program
+  // that never draws graphics then never touches the video memory's pages.
+  bool used_ = false;
 };
 
 // The one machine of the program.

@@ -4,6 +4,7 @@
 #include "platform/console.h"
 #include "ui/kit.h"
 #include "ui/menu_page.h"
+#include "ui/program_state.h"
 #include "ui/startup_screens.h"
 #include "ui/store_dialog.h"
 
@@ -12,6 +13,10 @@ using namespace platform::literals;
 namespace config {
 
 namespace {
+
+// The configuration of a run starts as the defaults until config.dat is
+// read (registered here: config.cpp stays below the screen kit).
+const ui::ProgramStateReset resetSettings{[] { settings = Config{}; }};
 
 constexpr int itemColumn = 30;
 // First column after an item: the key label and the 17-character item text.

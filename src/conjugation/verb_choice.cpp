@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/cp437.h"
+#include "ui/program_state.h"
 
 using namespace platform::literals;
 
@@ -11,6 +12,11 @@ namespace conjugation {
 char tenseChoice = '1';
 char modeChoice = '1';
 char voiceChoice = '1';
+const ui::ProgramStateReset resetVerbChoices{[] {
+  tenseChoice = '1';
+  modeChoice = '1';
+  voiceChoice = '1';
+}};
 
 namespace {
 

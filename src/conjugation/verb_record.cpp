@@ -3,11 +3,13 @@
 #include "conjugation/verb_choice.h"
 #include "platform/files.h"
 #include "ui/kit.h"
+#include "ui/program_state.h"
 #include "ui/search_key.h"
 
 namespace conjugation {
 
 VerbRecord verbRecord;
+const ui::ProgramStateReset resetVerbRecord{[] { verbRecord = VerbRecord{}; }};
 
 void loadVerbRecord() {
   ui::flushKeyboard();

@@ -4,11 +4,13 @@
 
 #include "platform/files.h"
 #include "ui/kit.h"
+#include "ui/program_state.h"
 #include "ui/search_key.h"
 
 namespace declension {
 
 NounRecord nounRecord;
+const ui::ProgramStateReset resetNounRecord{[] { nounRecord = NounRecord{}; }};
 
 namespace {
 

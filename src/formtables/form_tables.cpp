@@ -6,12 +6,14 @@
 #include "platform/graphics.h"
 #include "ui/graphics_screen.h"
 #include "ui/kit.h"
+#include "ui/program_state.h"
 
 using namespace platform::literals;
 
 namespace formtables {
 
 std::string tableHeading;
+const ui::ProgramStateReset resetTableHeading{[] { tableHeading.clear(); }};
 
 namespace {
 

@@ -37,15 +37,8 @@ constexpr std::uint8_t fillPatterns[12][8] = {
     {0x88, 0x00, 0x22, 0x00, 0x88, 0x00, 0x22, 0x00},
 };
 
-struct GraphicsState {
-  int colour = 15;
-  FillPattern pattern = FillPattern::solid;
-  int fillColour = 15;
-  int x = 0;
-  int y = 0;
-  TextSettings text{};
-};
-GraphicsState state;
+// The settings of the graphics calls, kept in the machine.
+GraphicsSettings& state() { return machine().graphics; }
 
 // Pixels per font unit at the design size (size 4, user size 1:1). The
 // sizes are chosen so that every text of the program's graphics screens
@@ -100,8 +93,8 @@ void plot(int x, int y, int colour) {
 }
 
 int fillColourAt(int x, int y) {
-  const auto& rows = fillPatterns[static_cast<int>(state.pattern)];
-  return (rows[y & 7] & (0x80 >> (x & 7))) ? state.fillColour : 0;
+  const auto& rows = fillPatterns[static_cast<int>(state().pattern)];
+  return (rows[y & 7] & (0x80 >> (x & 7))) ? state().fillColour : 0;
 }
 
 void fillPixel(int x, int y) { plot(x, y, fillColourAt(x, y)); }
@@ -126,10 +119,10 @@ void drawLine(int x1, int y1, int x2, int y2, int colour) {
 }
 
 void outline(int left, int top, int right, int bottom) {
-  drawLine(left, top, right, top, state.colour);
-  drawLine(right, top, right, bottom, state.colour);
-  drawLine(right, bottom, left, bottom, state.colour);
-  drawLine(left, bottom, left, top, state.colour);
+  drawLine(left, top, right, top, state().colour);
+  drawLine(right, top, right, bottom, state().colour);
+  drawLine(right, bottom, left, bottom, state().colour);
+  drawLine(left, bottom, left, top, state().colour);
 }
 
 // Pre: left <= right, top <= bottom.
@@ -181,7 +174,7 @@ struct Layout {
 
 Layout currentLayout() {
   Layout layout;
-  const TextSettings& t = state.text;
+  const TextSettings& t = state().text;
   layout.font = strokeFont(t.font);
   if (!layout.font) {
     const int size = std::clamp(t.size, 1, 10);
@@ -229,7 +222,7 @@ struct Placement {
 };
 
 Placement place(int x, int y, int length, int height) {
-  const TextSettings& t = state.text;
+  const TextSettings& t = state().text;
   const int hShift = t.horizontal == HorizontalJustify::left     ? 0
                      : t.horizontal == HorizontalJustify::centre ? length / 2
                                                                  : length;
@@ -260,7 +253,7 @@ struct Mapper {
 
 TextBox boxOf(const Placement& at, int length, int height) {
   // A stroke may end on the last glyph's right edge, one pixel past the length.
-  if (state.text.direction == TextDirection::horizontal) {
+  if (state().text.direction == TextDirection::horizontal) {
     return {at.along, at.across, at.along + length, at.across + std::max(0, height - 1)};
   }
   return {at.across, at.along - length, at.across + std::max(0, height - 1), at.along};
@@ -271,8 +264,8 @@ void drawText(int x, int y, std::string_view text) {
   const int length = lengthPixels(layout, text);
   const int height = heightPixels(layout);
   const Placement at = place(x, y, length, height);
-  record(RecordedText{x, y, std::string(text), state.text, state.colour, boxOf(at, length, height)});
-  const Mapper map{state.text.direction == TextDirection::vertical, at};
+  record(RecordedText{x, y, std::string(text), state().text, state().colour, boxOf(at, length, height)});
+  const Mapper map{state().text.direction == TextDirection::vertical, at};
   if (!layout.font) {
     const int size = static_cast<int>(layout.scaleX);
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -284,7 +277,7 @@ void drawText(int x, int y, std::string_view text) {
             for (int bx = 0; bx < size; ++bx) {
               int px, py;
               map.point(static_cast<double>((static_cast<int>(i) * 8 + column) * size + bx), row * size + by, px, py);
-              plot(px, py, state.colour);
+              plot(px, py, state().colour);
             }
           }
         }
@@ -308,8 +301,8 @@ void drawText(int x, int y, std::string_view text) {
       }
       int px, py;
       map.point((penUnits + v[0] - g.left) * layout.scaleX, baseline + v[1] * layout.scaleY, px, py);
-      if (haveLast) drawLine(lastX, lastY, px, py, state.colour);
-      if (g.count == 1) plot(px, py, state.colour);
+      if (haveLast) drawLine(lastX, lastY, px, py, state().colour);
+      if (g.count == 1) plot(px, py, state().colour);
       lastX = px;
       lastY = py;
       haveLast = true;
@@ -342,7 +335,7 @@ void initGraph() {
         reg < 64 ? std::array<std::uint8_t, 3>{component(2, 5), component(1, 4), component(0, 3)}
                  : std::array<std::uint8_t, 3>{0, 0, 0};
   }
-  state = GraphicsState{};
+  state() = GraphicsSettings{};
   for (auto& plane : v.planes) plane.fill(0);
   m.drawing = GraphicsRecord{};
   changed();
@@ -352,15 +345,15 @@ void setGraphMode() { initGraph(); }
 
 void closeGraph() {
   restoreTextMode();
-  state = GraphicsState{};
+  state() = GraphicsSettings{};
   machine().drawing = GraphicsRecord{};
 }
 
 void clearDevice() {
   for (auto& plane : machine().video.planes) plane.fill(0);
   machine().drawing.shapes.clear();
-  state.x = 0;
-  state.y = 0;
+  state().x = 0;
+  state().y = 0;
   changed();
 }
 
@@ -371,8 +364,8 @@ int getMaxY() { return maxY; }
 
 // ---- colours ----
 
-void setColor(int colour) { state.colour = colour & 15; }
-int getColor() { return state.colour; }
+void setColor(int colour) { state().colour = colour & 15; }
+int getColor() { return state().colour; }
 
 void setPalette(int entry, int colourRegister) {
   if (entry < 0 || entry > 15) return;
@@ -389,8 +382,8 @@ void setRGBPalette(int colourRegister, int red, int green, int blue) {
 
 void setFillStyle(FillPattern pattern, int colour) {
   const int p = static_cast<int>(pattern);
-  state.pattern = p >= 0 && p < 12 ? pattern : FillPattern::solid;
-  state.fillColour = colour & 15;
+  state().pattern = p >= 0 && p < 12 ? pattern : FillPattern::solid;
+  state().fillColour = colour & 15;
 }
 
 // ---- drawing ----
@@ -407,40 +400,40 @@ int getPixel(int x, int y) {
 }
 
 void line(int x1, int y1, int x2, int y2) {
-  record(RecordedLine{x1, y1, x2, y2, state.colour});
-  drawLine(x1, y1, x2, y2, state.colour);
+  record(RecordedLine{x1, y1, x2, y2, state().colour});
+  drawLine(x1, y1, x2, y2, state().colour);
   changed();
 }
 
 void moveTo(int x, int y) {
-  state.x = x;
-  state.y = y;
+  state().x = x;
+  state().y = y;
 }
 
 void lineTo(int x, int y) {
-  line(state.x, state.y, x, y);
+  line(state().x, state().y, x, y);
   moveTo(x, y);
 }
 
-int getX() { return state.x; }
-int getY() { return state.y; }
+int getX() { return state().x; }
+int getY() { return state().y; }
 
 void rectangle(int left, int top, int right, int bottom) {
-  record(RecordedRectangle{left, top, right, bottom, state.colour});
+  record(RecordedRectangle{left, top, right, bottom, state().colour});
   outline(left, top, right, bottom);
   changed();
 }
 
 void circle(int x, int y, int radius) {
   if (radius < 0) return;
-  record(RecordedCircle{x, y, radius, state.colour});
-  circlePoints(radius, [&](int dx, int dy) { plot(x + dx, y + dy, state.colour); });
+  record(RecordedCircle{x, y, radius, state().colour});
+  circlePoints(radius, [&](int dx, int dy) { plot(x + dx, y + dy, state().colour); });
   changed();
 }
 
 void pieSlice(int x, int y, int startAngle, int endAngle, int radius) {
   if (radius < 0) return;
-  record(RecordedPieSlice{x, y, startAngle, endAngle, radius, state.pattern, state.fillColour, state.colour});
+  record(RecordedPieSlice{x, y, startAngle, endAngle, radius, state().pattern, state().fillColour, state().colour});
   double start = std::fmod(static_cast<double>(startAngle), 360.0);
   if (start < 0) start += 360.0;
   double end;
@@ -463,13 +456,13 @@ void pieSlice(int x, int y, int startAngle, int endAngle, int radius) {
   }
   // The outline: the arc and, unless the slice is the whole disc, both radii.
   circlePoints(radius, [&](int dx, int dy) {
-    if (whole || angleWithin(angleOf(dx, dy), start, end)) plot(x + dx, y + dy, state.colour);
+    if (whole || angleWithin(angleOf(dx, dy), start, end)) plot(x + dx, y + dy, state().colour);
   });
   if (!whole) {
     for (const double a : {start, end}) {
       const double radians = a * pi / 180.0;
       drawLine(x, y, x + static_cast<int>(std::lround(radius * std::cos(radians))),
-               y - static_cast<int>(std::lround(radius * std::sin(radians))), state.colour);
+               y - static_cast<int>(std::lround(radius * std::sin(radians))), state().colour);
     }
   }
   changed();
@@ -478,7 +471,7 @@ void pieSlice(int x, int y, int startAngle, int endAngle, int radius) {
 void floodFill(int x, int y, int borderColour) {
   borderColour &= 15;
   if (x < 0 || x > maxX || y < 0 || y > maxY || getPixel(x, y) == borderColour) return;
-  record(RecordedFloodFill{x, y, borderColour, state.pattern, state.fillColour});
+  record(RecordedFloodFill{x, y, borderColour, state().pattern, state().fillColour});
   // Scanline fill over the pixels that are not of the border colour; the
   // visited map keeps patterned fills from being refilled.
   std::vector<std::uint8_t> visited(static_cast<std::size_t>((maxX + 1) * (maxY + 1)), 0);
@@ -514,7 +507,7 @@ void floodFill(int x, int y, int borderColour) {
 void bar(int left, int top, int right, int bottom) {
   if (left > right) std::swap(left, right);
   if (top > bottom) std::swap(top, bottom);
-  record(RecordedBar{left, top, right, bottom, state.pattern, state.fillColour});
+  record(RecordedBar{left, top, right, bottom, state().pattern, state().fillColour});
   fillBar(left, top, right, bottom);
   changed();
 }
@@ -525,17 +518,18 @@ int bar3dDepthY(int depth) { return depth * 3 / 4; }
 void bar3d(int left, int top, int right, int bottom, int depth, bool top3d) {
   if (left > right) std::swap(left, right);
   if (top > bottom) std::swap(top, bottom);
-  record(RecordedBar{left, top, right, bottom, state.pattern, state.fillColour, true, state.colour, depth, top3d});
+  record(
+      RecordedBar{left, top, right, bottom, state().pattern, state().fillColour, true, state().colour, depth, top3d});
   fillBar(left, top, right, bottom);
   outline(left, top, right, bottom);
   const int dx = bar3dDepthX(depth), dy = bar3dDepthY(depth);
   if (depth != 0) {
-    drawLine(right, bottom, right + dx, bottom - dy, state.colour);
-    drawLine(right + dx, bottom - dy, right + dx, top - dy, state.colour);
+    drawLine(right, bottom, right + dx, bottom - dy, state().colour);
+    drawLine(right + dx, bottom - dy, right + dx, top - dy, state().colour);
     if (top3d) {
-      drawLine(right, top, right + dx, top - dy, state.colour);
-      drawLine(left, top, left + dx, top - dy, state.colour);
-      drawLine(left + dx, top - dy, right + dx, top - dy, state.colour);
+      drawLine(right, top, right + dx, top - dy, state().colour);
+      drawLine(left, top, left + dx, top - dy, state().colour);
+      drawLine(left + dx, top - dy, right + dx, top - dy, state().colour);
     }
   }
   changed();
@@ -550,35 +544,35 @@ void getAspectRatio(int& xAspect, int& yAspect) {
 
 void setTextStyle(Font font, TextDirection direction, int size) {
   const int f = static_cast<int>(font);
-  state.text.font = f >= 0 && f <= 4 ? font : Font::bitmap;
-  state.text.direction = direction == TextDirection::vertical ? direction : TextDirection::horizontal;
-  state.text.size = std::clamp(size, 0, 10);
-  if (state.text.font == Font::bitmap && state.text.size == 0) state.text.size = 1;
+  state().text.font = f >= 0 && f <= 4 ? font : Font::bitmap;
+  state().text.direction = direction == TextDirection::vertical ? direction : TextDirection::horizontal;
+  state().text.size = std::clamp(size, 0, 10);
+  if (state().text.font == Font::bitmap && state().text.size == 0) state().text.size = 1;
 }
 
 void setUserCharSize(int multX, int divX, int multY, int divY) {
   if (multX <= 0 || divX <= 0 || multY <= 0 || divY <= 0) return;
-  state.text.multX = multX;
-  state.text.divX = divX;
-  state.text.multY = multY;
-  state.text.divY = divY;
+  state().text.multX = multX;
+  state().text.divX = divX;
+  state().text.multY = multY;
+  state().text.divY = divY;
 }
 
 void setTextJustify(HorizontalJustify horizontal, VerticalJustify vertical) {
   const int h = static_cast<int>(horizontal), v = static_cast<int>(vertical);
-  if (h >= 0 && h <= 2) state.text.horizontal = horizontal;
-  if (v >= 0 && v <= 2) state.text.vertical = vertical;
+  if (h >= 0 && h <= 2) state().text.horizontal = horizontal;
+  if (v >= 0 && v <= 2) state().text.vertical = vertical;
 }
 
-TextSettings getTextSettings() { return state.text; }
-void setTextSettings(const TextSettings& settings) { state.text = settings; }
+TextSettings getTextSettings() { return state().text; }
+void setTextSettings(const TextSettings& settings) { state().text = settings; }
 
 void outTextXY(int x, int y, std::string_view text) { drawText(x, y, text); }
 
 void outText(std::string_view text) {
-  drawText(state.x, state.y, text);
-  if (state.text.direction == TextDirection::horizontal && state.text.horizontal == HorizontalJustify::left) {
-    state.x += textWidth(text);
+  drawText(state().x, state().y, text);
+  if (state().text.direction == TextDirection::horizontal && state().text.horizontal == HorizontalJustify::left) {
+    state().x += textWidth(text);
   }
 }
 

@@ -16,17 +16,14 @@ std::unique_ptr<Console> theFrontend;
 
 Machine& machine() { return theMachine; }
 
-void installFrontend(std::unique_ptr<Console> frontend) {
-  theFrontend = std::move(frontend);
-  // The machine of the first frontend is the one built at start. A later one
-  // starts afresh from a copy made on the heap: the machine is too large for
-  // the stack, and a program that never draws graphics leaves the video
-  // memory's pages untouched.
-  static bool used = false;
-  if (used) theMachine = *std::make_unique<Machine>();
-  used = true;
-  for (auto& cell : theMachine.cells) cell = Cell{' ', 0x07};
+void Machine::reset() {
+  // A fresh machine is copied from the heap: it is too large for the stack.
+  if (used_) *this = *std::make_unique<Machine>();
+  used_ = true;
+  for (auto& cell : cells) cell = Cell{' ', 0x07};
 }
+
+void installFrontend(std::unique_ptr<Console> frontend) { theFrontend = std::move(frontend); }
 
 Console& frontend() {
   if (!theFrontend) throw std::logic_error("no frontend installed");

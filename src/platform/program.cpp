@@ -34,9 +34,6 @@ std::string_view errorText(int errorNumber) {
 
 void writeStandardError(std::string_view text) { writeAll(STDERR_FILENO, text); }
 
-bool holdAtEnd = false;
-bool dataFilesMissing = false;
-
 #ifndef __EMSCRIPTEN__
 std::string currentFolder() {
   std::string folder(4096, '\0');
@@ -65,7 +62,7 @@ std::string endNotes() {
   return {};
 #else
   std::string notes;
-  if (dataFilesMissing) {
+  if (machine().dataFilesMissing) {
     notes += "Die Datendateien wurden im Ordner " + currentFolder() + " gesucht.\n";
     if (installedProgram()) {
       notes +=
@@ -81,9 +78,9 @@ std::string endNotes() {
 
 void endProgram(int exitCode) { throw ProgramEnd{exitCode, {}}; }
 
-void holdScreenAtEnd() { holdAtEnd = true; }
+void holdScreenAtEnd() { machine().holdScreenAtEnd = true; }
 
-void noteMissingDataFiles() { dataFilesMissing = true; }
+void noteMissingDataFiles() { machine().dataFilesMissing = true; }
 
 std::string runtimeErrorReport(int errorNumber, std::string_view fileName) {
   std::string report = "Laufzeitfehler " + std::to_string(errorNumber) + ": " + std::string(errorText(errorNumber));
@@ -98,8 +95,8 @@ void runtimeError(int errorNumber, std::string_view fileName) {
 
 int runProgram(const std::function<void()>& body) {
   // Requests of an earlier body that was run without this (screen tests).
-  holdAtEnd = false;
-  dataFilesMissing = false;
+  machine().holdScreenAtEnd = false;
+  machine().dataFilesMissing = false;
   ProgramEnd end;
   try {
     body();
@@ -117,7 +114,7 @@ int runProgram(const std::function<void()>& body) {
     frontend().present(machine());
     // A message, a note or a run-time error would otherwise close with the
     // window; its title says the error or the first note.
-    if (holdAtEnd || !end.report.empty() || !notes.empty()) {
+    if (machine().holdScreenAtEnd || !end.report.empty() || !notes.empty()) {
       frontend().holdAtEnd(machine(), !end.report.empty() ? end.report : notes.substr(0, notes.find('\n')));
     }
     frontend().shutdown();

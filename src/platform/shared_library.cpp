@@ -4,11 +4,9 @@
 
 #include <algorithm>
 
-namespace platform {
+#include "internal/machine.h"
 
-namespace {
-std::vector<std::string> reports;
-}
+namespace platform {
 
 SharedLibrary::SharedLibrary(std::initializer_list<const char*> names) {
   for (const char* candidate : names) {
@@ -43,10 +41,11 @@ void* SharedLibrary::address(const char* symbolName) {
 }
 
 void reportMissingFeature(std::string_view message) {
+  std::vector<std::string>& reports = machine().missingFeatureReports;
   if (std::find(reports.begin(), reports.end(), message) == reports.end()) reports.emplace_back(message);
 }
 
-const std::vector<std::string>& missingFeatureReports() { return reports; }
-void clearMissingFeatureReports() { reports.clear(); }
+const std::vector<std::string>& missingFeatureReports() { return machine().missingFeatureReports; }
+void clearMissingFeatureReports() { machine().missingFeatureReports.clear(); }
 
 }  // namespace platform

@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
   platform::installHostServices();
   platform::installPrinter(platform::filePrinter());
   platform::installFrontend(std::move(owned));
+  platform::machine().reset();
   const int exitCode = platform::runProgram([] { app::runLinguatrix(); });
   if (!written || !list) {
     std::cerr << "latein-frames: cannot write into " << folder << "\n";

@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
   platform::installHostServices();
   platform::installPrinter(platform::filePrinter());
   platform::installFrontend(std::move(owned));
+  platform::machine().reset();
   const int exitCode = platform::runProgram([] { app::runLinguatrix(); });
   std::cout << platform::headless::screenText(platform::machine().cells) << std::flush;
   return exitCode;

@@ -9,6 +9,7 @@
 #include "platform/graphics.h"
 #include "ui/graphics_screen.h"
 #include "ui/kit.h"
+#include "ui/program_state.h"
 
 using namespace platform::literals;
 
@@ -16,6 +17,10 @@ namespace stats {
 
 std::string chartTitle;
 std::string chartLegend;
+const ui::ProgramStateReset resetChartTexts{[] {
+  chartTitle.clear();
+  chartLegend.clear();
+}};
 
 namespace {
 

@@ -2,10 +2,12 @@
 
 #include "platform/timing.h"
 #include "ui/kit.h"
+#include "ui/program_state.h"
 
 namespace stats {
 
 PracticeStats practiceStats;
+const ui::ProgramStateReset resetStats{[] { practiceStats = PracticeStats{}; }};
 
 namespace {
 

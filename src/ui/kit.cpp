@@ -9,6 +9,7 @@
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/timing.h"
+#include "ui/program_state.h"
 
 using namespace platform::literals;
 
@@ -22,6 +23,7 @@ int role(int entry) { return config::settings.entry(entry); }
 platform::CursorShape rememberedShape{};
 int rememberedColumn = 1;
 int rememberedRow = 1;
+const ProgramStateReset resetRememberedCursor{forgetRememberedCursor};
 
 }  // namespace
 

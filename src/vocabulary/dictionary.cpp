@@ -4,6 +4,7 @@
 
 #include "platform/console.h"
 #include "ui/kit.h"
+#include "ui/program_state.h"
 #include "ui/prompts.h"
 
 using namespace platform::literals;
@@ -11,6 +12,7 @@ using namespace platform::literals;
 namespace vocabulary {
 
 std::string currentDictionary(standardDictionary);
+const ui::ProgramStateReset resetDictionary{[] { currentDictionary = std::string(standardDictionary); }};
 
 std::string dictionaryFileName(std::string_view name) { return std::string(name) + std::string(dictionaryExtension); }
 

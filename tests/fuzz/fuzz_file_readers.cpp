@@ -22,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     char folder[] = "/tmp/latein-fuzz-XXXXXX";
     if (!::mkdtemp(folder) || ::chdir(folder) != 0) std::abort();
     platform::installFrontend(std::make_unique<platform::headless::HeadlessFrontend>());
+    platform::machine().reset();
     return true;
   }();
   (void)ready;

@@ -12,6 +12,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool installed = [] {
     platform::installFrontend(std::make_unique<platform::headless::HeadlessFrontend>());
+    platform::machine().reset();
     return true;
   }();
   (void)installed;

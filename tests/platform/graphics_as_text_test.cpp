@@ -23,6 +23,7 @@ class GraphicsRecordAsTextTest : public ::testing::Test {
  protected:
   void SetUp() override {
     installFrontend(std::make_unique<headless::HeadlessFrontend>());
+    machine().reset();
     initGraph();
   }
 

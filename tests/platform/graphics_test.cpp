@@ -19,6 +19,7 @@ class GraphicsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     installFrontend(std::make_unique<headless::HeadlessFrontend>());
+    machine().reset();
     initGraph();
   }
 

@@ -12,9 +12,11 @@
 #include <vector>
 
 #include "internal/frontend.h"
+#include "internal/services.h"
 #include "platform/frontends/headless/headless_frontend.h"
 #include "platform/printer.h"
 #include "platform/program.h"
+#include "support/fake_services.h"
 
 namespace {
 
@@ -82,15 +84,18 @@ TEST(ProgramEndTest, OnlyAnEndWithAMessageOrAnErrorIsHeld) {
     SCOPED_TRACE(c.name);
     Calls calls;
     platform::installFrontend(recordingFrontend(calls));
+    platform::machine().reset();
     EXPECT_EQ(platform::runProgram(c.body), c.exitCode);
     EXPECT_EQ(calls.log, c.expected);
   }
   // The request does not outlive its end.
   Calls calls;
   platform::installFrontend(recordingFrontend(calls));
+  platform::machine().reset();
   platform::runProgram([] { platform::endProgram(0); });
   EXPECT_EQ(calls.log, (std::vector<std::string>{"present", "shutdown"}));
   platform::installFrontend(std::make_unique<platform::headless::HeadlessFrontend>());
+  platform::machine().reset();
 }
 
 // Printouts that went to drucker.txt are a note of the end: a window keeps
@@ -104,11 +109,11 @@ TEST(ProgramEndTest, PrintoutsInTheFileHoldTheFarewellWithTheNote) {
   const char* server = std::getenv("CUPS_SERVER");
   const std::string savedServer = server ? server : "";
   ::setenv("CUPS_SERVER", (folder / "kein-cups.sock").c_str(), 1);
-  platform::setPrinterTarget(platform::PrinterTarget::automatic);
-  platform::resetPrinterRecorder();
+  platform::installPrinter(platform::spoolerPrinter());
 
   Calls calls;
   platform::installFrontend(recordingFrontend(calls));
+  platform::machine().reset();
   testing::internal::CaptureStderr();
   EXPECT_EQ(platform::runProgram([] {
               platform::writePrinterLine("Carpe diem");
@@ -126,8 +131,7 @@ TEST(ProgramEndTest, PrintoutsInTheFileHoldTheFarewellWithTheNote) {
     ::setenv("CUPS_SERVER", savedServer.c_str(), 1);
   else
     ::unsetenv("CUPS_SERVER");
-  platform::setPrinterTarget(platform::PrinterTarget::recorder);
-  platform::resetPrinterRecorder();
+  testing_support::installRecordingPrinter();
   platform::installFrontend(std::make_unique<platform::headless::HeadlessFrontend>());
   std::filesystem::current_path(previous);
   std::filesystem::remove_all(folder);

@@ -20,6 +20,7 @@ class TitlePictureTest : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::installFrontend(std::make_unique<platform::headless::HeadlessFrontend>());
+    platform::machine().reset();
     platform::initGraph();
   }
 

@@ -204,6 +204,7 @@ int main(int argc, char** argv) {
     sent += batch;
     platform::installPrinter(platform::filePrinter());
     platform::installFrontend(std::move(owned));
+    platform::machine().reset();
     config::settings = config::Config{};
     stats::resetPracticeStats();
     platform::ProgramEnd end;

@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "app/main_menu.h"
-#include "app/run_state.h"
 #include "config/config.h"
 #include "formats/scramble_key.h"
 #include "platform/console.h"
@@ -15,6 +14,7 @@
 #include "platform/run_options.h"
 #include "stats/practice_stats.h"
 #include "support/fake_services.h"
+#include "ui/program_state.h"
 
 namespace fs = std::filesystem;
 
@@ -38,7 +38,9 @@ void ProgramTest::SetUp() {
   testing_support::clearFileFaults();
   testing_support::clearFakeMachineFacts();
   platform::runOptions() = {};
-  app::resetRunState();
+  // One reset of the machine and one of the program's state.
+  platform::machine().reset();
+  ui::resetProgramState();
 }
 
 void ProgramTest::TearDown() {

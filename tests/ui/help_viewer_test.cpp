@@ -140,6 +140,7 @@ TEST(DeliveredHelp, EveryTopicHasAPageThatFits) {
     auto* script = frontend.get();
     for (int i = 0; i < 10; ++i) script->addKey({13, 28});
     platform::installFrontend(std::move(frontend));
+    platform::machine().reset();
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(LINGUATRIX_DATA_DIR);
     platform::ProgramEnd end;

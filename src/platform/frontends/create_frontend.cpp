@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "internal/frontend.h"
-#include "internal/shared_library.h"
 #include "internal/services.h"
+#include "internal/shared_library.h"
 #include "platform/program.h"
 #include "platform/run_options.h"
 
@@ -179,6 +179,7 @@ int runOnScreen(int argc, const char* const* argv, const std::function<void()>& 
   }
   installHostServices();
   installFrontend(std::move(chosen));
+  machine().reset();
   return runProgram(body);
 }
 

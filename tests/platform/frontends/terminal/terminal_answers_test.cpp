@@ -58,6 +58,7 @@ void runChild(PtyPair& pty, WayOut way) {
   auto frontend = openTerminalFrontend(options, error);
   if (!frontend) ::_exit(90);
   installFrontend(std::move(frontend));
+  machine().reset();
   const int code = runProgram([way] {
     if (way == WayOut::runtimeError) runtimeError(2, "nomen.lat");
     if (way == WayOut::sigterm) readKeyDirect();  // ended by the signal while it waits

@@ -58,6 +58,7 @@ pid_t startChild(PtyPair& pty) {
   auto frontend = openTerminalFrontend(options, error);
   if (!frontend) ::_exit(90);
   installFrontend(std::move(frontend));
+  machine().reset();
   const int code = runProgram([&] {
     (void)::write(ready[1], "r", 1);
     ::close(ready[1]);
