@@ -6,7 +6,10 @@
 // <string> brings <cstdlib> along, so an include rule alone cannot see it).
 //
 // The standard headers that declare or use these names come first, so that
-// only a use in the application's own code trips.
+// only a use in the application's own code trips. <iostream> is not among
+// them: including it builds the standard streams in every file (in the
+// browser build they would then be linked in); std::cout and std::cerr are
+// declared there alone, so a file that includes it trips there.
 //
 // The escape, for the platform's and the frontends' files only:
 // #include "internal/host_calls.h" after the other includes takes every name
@@ -21,7 +24,6 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
-#include <iostream>
 
 #define LINGUATRIX_FORBIDDEN_PRAGMA(text) _Pragma(#text)
 #define LINGUATRIX_FORBIDDEN(name, message) LINGUATRIX_FORBIDDEN_PRAGMA(GCC error message) name

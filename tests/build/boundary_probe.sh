@@ -61,6 +61,7 @@ while IFS='|' read -r name use; do
   fi
   # The escape of the platform's and the frontends' files gives the name back.
   if ! compile_forbidden "#include \"internal/host_calls.h\"
+#include <iostream>
 $use" -I"$root/platform_internal"; then
     echo "FAIL: the escape does not give $name back:"; cat "$probe_dir/use.log"
     failed=1
