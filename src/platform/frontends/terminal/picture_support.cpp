@@ -154,7 +154,7 @@ TerminalReply graphicsReply(std::span<const std::uint8_t> bytes, bool noMoreByte
   return reply(ReplyKind::incomplete, 0);
 }
 
-// One colour component of an X11 colour specification: one to four hex
+// One component of a colour as X11 writes it: one to four hex
 // digits, scaled to 0-65535; -1 when it is none.
 int colourComponent(std::string_view digits) {
   if (digits.empty() || digits.size() > 4) return -1;
@@ -178,17 +178,17 @@ int colourComponent(std::string_view digits) {
 
 // "rgb:RRRR/GGGG/BBBB" as the terminal reports a colour; empty when it is
 // another form.
-std::vector<int> rgbColour(std::string_view spec) {
-  if (!spec.starts_with("rgb:")) return {};
-  spec.remove_prefix(4);
+std::vector<int> rgbColour(std::string_view reported) {
+  if (!reported.starts_with("rgb:")) return {};
+  reported.remove_prefix(4);
   std::vector<int> rgb;
   for (;;) {
-    const std::size_t slash = spec.find('/');
-    const int component = colourComponent(spec.substr(0, slash));
+    const std::size_t slash = reported.find('/');
+    const int component = colourComponent(reported.substr(0, slash));
     if (component < 0 || rgb.size() == 3) return {};
     rgb.push_back(component);
     if (slash == std::string_view::npos) break;
-    spec.remove_prefix(slash + 1);
+    reported.remove_prefix(slash + 1);
   }
   if (rgb.size() != 3) return {};
   return rgb;
@@ -217,8 +217,8 @@ TerminalReply backgroundReply(std::span<const std::uint8_t> bytes, bool noMoreBy
     } else {
       continue;
     }
-    const std::string_view spec(reinterpret_cast<const char*>(bytes.data()) + start.size(), i - start.size());
-    std::vector<int> rgb = rgbColour(spec);
+    const std::string_view colour(reinterpret_cast<const char*>(bytes.data()) + start.size(), i - start.size());
+    std::vector<int> rgb = rgbColour(colour);
     return rgb.empty() ? reply(ReplyKind::other, end) : reply(ReplyKind::background, end, std::move(rgb));
   }
   return noMoreBytes ? reply(ReplyKind::other, bytes.size()) : reply(ReplyKind::incomplete, 0);
