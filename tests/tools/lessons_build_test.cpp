@@ -16,21 +16,10 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::joinedLines;
 using testing_support::readFile;
+using testing_support::sourceLines;
 using testing_support::writeFile;
-
-std::vector<std::string> sourceLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-std::string joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\n";
-  return text;
-}
 
 // A delivered dictionary's lines back in UTF-8; "<no CR LF>" marks a line
 // without its line end.
@@ -75,7 +64,7 @@ TEST_F(LessonsBuildTest, EachLessonOfTheRealDictionaryIsOneFileWithExactlyItsEnt
     auto& lines = lessons[std::stoi(source[start + 4])];
     lines.insert(lines.end(), source.begin() + static_cast<long>(start), source.begin() + static_cast<long>(start + 5));
   }
-  const Run run = build(joined(source));
+  const Run run = build(joinedLines(source));
   ASSERT_EQ(run.exitCode, 0) << run.messages;
   ASSERT_GE(lessons.size(), 50u);
   std::vector<std::string> expectedNames;
@@ -94,7 +83,7 @@ TEST_F(LessonsBuildTest, TheLessonFilesAreTheDeliveredOnesOfTheBuild) {
   const fs::path data = LINGUATRIX_DATA_DIR;
   const std::vector<std::string> delivered = lessonFiles(data);
   ASSERT_FALSE(delivered.empty());
-  const Run run = build(joined(deliveredLines(readFile(data / "verba.vok"))));
+  const Run run = build(joinedLines(deliveredLines(readFile(data / "verba.vok"))));
   ASSERT_EQ(run.exitCode, 0) << run.messages;
   EXPECT_EQ(lessonFiles(out()), delivered);
   for (const std::string& name : delivered) {
@@ -107,8 +96,8 @@ TEST_F(LessonsBuildTest, LessonsApartInTheFileGoTogetherAndAGoneLessonLeavesNoFi
   fs::create_directories(out());
   writeFile(out() / "lekt09.vok", "alt\r\n");
   writeFile(out() / "lektion.vok", "eigenes Wörterbuch\r\n");
-  const Run run = build(joined({"amare", "lieben", "-", "amo, amavi, amatum", "2", "servus", "Sklave", "Diener",
-                                "servi, m.", "10", "ubi", "wo", "-", "Adv.", "2"}));
+  const Run run = build(joinedLines({"amare", "lieben", "-", "amo, amavi, amatum", "2", "servus", "Sklave", "Diener",
+                                     "servi, m.", "10", "ubi", "wo", "-", "Adv.", "2"}));
   ASSERT_EQ(run.exitCode, 0) << run.messages;
   EXPECT_EQ(lessonFiles(out()), (std::vector<std::string>{"lekt02.vok", "lekt10.vok", "lektion.vok"}));
   EXPECT_EQ(
@@ -139,7 +128,7 @@ TEST_F(LessonsBuildTest, ALessonThatNamesNoFileOrAnIncompleteEntryStopsTheBuild)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fs::remove_all(out());
-    const Run run = build(joined(c.source));
+    const Run run = build(joinedLines(c.source));
     EXPECT_NE(run.exitCode, 0);
     EXPECT_NE(run.messages.find(c.message), std::string::npos) << run.messages;
     EXPECT_TRUE(lessonFiles(out()).empty());

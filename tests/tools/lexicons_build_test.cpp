@@ -16,20 +16,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::joinedLines;
 using testing_support::readFile;
-
-std::vector<std::string> sourceLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-std::string joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\n";
-  return text;
-}
+using testing_support::sourceLines;
 
 // The delivered lines, unscrambled and back in UTF-8.
 std::vector<std::string> unscrambled(const std::string& bytes) {
@@ -88,7 +77,7 @@ TEST_F(LexiconsBuildTest, TheRealSourcesDeliverWholeRecordsLineForLine) {
   for (const Lexicon& lexicon : {proverbs, curseWords}) {
     SCOPED_TRACE(lexicon.file);
     const std::vector<std::string> source = real(lexicon);
-    const BuildResult result = build(lexicon, joined(source));
+    const BuildResult result = build(lexicon, joinedLines(source));
     ASSERT_EQ(result.exitCode, 0) << result.messages;
     EXPECT_EQ(result.lines, source);
     EXPECT_EQ(result.lines.size() % lexicon.recordLines, 0u);
@@ -97,7 +86,7 @@ TEST_F(LexiconsBuildTest, TheRealSourcesDeliverWholeRecordsLineForLine) {
 }
 
 TEST_F(LexiconsBuildTest, TheProverbsKeepTheirFieldsInOrder) {
-  const std::vector<std::string> lines = build(proverbs, joined(real(proverbs))).lines;
+  const std::vector<std::string> lines = build(proverbs, joinedLines(real(proverbs))).lines;
   ASSERT_GE(lines.size(), 5u);
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 5),
             (std::vector<std::string>{"Carpe diem.", "Nutze den Tag!", "Pflücke den Tag!", "Horaz", "Carmina 1,11,8"}));
@@ -147,7 +136,7 @@ TEST_F(LexiconsBuildTest, EachStructuralFaultIsReportedWithItsLineAndStopsTheBui
   };
   for (const FaultCase& fault : cases) {
     SCOPED_TRACE(fault.name);
-    const BuildResult result = build(*fault.lexicon, joined(fault.source));
+    const BuildResult result = build(*fault.lexicon, joinedLines(fault.source));
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_NE(result.messages.find(fault.message), std::string::npos) << result.messages;
     EXPECT_FALSE(result.delivered) << "a faulty source must not deliver a file";
