@@ -14,6 +14,8 @@ namespace {
 
 using namespace declension_testing;
 using testing_support::cp;
+using testing_support::expectScreen;
+using testing_support::roleLegend;
 
 const Forms dominus = {"dominus", "domini",    "domino",  "dominum", "domino",
                        "domini",  "dominorum", "dominis", "dominos", "dominis"};
@@ -35,57 +37,124 @@ class DeclensionExerciseTest : public DeclensionTest {
   }
 };
 
-TEST_F(DeclensionExerciseTest, HeaderLabelsAndAnswerFieldInTheirRoles) {
+// The header, the first label with its answer field cleared in the background
+// role, and the typing from column 24 in the yellow role on the red role with
+// the next label two rows below.
+TEST_F(DeclensionExerciseTest, TheScreenOfTheFirstFormAndOfTheSecond) {
   const std::size_t first = keepScreen();
   line("dominus");
   const std::size_t second = keepScreen();
   exercise("dominus");
+  expectScreen(keptScreen(first), R"(
+                              Deklinationen üben
 
-  EXPECT_EQ(keptText(first, 31, 1, 18), "Deklinationen üben");
-  EXPECT_EQ(keptAttr(first, 31, 1), yellowOnRed);
-  EXPECT_EQ(keptAttr(first, 48, 1), yellowOnRed);
-  EXPECT_EQ(keptRow(first, 3), "Bitten geben Sie nun die");
-  EXPECT_EQ(keptAttr(first, 1, 3), whiteOnRed);
-  EXPECT_EQ(keptAttr(first, 24, 3), whiteOnRed);
-  EXPECT_EQ(keptRow(first, 4), "Formen von dominus ein.");
-  EXPECT_EQ(keptAttr(first, 11, 4), whiteOnRed);  // the blank after "von"
-  EXPECT_EQ(keptAttr(first, 12, 4), yellowOnTitle);
-  EXPECT_EQ(keptAttr(first, 18, 4), yellowOnTitle);
-  EXPECT_EQ(keptAttr(first, 19, 4), whiteOnRed);
-  EXPECT_EQ(keptAttr(first, 23, 4), whiteOnRed);
-  // The first label; the blank at column 23 and the rest of the row in the
-  // background role; the screen was cleared in the background role.
-  EXPECT_EQ(keptText(first, 1, 6, 22), "Nominativ Singular:   ");
-  EXPECT_EQ(keptAttr(first, 1, 6), whiteOnGreen);
-  EXPECT_EQ(keptAttr(first, 22, 6), whiteOnGreen);
-  EXPECT_EQ(backgroundOf(keptAttr(first, 23, 6)), backgroundRole);
-  EXPECT_EQ(backgroundOf(keptAttr(first, 24, 6)), backgroundRole);
-  EXPECT_EQ(backgroundOf(keptAttr(first, 80, 6)), backgroundRole);
-  EXPECT_EQ(backgroundOf(keptAttr(first, 80, 25)), backgroundRole);
-  EXPECT_EQ(keptRow(first, 8), "");
-  // The typing from column 24 in the yellow role on the red role; the next
-  // label two rows below.
-  EXPECT_EQ(keptText(second, 1, 6, 31), "Nominativ Singular:    dominus ");
-  EXPECT_EQ(keptAttr(second, 24, 6), yellowOnRed);
-  EXPECT_EQ(keptAttr(second, 30, 6), yellowOnRed);
-  EXPECT_EQ(keptText(second, 1, 8, 22), "Genitiv Singular:     ");
+Bitten geben Sie nun die
+Formen von dominus ein.
+
+Nominativ Singular:
+)",
+               R"(
+..............................kkkkkkkkkkkkkkkkkk.
+.
+rrrrrrrrrrrrrrrrrrrrrrrr.
+rrrrrrrrrrrtttttttrrrrr.
+.
+wwwwwwwwwwwwwwwwwwwwww:
+.
+)",
+               roleLegend());
+  expectScreen(keptScreen(second), R"(
+                              Deklinationen üben
+
+Bitten geben Sie nun die
+Formen von dominus ein.
+
+Nominativ Singular:    dominus
+
+Genitiv Singular:
+)",
+               R"(
+..............................kkkkkkkkkkkkkkkkkk.
+.
+rrrrrrrrrrrrrrrrrrrrrrrr.
+rrrrrrrrrrrtttttttrrrrr.
+.
+wwwwwwwwwwwwwwwwwwwwww:kkkkkkk:
+.
+wwwwwwwwwwwwwwwwwwwwww:
+.
+)",
+               roleLegend());
 }
 
-TEST_F(DeclensionExerciseTest, LabelsOfTheTenFormsEveryOtherRowFromRowSix) {
-  std::vector<std::size_t> shots;
-  for (const std::string& form : dominus) {
-    shots.push_back(keepScreen());
-    line(form);
+// The ten labels every other row from row 6, the answers given so far in the
+// yellow role on the red role, and a form failed three times shown as stored
+// in the white role on the green role.
+TEST_F(DeclensionExerciseTest, TheScreenOfTheTenthFormAfterOneFailedForm) {
+  for (std::size_t i = 0; i < 9; ++i) {
+    if (i == 3) {
+      for (const char* wrong : {"x", "y", "z"}) line(wrong);
+    } else {
+      line(dominus[i]);
+    }
   }
+  const std::size_t last = keepScreen();
+  line(dominus[9]);
   exercise("dominus");
-  const char* labels[] = {
-      "Nominativ Singular:   ", "Genitiv Singular:     ", "Dativ Singular:       ", "Akkussativ Singular:  ",
-      "Ablativ Singular:     ", "Nominativ Plural:     ", "Genitiv Plural:       ", "Dativ Plural:         ",
-      "Akkussativ Plural:    ", "Ablativ Plural:       "};
-  for (int i = 0; i < 10; ++i) {
-    EXPECT_EQ(keptText(shots[static_cast<std::size_t>(i)], 1, 6 + 2 * i, 22), labels[i]) << i;
-    EXPECT_EQ(keptAttr(shots[static_cast<std::size_t>(i)], 1, 6 + 2 * i), whiteOnGreen) << i;
-  }
+  expectScreen(keptScreen(last), R"(
+                              Deklinationen üben
+
+Bitten geben Sie nun die
+Formen von dominus ein.
+
+Nominativ Singular:    dominus
+
+Genitiv Singular:      domini
+
+Dativ Singular:        domino
+
+Akkussativ Singular:   dominum
+
+Ablativ Singular:      domino
+
+Nominativ Plural:      domini
+
+Genitiv Plural:        dominorum
+
+Dativ Plural:          dominis
+
+Akkussativ Plural:     dominos
+
+Ablativ Plural:
+)",
+               R"(
+..............................kkkkkkkkkkkkkkkkkk.
+.
+rrrrrrrrrrrrrrrrrrrrrrrr.
+rrrrrrrrrrrtttttttrrrrr.
+.
+wwwwwwwwwwwwwwwwwwwwww:kkkkkkk:
+.
+wwwwwwwwwwwwwwwwwwwwww:kkkkkk:
+.
+wwwwwwwwwwwwwwwwwwwwww:kkkkkk:
+.
+wwwwwwwwwwwwwwwwwwwwww:wwwwwww;
+.
+wwwwwwwwwwwwwwwwwwwwww:kkkkkk:
+.
+wwwwwwwwwwwwwwwwwwwwww:kkkkkk:
+.
+wwwwwwwwwwwwwwwwwwwwww:kkkkkkkkk:
+.
+wwwwwwwwwwwwwwwwwwwwww:kkkkkkk:
+.
+wwwwwwwwwwwwwwwwwwwwww:kkkkkkk:
+.
+wwwwwwwwwwwwwwwwwwwwww:
+.
+)",
+               roleLegend());
 }
 
 TEST_F(DeclensionExerciseTest, AllTenRightInCapitalsCountTenAndReturnAtOnce) {

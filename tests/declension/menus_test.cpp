@@ -17,6 +17,8 @@ namespace {
 
 using namespace declension_testing;
 using declension::NounClass;
+using testing_support::expectScreen;
+using testing_support::roleLegend;
 
 struct Item {
   char label;
@@ -188,6 +190,134 @@ TEST_F(DeclensionMenusTest, EveryMenuDrawsTitleItemsAndPromptInTheirRolesWithThe
     EXPECT_EQ(backgroundOf(keptAttr(shot, 1, 25)), backgroundRole);
     EXPECT_EQ(backgroundOf(keptAttr(shot, 80, 24)), backgroundRole);
   }
+}
+
+// The declension menu, the noun class menu and a sample-noun menu as whole
+// screens: nothing stands anywhere but the menu, and every cell has its role.
+TEST_F(DeclensionMenusTest, TheMainMenusOfTheTrainerAsWholeScreens) {
+  const std::size_t declensionMenu = keepScreen();
+  key("1");
+  const std::size_t nounClassMenu = keepScreen();
+  key("1");
+  const std::size_t oDeclension = keepScreen();
+  keys({"e", "e", "e"});
+  const auto end = run(declension::declensionMenu);
+  EXPECT_FALSE(end.inputExhausted);
+  expectScreen(keptScreen(declensionMenu), R"(
+                                Deklinieren üben
+
+                        (1)  Deklination von Nomen
+
+                        (2)  Deklination von Adjektiven
+
+                        (3)  Deklination von Pronomen
+
+                        (4)  eigene Nomen hinzufügen
+
+                        (e)  Üben beenden
+
+                          Bitte wählen! (Hilfe mit F1)
+)",
+               R"(
+................................tttttttttttttttt.
+.
+.......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................pppppppppppppppppppppppppppp.
+)",
+               roleLegend());
+  expectScreen(keptScreen(nounClassMenu), R"(
+                               Auswahl der Nomen:
+
+                        (1)  o-Deklination
+
+                        (2)  a-Deklination
+
+                        (3)  konsonantische Deklination
+
+                        (4)  i-Deklination
+
+                        (5)  gemischte Deklination
+
+                        (6)  u-Deklination
+
+                        (7)  e-Deklination
+
+                        (8)  eigene Nomen
+
+                        (e)  Deklinieren beenden
+
+                          Bitte wählen! (Hilfe mit F1)
+)",
+               R"(
+::::::::::::::::::::::::::::::tttttttttttttttttttt:
+:
+:::::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:
+:::::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:
+:::::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:
+:::::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:
+:::::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:
+:::::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:
+:::::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:
+:::::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:
+:::::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:
+::::::::::::::::::::::::::pppppppppppppppppppppppppppp:
+)",
+               roleLegend());
+  expectScreen(keptScreen(oDeclension), R"(
+                        Bitte wählen Sie das Nomen aus,
+                         das Sie deklinieren möchten !
+
+                      (1)  dominus   (Maskulina auf -us)
+
+                      (2)  servus    (Maskulina auf -us)
+
+                      (3)  ager      (Maskulina auf -er)
+
+                      (4)  exemplum  (Neutra    auf -um)
+
+                      (5)  signum    (Neutra    auf -um)
+
+                      (e)  ZURÜCK
+
+                          Bitte wählen!(Hilfe mit F1)
+)",
+               R"(
+::::::::::::::::::::::::ttttttttttttttttttttttttttttttt:
+::::::::::::::::::::::::ttttttttttttttttttttttttttttttt:
+:
+:::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:
+:::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:
+:::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:
+:::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:
+:::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:
+:::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:
+::::::::::::::::::::::::::ppppppppppppppppppppppppppp:
+)",
+               roleLegend());
 }
 
 TEST_F(DeclensionMenusTest, KeysWithoutAnItemRedrawTheMenuWithoutClearing) {

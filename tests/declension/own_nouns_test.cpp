@@ -1,6 +1,7 @@
 #include "declension/own_nouns.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +18,8 @@
 namespace {
 
 using namespace declension_testing;
+using testing_support::expectScreen;
+using testing_support::roleLegend;
 
 const Forms rosa = {"rosa", "rosae", "rosae", "rosam", "rosa", "rosae", "rosarum", "rosis", "rosas", "rosis"};
 const Forms lupus = {"lupus", "lupi", "lupo", "lupum", "lupo", "lupi", "luporum", "lupis", "lupos", "lupis"};
@@ -32,38 +35,84 @@ class OwnNounsTest : public DeclensionTest {
   bool tempFileExists() const { return !temporaryFiles().empty(); }
 };
 
+// The ten labels below each other, the typing right after each label from
+// column 23 and the question on row 25, with nothing scrolled.
 TEST_F(OwnNounsTest, EntryScreenAsksTheTenFormsBelowEachOtherAndThenTheQuestion) {
   const std::size_t first = keepScreen();
-  Forms forms = lupus;
-  type(forms);
+  type(lupus);
   const std::size_t question = keepScreen();
   key("J");
   addOwnNoun();
-  EXPECT_EQ(keptRow(first, 1), "Eigene Nomen eingeben");
-  EXPECT_EQ(keptAttr(first, 1, 1), yellowOnTitle);
-  EXPECT_EQ(keptRow(first, 3), "Bitte eigene Formen eingeben:");
-  EXPECT_EQ(keptAttr(first, 1, 3), yellowOnRed);
-  EXPECT_EQ(keptText(first, 1, 5, 22), "Nominativ Singular:   ");
-  EXPECT_EQ(keptAttr(first, 1, 5), whiteOnGreen);
-  EXPECT_EQ(backgroundOf(keptAttr(first, 80, 25)), backgroundRole);  // cleared in the background role
+  expectScreen(keptScreen(first), R"(
+Eigene Nomen eingeben
 
-  const char* labels[] = {
-      "Nominativ Singular:   ", "Genitiv Singular:     ", "Dativ Singular:       ", "Akkusativ Singular:   ",
-      "Ablativ Singular:     ", "Nominativ Plural:     ", "Genitiv Plural:       ", "Dativ Plural:         ",
-      "Akkusativ Plural:     ", "Ablativ Plural:       "};
-  for (int i = 0; i < 10; ++i) {
-    const int row = 5 + 2 * i;
-    SCOPED_TRACE(row);
-    EXPECT_EQ(keptText(question, 1, row, 22), labels[i]);
-    EXPECT_EQ(keptAttr(question, 22, row), whiteOnGreen);
-    // The typing starts at column 23, right after the label.
-    const std::string& form = forms[static_cast<std::size_t>(i)];
-    EXPECT_EQ(keptText(question, 23, row, static_cast<int>(form.size()) + 1), form + " ");
-    EXPECT_EQ(keptAttr(question, 23, row), yellowOnRed);
-  }
-  EXPECT_EQ(keptRow(question, 25), "Stimmt das alles so ? (J/N)");
-  EXPECT_EQ(keptAttr(question, 1, 25), yellowOnRed);
-  EXPECT_EQ(keptRow(question, 1), "Eigene Nomen eingeben");  // nothing scrolled
+Bitte eigene Formen eingeben:
+
+Nominativ Singular:
+)",
+               R"(
+ttttttttttttttttttttt.
+.
+kkkkkkkkkkkkkkkkkkkkkkkkkkkkk.
+.
+wwwwwwwwwwwwwwwwwwwwww.
+)",
+               roleLegend());
+  expectScreen(keptScreen(question), R"(
+Eigene Nomen eingeben
+
+Bitte eigene Formen eingeben:
+
+Nominativ Singular:   lupus
+
+Genitiv Singular:     lupi
+
+Dativ Singular:       lupo
+
+Akkusativ Singular:   lupum
+
+Ablativ Singular:     lupo
+
+Nominativ Plural:     lupi
+
+Genitiv Plural:       luporum
+
+Dativ Plural:         lupis
+
+Akkusativ Plural:     lupos
+
+Ablativ Plural:       lupis
+
+Stimmt das alles so ? (J/N)
+)",
+               R"(
+ttttttttttttttttttttt.
+.
+kkkkkkkkkkkkkkkkkkkkkkkkkkkkk.
+.
+wwwwwwwwwwwwwwwwwwwwwwkkkkk.
+.
+wwwwwwwwwwwwwwwwwwwwwwkkkk.
+.
+wwwwwwwwwwwwwwwwwwwwwwkkkk.
+.
+wwwwwwwwwwwwwwwwwwwwwwkkkkk.
+.
+wwwwwwwwwwwwwwwwwwwwwwkkkk.
+.
+wwwwwwwwwwwwwwwwwwwwwwkkkk.
+.
+wwwwwwwwwwwwwwwwwwwwwwkkkkkkk.
+.
+wwwwwwwwwwwwwwwwwwwwwwkkkkk.
+.
+wwwwwwwwwwwwwwwwwwwwwwkkkkk.
+.
+wwwwwwwwwwwwwwwwwwwwwwkkkkk.
+.
+kkkkkkkkkkkkkkkkkkkkkkkkkkk.
+)",
+               roleLegend());
 }
 
 TEST_F(OwnNounsTest, JOrLowerCaseJAppendsExactlyElevenLinesAndNoTemporaryFileRemains) {
@@ -219,6 +268,34 @@ TEST_F(OwnNounsTest, AFailedStoreNamesTheCauseAndKeepsTheFormsUntilJOrN) {
   }
 }
 
+// The message of a failed store and its question as a whole screen.
+TEST_F(OwnNounsTest, TheScreenOfAFailedStore) {
+  type(lupus);
+  key("J");
+  const std::size_t message = keepScreen();
+  key("N");
+  ::chmod((workDir() / "nomen.lat").c_str(), 0444);
+  addOwnNoun();
+  ::chmod((workDir() / "nomen.lat").c_str(), 0644);
+  expectScreen(keptScreen(message), R"(
+
+
+Die Datei nomen.lat ist schreibgeschützt.
+Ihre Eingabe ist noch nicht gespeichert, aber aufbewahrt.
+
+Noch einmal versuchen (J) oder aufgeben (N)?
+)",
+               R"(
+:
+:
+kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk:
+kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk:
+:
+wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+)",
+               roleLegend());
+}
+
 // Another copy of the program that keeps the lock (a hung one): after the
 // time limit the message says so, and the forms wait for J or N.
 TEST_F(OwnNounsTest, ALockThatStaysHeldIsNamedAndTheFormsAreKept) {
@@ -331,15 +408,23 @@ TEST_F(OwnNounsTest, OwnNounChoiceScreenAndTheKeyTakenAsTyped) {
     EXPECT_EQ(trimmedRow(4), "Formen von " + c.practised + " ein.");
     EXPECT_EQ(stats::practiceStats.declRight, 1);
 
-    EXPECT_EQ(keptRow(shot, 1), "eigene-Nomen-Auswahl");
-    EXPECT_EQ(keptAttr(shot, 1, 1), yellowOnTitle);
-    EXPECT_EQ(keptText(shot, 1, 3, 35), "Bitte geben Sie nun das Nomen an,  ");
-    EXPECT_EQ(keptAttr(shot, 35, 3), whiteOnGreen);
-    EXPECT_EQ(keptRow(shot, 4), "welches Sie üben möchten.");
-    EXPECT_EQ(keptAttr(shot, 1, 4), whiteOnGreen);
-    EXPECT_EQ(keptRow(shot, 5), "");
-    EXPECT_EQ(keptText(shot, 1, 6, 7), "Nomen: ");
-    EXPECT_EQ(keptAttr(shot, 7, 6), whiteOnGreen);
+    expectScreen(keptScreen(shot), R"(
+eigene-Nomen-Auswahl
+
+Bitte geben Sie nun das Nomen an,
+welches Sie üben möchten.
+
+Nomen:
+)",
+                 R"(
+tttttttttttttttttttt.
+.
+wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+wwwwwwwwwwwwwwwwwwwwwwwww.
+.
+wwwwwww.
+)",
+                 roleLegend());
   }
 }
 

@@ -7,6 +7,26 @@
 
 namespace testing_support {
 
+const AttributeLegend& roleLegend() {
+  using namespace roles;
+  static const AttributeLegend legend = {
+      // Cleared in the background role: in the grey the console starts with,
+      // or in the white or the yellow role that was set at the time.
+      {'.', attr(7, backgroundRole)},
+      {':', attr(whiteRole, backgroundRole)},
+      {';', attr(yellowRole, backgroundRole)},
+      {'t', yellowOnTitle},
+      {'k', yellowOnRed},
+      {'r', whiteOnRed},
+      {'w', whiteOnGreen},
+      {'g', attr(yellowRole, greenRole)},
+      {'b', attr(whiteRole, blueRole)},
+      {'p', blinkingPrompt},
+      {'_', attr(whiteRole, 0)},
+  };
+  return legend;
+}
+
 void TrainerTest::SetUp() {
   ProgramTest::SetUp();
   auto& c = config::settings;
@@ -32,6 +52,12 @@ std::string TrainerTest::keptText(std::size_t shot, int column, int row, int len
     bytes += static_cast<char>(kept_.at(shot)[static_cast<std::size_t>((row - 1) * 80 + c - 1)].ch);
   }
   return platform::cp437::toUtf8(bytes, platform::cp437::ControlMode::asGlyph);
+}
+
+platform::headless::Snapshot TrainerTest::keptScreen(std::size_t shot) const {
+  platform::headless::Snapshot screen;
+  screen.cells = kept_.at(shot);
+  return screen;
 }
 
 std::string TrainerTest::keptRow(std::size_t shot, int row) const {

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "internal/machine.h"
+#include "platform/frontends/headless/snapshot_recorder.h"
 #include "support/program_fixture.h"
+#include "support/screen_grid.h"
 
 namespace testing_support {
 
@@ -31,6 +33,10 @@ inline constexpr std::uint8_t blinkingPrompt = attr(yellowRole + 128, blueRole);
 inline int backgroundOf(std::uint8_t attribute) { return (attribute >> 4) & 7; }
 }  // namespace roles
 
+// The letters of the attribute grids of the trainers' screens, one per pair
+// of roles (text on background) that they write.
+const AttributeLegend& roleLegend();
+
 class TrainerTest : public ProgramTest {
  protected:
   void SetUp() override;
@@ -40,6 +46,8 @@ class TrainerTest : public ProgramTest {
   std::string keptText(std::size_t shot, int column, int row, int length) const;  // UTF-8
   std::string keptRow(std::size_t shot, int row) const;                           // trailing blanks removed
   std::uint8_t keptAttr(std::size_t shot, int column, int row) const;
+  // A kept screen as a snapshot, to compare it whole with expectScreen.
+  platform::headless::Snapshot keptScreen(std::size_t shot) const;
 
   // The screen now, one row, trailing blanks removed.
   std::string trimmedRow(int row) const;
