@@ -389,85 +389,129 @@ char detectSeparator(std::string_view text) {
   return candidates[best];
 }
 
-Table parseRows(std::string_view text, char separator, int firstLine) {
-  text = withoutMark(text);
-  Table table;
-  Row row;
-  std::string field;
-  bool quoted = false;
-  bool wasQuoted = false;
-  bool afterQuote = false;  // the closing quote of the field has been read
-  int line = firstLine;
-  int quoteLine = 0;
-  row.line = line;
-  auto endField = [&] {
-    // Spreadsheets pad separated fields with blanks now and then; a tab
-    // separates exactly, and a quoted field keeps its blanks.
-    row.fields.push_back(wasQuoted || separator == '\t' ? field : trimmed(field));
-    field.clear();
-    wasQuoted = false;
-    afterQuote = false;
-  };
-  auto endRow = [&] {
-    endField();
-    row.lastLine = line;
-    const bool empty =
-        std::all_of(row.fields.begin(), row.fields.end(), [](const std::string& f) { return f.empty(); });
-    if (!empty) table.rows.push_back(std::move(row));
-    row = Row{};
-    row.line = line + 1;
-  };
-  auto fail = [&](std::string message) {
-    table.rows.clear();
-    table.error = Finding{quoteLine, lineText(quoteLine) + ": " + std::move(message)};
-    return table;
-  };
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (quoted) {
-      if (c == '"') {
-        if (i + 1 < text.size() && text[i + 1] == '"') {
-          field += '"';
-          ++i;
-        } else {
-          quoted = false;
-          afterQuote = true;
-        }
-      } else {
-        if (c == '\n') ++line;
-        if (c != '\r') field += c;
+namespace {
+
+// Splits separated text into rows one character at a time: the field and the
+// row being read, whether a quoted field is open, and where it was opened.
+class RowSplitter {
+ public:
+  RowSplitter(char separator, int firstLine) : separator_(separator), line_(firstLine) { row_.line = firstLine; }
+
+  Table split(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (quoted_) {
+        i = readQuoted(text, i);
+      } else if (auto error = readUnquoted(text[i])) {
+        return failed(std::move(*error));
       }
-      continue;
     }
-    if (afterQuote && c != separator && c != '\n' && c != '\r') {
-      if (c == ' ' || c == '\t') continue;
-      return fail(quoteLine == line
-                      ? "nach dem schließenden Anführungszeichen geht das Feld weiter (ein Anführungszeichen "
-                        "innerhalb eines Feldes wird verdoppelt: \"\")."
-                      : "das Anführungszeichen am Anfang eines Feldes wird erst in " + lineText(line) +
-                            " mitten in einem Feld geschlossen; die Zeilen dazwischen würden zu einem Eintrag.");
+    if (quoted_) {
+      return failed(
+          "das Anführungszeichen am Anfang eines Feldes wird bis zum Ende der Datei nicht geschlossen; alle "
+          "Zeilen danach würden zu einem Eintrag.");
     }
-    if (c == '"' && !wasQuoted && trimmed(field).empty()) {
-      quoted = true;
-      wasQuoted = true;
-      quoteLine = line;
-      field.clear();
-    } else if (c == separator) {
+    if (!field_.empty() || !row_.fields.empty() || wasQuoted_) endRow();
+    return table_;
+  }
+
+ private:
+  // A character inside a quoted field at i: a doubled quote stands for one,
+  // a single one closes the field. Gives the position of the last character
+  // taken.
+  std::size_t readQuoted(std::string_view text, std::size_t i) {
+    const char c = text[i];
+    if (c != '"') {
+      if (c == '\n') ++line_;
+      if (c != '\r') field_ += c;
+      return i;
+    }
+    if (i + 1 < text.size() && text[i + 1] == '"') {
+      field_ += '"';
+      return i + 1;
+    }
+    quoted_ = false;
+    afterQuote_ = true;
+    return i;
+  }
+
+  // A character outside quotes; the message when the field goes on after
+  // its closing quote.
+  std::optional<std::string> readUnquoted(char c) {
+    if (afterQuote_ && c != separator_ && c != '\n' && c != '\r') {
+      if (c == ' ' || c == '\t') return std::nullopt;
+      return textAfterClosingQuote();
+    }
+    if (c == '"' && !wasQuoted_ && trimmed(field_).empty()) {
+      openQuote();
+    } else if (c == separator_) {
       endField();
     } else if (c == '\n') {
       endRow();
-      ++line;
+      ++line_;
     } else if (c != '\r') {
-      field += c;
+      field_ += c;
     }
+    return std::nullopt;
   }
-  if (quoted) {
-    return fail(
-        "das Anführungszeichen am Anfang eines Feldes wird bis zum Ende der Datei nicht geschlossen; alle "
-        "Zeilen danach würden zu einem Eintrag.");
+
+  std::string textAfterClosingQuote() const {
+    if (quoteLine_ == line_) {
+      return "nach dem schließenden Anführungszeichen geht das Feld weiter (ein Anführungszeichen innerhalb eines "
+             "Feldes wird verdoppelt: \"\").";
+    }
+    return "das Anführungszeichen am Anfang eines Feldes wird erst in " + lineText(line_) +
+           " mitten in einem Feld geschlossen; die Zeilen dazwischen würden zu einem Eintrag.";
   }
-  if (!field.empty() || !row.fields.empty() || wasQuoted) endRow();
-  return table;
+
+  void openQuote() {
+    quoted_ = true;
+    wasQuoted_ = true;
+    quoteLine_ = line_;
+    field_.clear();
+  }
+
+  void endField() {
+    // Spreadsheets pad separated fields with blanks now and then; a tab
+    // separates exactly, and a quoted field keeps its blanks.
+    row_.fields.push_back(wasQuoted_ || separator_ == '\t' ? field_ : trimmed(field_));
+    field_.clear();
+    wasQuoted_ = false;
+    afterQuote_ = false;
+  }
+
+  // Ends the row on the current line; a row of empty fields is skipped.
+  void endRow() {
+    endField();
+    row_.lastLine = line_;
+    const bool empty =
+        std::all_of(row_.fields.begin(), row_.fields.end(), [](const std::string& f) { return f.empty(); });
+    if (!empty) table_.rows.push_back(std::move(row_));
+    row_ = Row{};
+    row_.line = line_ + 1;
+  }
+
+  // No row is used: the quote opened at quoteLine_ would join them.
+  Table failed(std::string message) {
+    table_.rows.clear();
+    table_.error = Finding{quoteLine_, lineText(quoteLine_) + ": " + std::move(message)};
+    return table_;
+  }
+
+  char separator_;
+  int line_;
+  Table table_;
+  Row row_;
+  std::string field_;
+  bool quoted_ = false;
+  bool wasQuoted_ = false;
+  bool afterQuote_ = false;  // the closing quote of the field has been read
+  int quoteLine_ = 0;
+};
+
+}  // namespace
+
+Table parseRows(std::string_view text, char separator, int firstLine) {
+  return RowSplitter(separator, firstLine).split(withoutMark(text));
 }
 
 std::string plainCardText(std::string_view field, bool html) {
@@ -571,15 +615,275 @@ std::string fromSpreadsheetSafe(std::string_view field) {
   return std::string(field.substr(1));
 }
 
+namespace {
+
+// The first line that is not UTF-8 refuses the whole file.
+std::optional<Finding> notUtf8(std::string_view text) {
+  const int bad = firstBadUtf8Line(text);
+  if (bad == 0) return std::nullopt;
+  return Finding{
+      bad, lineText(bad) +
+               ": die Datei ist nicht in UTF-8 geschrieben. Bitte im Tabellenprogramm als „CSV (UTF-8)“ speichern."};
+}
+
+// Where the fields of an entry stand in the rows of a word list, and how
+// they are read.
+struct ListLayout {
+  std::optional<Columns> named;  // from the header row or a "#columns:" line
+  std::size_t firstRow = 0;      // 1 when the first row is the header row
+  std::set<int> skipped;         // flash-card columns that hold no field of an entry
+  std::optional<int> tagsColumn;
+  bool flashCards = false;
+  bool html = true;  // flash-card fields are HTML
+  std::string tags;  // the tags of every card
+};
+
+// The columns a flash-card "#columns:" line names, and its tags column.
+void readColumnsLine(std::string_view columns, char separator, ListLayout& layout) {
+  const Table names = parseRows(columns, separator);
+  if (names.rows.empty()) return;
+  const std::vector<std::string>& fields = names.rows[0].fields;
+  layout.named = headerColumns(fields);
+  for (std::size_t i = 0; i < fields.size() && !layout.tagsColumn; ++i) {
+    if (folded(trimmed(fields[i])) == "tags") {
+      layout.tagsColumn = static_cast<int>(i);
+      layout.skipped.insert(static_cast<int>(i));
+    }
+  }
+}
+
+ListLayout listLayout(const FileHeaders& headers, const std::vector<Row>& rows, char separator) {
+  ListLayout layout;
+  layout.skipped = headers.skippedColumns;
+  layout.tagsColumn = headers.tagsColumn;
+  layout.html = headers.html;
+  layout.tags = headers.tags;
+  if (headers.columns) readColumnsLine(*headers.columns, separator, layout);
+  if (!layout.named && !rows.empty()) {
+    if ((layout.named = headerColumns(rows[0].fields))) layout.firstRow = 1;
+  }
+  // A flash-card export says so in its header lines; a plain one is two
+  // tab-separated columns.
+  layout.flashCards =
+      headers.cardKeys || (!layout.named && separator == '\t' && !rows.empty() &&
+                           std::all_of(rows.begin(), rows.end(), [](const Row& r) { return r.fields.size() == 2; }));
+  return layout;
+}
+
+// The fields of one row: a missing column reads as empty.
+struct FieldReader {
+  const Row& row;
+  const ListLayout& layout;
+
+  std::string raw(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= row.fields.size()) return {};
+    return row.fields[static_cast<std::size_t>(index)];
+  }
+  // A field as the dictionary takes it: one line, plain text on flash cards.
+  std::string clean(int index) const {
+    return oneLine(layout.flashCards ? plainCardText(raw(index), layout.html) : raw(index));
+  }
+};
+
+// An entry as a row gives it, before its lesson is settled.
+struct RowFields {
+  WordEntry entry;
+  std::string lesson;
+};
+
+RowFields fieldsOfNamedColumns(const FieldReader& read, const Columns& c) {
+  RowFields fields;
+  WordEntry& entry = fields.entry;
+  entry.latin = read.clean(c[at(Column::latin)]);
+  entry.german1 = read.clean(c[at(Column::german1)]);
+  entry.german2 = read.clean(c[at(Column::german2)]);
+  entry.remark = read.clean(c[at(Column::remark)]);
+  fields.lesson = read.clean(c[at(Column::lesson)]);
+  if (read.layout.flashCards && c[at(Column::german2)] < 0) {
+    std::tie(entry.german1, entry.german2) = splitMeanings(entry.german1);
+  }
+  return fields;
+}
+
+// Front and back of a flash card; the further fields that hold something go
+// to extraColumns.
+RowFields fieldsOfFlashCard(const FieldReader& read, std::set<int>& extraColumns) {
+  std::vector<int> remaining;
+  for (int i = 0; static_cast<std::size_t>(i) < read.row.fields.size(); ++i) {
+    if (!read.layout.skipped.contains(i)) remaining.push_back(i);
+  }
+  remaining.resize(std::max<std::size_t>(remaining.size(), 2), -1);
+  RowFields fields;
+  fields.entry.latin = read.clean(remaining[0]);
+  std::tie(fields.entry.german1, fields.entry.german2) = splitMeanings(read.clean(remaining[1]));
+  for (std::size_t k = 2; k < remaining.size(); ++k) {
+    if (!trimmed(read.raw(remaining[k])).empty()) extraColumns.insert(remaining[k]);
+  }
+  return fields;
+}
+
+// The five columns in the order of the dictionary; nullopt when a further
+// column holds something.
+std::optional<RowFields> fieldsInOrder(const FieldReader& read) {
+  for (std::size_t k = 5; k < read.row.fields.size(); ++k) {
+    if (!read.row.fields[k].empty()) return std::nullopt;
+  }
+  RowFields fields;
+  fields.entry.latin = read.clean(0);
+  fields.entry.german1 = read.clean(1);
+  fields.entry.german2 = read.clean(2);
+  fields.entry.remark = read.clean(3);
+  fields.lesson = read.clean(4);
+  return fields;
+}
+
+// What the rows say about the list as a whole, for the notes at its end.
+struct ListTally {
+  std::vector<int> withoutLesson;  // rows without a lesson, when no --lektion gives one
+  bool anyLesson = false;
+  std::set<int> extraColumns;  // flash-card fields beyond front and back
+};
+
+// The lesson of an entry: its own, else the one of --lektion, else 1; an
+// unusable one is replaced by the one of --lektion (with a note) or, without
+// it, leaves the entry out (nullopt, with a problem).
+std::optional<std::string> settledLesson(std::string lesson, int line, const ImportOptions& options, ListTally& tally,
+                                         ImportResult& result) {
+  if (lesson.empty()) {
+    if (!options.lesson) tally.withoutLesson.push_back(line);
+    return options.lesson.value_or("1");
+  }
+  tally.anyLesson = true;
+  if (validLesson(lesson)) return lesson;
+  const std::string what =
+      lineText(line) + ": die Lektion " + quotedText(lesson) + " ist keine ganze Zahl von 1 bis 9999; ";
+  if (!options.lesson) {
+    result.problems.push_back(
+        {line, what + "der Eintrag wurde nicht übernommen (mit --lektion N bekommt er Lektion N)."});
+    return std::nullopt;
+  }
+  result.notes.push_back({line, what + "der Eintrag bekommt Lektion " + *options.lesson + " (--lektion)."});
+  return *options.lesson;
+}
+
+// The entry of one row; nullopt (with a problem) when it cannot be taken.
+std::optional<WordEntry> entryOfRow(const Row& row, const ListLayout& layout, const ImportOptions& options,
+                                    ListTally& tally, ImportResult& result) {
+  const FieldReader read{row, layout};
+  if (row.lastLine > row.line) {
+    result.notes.push_back({row.line, lineText(row.line) + ": ein Feld in Anführungszeichen reicht bis " +
+                                          lineText(row.lastLine) + "; seine Zeilenumbrüche wurden zu Leerzeichen."});
+  }
+  std::optional<RowFields> fields;
+  if (layout.named) {
+    fields = fieldsOfNamedColumns(read, *layout.named);
+  } else if (layout.flashCards) {
+    fields = fieldsOfFlashCard(read, tally.extraColumns);
+  } else if (!(fields = fieldsInOrder(read))) {
+    result.problems.push_back(
+        {row.line, lineText(row.line) + ": mehr als fünf Spalten; der Eintrag wurde nicht übernommen."});
+    return std::nullopt;
+  }
+  WordEntry& entry = fields->entry;
+  entry.sourceLine = row.line;
+  std::string lesson = trimmed(fields->lesson);
+  if (layout.flashCards && lesson.empty()) {
+    const std::string tags = layout.tagsColumn ? read.raw(*layout.tagsColumn) : std::string();
+    lesson = lessonOfTags(tags).value_or(lessonOfTags(layout.tags).value_or(""));
+  }
+  if (entry.german2.empty()) entry.german2 = "-";
+  if (entry.latin.empty()) {
+    result.problems.push_back(
+        {row.line, lineText(row.line) + ": das lateinische Wort fehlt; der Eintrag wurde nicht übernommen."});
+    return std::nullopt;
+  }
+  if (entry.german1.empty()) {
+    result.problems.push_back(
+        {row.line, lineText(row.line) + ": die deutsche Bedeutung fehlt; der Eintrag wurde nicht übernommen."});
+    return std::nullopt;
+  }
+  std::optional<std::string> settled = settledLesson(std::move(lesson), row.line, options, tally, result);
+  if (!settled) return std::nullopt;
+  entry.lesson = std::move(*settled);
+  return std::move(entry);
+}
+
+// The notes about the list as a whole: rows without lessons, and flash-card
+// fields that were left out.
+void noteWholeList(const ListTally& tally, bool flashCards, std::vector<Finding>& notes) {
+  if (!tally.withoutLesson.empty()) {
+    if (!tally.anyLesson) {
+      notes.push_back({0, std::string(flashCards ? "Die Karteikarten nennen keine Lektion (etwa mit dem "
+                                                   "Schlagwort „lektion12“)"
+                                                 : "Die Liste nennt keine Lektionen") +
+                              "; alle Einträge bekommen Lektion 1 (--lektion N wählt eine andere)."});
+    } else {
+      for (int line : tally.withoutLesson) {
+        notes.push_back({line, lineText(line) +
+                                   ": keine Lektion angegeben; der Eintrag bekommt Lektion 1 (--lektion N wählt "
+                                   "eine andere)."});
+      }
+    }
+  }
+  if (!tally.extraColumns.empty()) {
+    notes.push_back({0, "Die Karteikarten haben weitere Felder (" + columnList(tally.extraColumns) +
+                            "); übernommen wurden nur Vorder- und Rückseite."});
+  }
+}
+
+// The first character of a field that code page 437 lacks (with replace:
+// that has no nearest letter either).
+char32_t firstMissingCharacter(std::string_view field, bool replace) {
+  std::size_t pos = 0;
+  while (pos < field.size()) {
+    const char32_t cp = platform::cp437::decodeUtf8(field, pos);
+    const auto byte = platform::cp437::fromUnicode(cp, ControlMode::asControl);
+    if (!(byte && *byte >= 32) && (!replace || nearestText(cp).empty())) return cp;
+  }
+  return 0;
+}
+
+// Why an entry cannot stand in the dictionary: a field with a character that
+// code page 437 lacks, or longer than the program reads; nullopt when it can.
+std::optional<Finding> unwritable(const WordEntry& entry, bool replace) {
+  for (const std::string* field : {&entry.latin, &entry.german1, &entry.german2, &entry.remark, &entry.lesson}) {
+    const auto converted = toDictionaryText(*field, replace);
+    if (!converted) {
+      return Finding{entry.sourceLine,
+                     lineText(entry.sourceLine) + ": das Zeichen " +
+                         codePointName(firstMissingCharacter(*field, replace)) +
+                         " gibt es in Codepage 437 nicht; der Eintrag wurde nicht übernommen" +
+                         (replace ? "." : " (--replace ersetzt es, wo ein ähnlicher Buchstabe existiert).")};
+    }
+    if (converted->size() > maxLineLength) {
+      return Finding{
+          entry.sourceLine,
+          lineText(entry.sourceLine) + ": ein Feld ist länger als 255 Zeichen; der Eintrag wurde nicht übernommen."};
+    }
+  }
+  return std::nullopt;
+}
+
+// Characters and lengths are judged as the dictionary will hold them: the
+// entries it cannot hold are left out and reported.
+void keepWritable(std::vector<WordEntry>& entries, bool replace, std::vector<Finding>& problems) {
+  std::vector<WordEntry> writable;
+  for (WordEntry& entry : entries) {
+    if (auto problem = unwritable(entry, replace)) {
+      problems.push_back(std::move(*problem));
+    } else {
+      writable.push_back(std::move(entry));
+    }
+  }
+  entries = std::move(writable);
+}
+
+}  // namespace
+
 ImportResult importWordList(std::string_view text, const ImportOptions& options) {
   ImportResult result;
   text = withoutMark(text);
-  if (const int bad = firstBadUtf8Line(text); bad != 0) {
-    result.error = Finding{
-        bad, lineText(bad) +
-                 ": die Datei ist nicht in UTF-8 geschrieben. Bitte im Tabellenprogramm als „CSV (UTF-8)“ speichern."};
-    return result;
-  }
+  if ((result.error = notUtf8(text))) return result;
   const FileHeaders headers = readHeaders(text);
   result.notes = headers.notes;
   const std::string_view body = text.substr(headers.length);
@@ -593,178 +897,21 @@ ImportResult importWordList(std::string_view text, const ImportOptions& options)
   for (Row& row : rows) {
     for (std::string& field : row.fields) field = fromSpreadsheetSafe(field);
   }
-  std::set<int> skipped = headers.skippedColumns;
-  std::optional<int> tagsColumn = headers.tagsColumn;
-  std::optional<Columns> named;
-  std::size_t first = 0;
-  if (headers.columns) {
-    const Table names = parseRows(*headers.columns, separator);
-    if (!names.rows.empty()) {
-      const std::vector<std::string>& fields = names.rows[0].fields;
-      named = headerColumns(fields);
-      for (std::size_t i = 0; i < fields.size() && !tagsColumn; ++i) {
-        if (folded(trimmed(fields[i])) == "tags") {
-          tagsColumn = static_cast<int>(i);
-          skipped.insert(static_cast<int>(i));
-        }
-      }
-    }
+  const ListLayout layout = listLayout(headers, rows, separator);
+  result.header = layout.named.has_value();
+  result.flashCards = layout.flashCards;
+  ListTally tally;
+  for (std::size_t r = layout.firstRow; r < rows.size(); ++r) {
+    if (auto entry = entryOfRow(rows[r], layout, options, tally, result)) result.entries.push_back(std::move(*entry));
   }
-  if (!named && !rows.empty()) {
-    if ((named = headerColumns(rows[0].fields))) first = 1;
-  }
-  result.header = named.has_value();
-  // A flash-card export says so in its header lines; a plain one is two
-  // tab-separated columns.
-  result.flashCards =
-      headers.cardKeys || (!named && separator == '\t' && !rows.empty() &&
-                           std::all_of(rows.begin(), rows.end(), [](const Row& r) { return r.fields.size() == 2; }));
-  const bool flash = result.flashCards;
-  std::set<int> extraColumns;
-  std::vector<int> withoutLesson;
-  bool anyLesson = false;
-  for (std::size_t r = first; r < rows.size(); ++r) {
-    const Row& row = rows[r];
-    auto raw = [&](int index) -> std::string {
-      if (index < 0 || static_cast<std::size_t>(index) >= row.fields.size()) return {};
-      return row.fields[static_cast<std::size_t>(index)];
-    };
-    auto clean = [&](int index) { return oneLine(flash ? plainCardText(raw(index), headers.html) : raw(index)); };
-    if (row.lastLine > row.line) {
-      result.notes.push_back({row.line, lineText(row.line) + ": ein Feld in Anführungszeichen reicht bis " +
-                                            lineText(row.lastLine) + "; seine Zeilenumbrüche wurden zu Leerzeichen."});
-    }
-    WordEntry entry;
-    entry.sourceLine = row.line;
-    std::string lesson;
-    if (named) {
-      const Columns& c = *named;
-      entry.latin = clean(c[at(Column::latin)]);
-      entry.german1 = clean(c[at(Column::german1)]);
-      entry.german2 = clean(c[at(Column::german2)]);
-      entry.remark = clean(c[at(Column::remark)]);
-      lesson = clean(c[at(Column::lesson)]);
-      if (flash && c[at(Column::german2)] < 0) std::tie(entry.german1, entry.german2) = splitMeanings(entry.german1);
-    } else if (flash) {
-      std::vector<int> remaining;
-      for (int i = 0; static_cast<std::size_t>(i) < row.fields.size(); ++i) {
-        if (!skipped.contains(i)) remaining.push_back(i);
-      }
-      remaining.resize(std::max<std::size_t>(remaining.size(), 2), -1);
-      entry.latin = clean(remaining[0]);
-      std::tie(entry.german1, entry.german2) = splitMeanings(clean(remaining[1]));
-      for (std::size_t k = 2; k < remaining.size(); ++k) {
-        if (!trimmed(raw(remaining[k])).empty()) extraColumns.insert(remaining[k]);
-      }
-    } else {
-      entry.latin = clean(0);
-      entry.german1 = clean(1);
-      entry.german2 = clean(2);
-      entry.remark = clean(3);
-      lesson = clean(4);
-      bool extra = false;
-      for (std::size_t k = 5; k < row.fields.size(); ++k) extra = extra || !row.fields[k].empty();
-      if (extra) {
-        result.problems.push_back(
-            {row.line, lineText(row.line) + ": mehr als fünf Spalten; der Eintrag wurde nicht übernommen."});
-        continue;
-      }
-    }
-    lesson = trimmed(lesson);
-    if (flash && lesson.empty()) {
-      const std::string tags = tagsColumn ? raw(*tagsColumn) : std::string();
-      lesson = lessonOfTags(tags).value_or(lessonOfTags(headers.tags).value_or(""));
-    }
-    if (entry.german2.empty()) entry.german2 = "-";
-    if (entry.latin.empty()) {
-      result.problems.push_back(
-          {row.line, lineText(row.line) + ": das lateinische Wort fehlt; der Eintrag wurde nicht übernommen."});
-      continue;
-    }
-    if (entry.german1.empty()) {
-      result.problems.push_back(
-          {row.line, lineText(row.line) + ": die deutsche Bedeutung fehlt; der Eintrag wurde nicht übernommen."});
-      continue;
-    }
-    if (lesson.empty()) {
-      if (!options.lesson) withoutLesson.push_back(row.line);
-      lesson = options.lesson.value_or("1");
-    } else {
-      anyLesson = true;
-      if (!validLesson(lesson)) {
-        const std::string what =
-            lineText(row.line) + ": die Lektion " + quotedText(lesson) + " ist keine ganze Zahl von 1 bis 9999; ";
-        if (!options.lesson) {
-          result.problems.push_back(
-              {row.line, what + "der Eintrag wurde nicht übernommen (mit --lektion N bekommt er Lektion N)."});
-          continue;
-        }
-        result.notes.push_back({row.line, what + "der Eintrag bekommt Lektion " + *options.lesson + " (--lektion)."});
-        lesson = *options.lesson;
-      }
-    }
-    entry.lesson = std::move(lesson);
-    result.entries.push_back(std::move(entry));
-  }
-  if (!withoutLesson.empty()) {
-    if (!anyLesson) {
-      result.notes.push_back({0, std::string(flash ? "Die Karteikarten nennen keine Lektion (etwa mit dem "
-                                                     "Schlagwort „lektion12“)"
-                                                   : "Die Liste nennt keine Lektionen") +
-                                     "; alle Einträge bekommen Lektion 1 (--lektion N wählt eine andere)."});
-    } else {
-      for (int line : withoutLesson) {
-        result.notes.push_back({line, lineText(line) +
-                                          ": keine Lektion angegeben; der Eintrag bekommt Lektion 1 (--lektion N wählt "
-                                          "eine andere)."});
-      }
-    }
-  }
-  if (!extraColumns.empty()) {
-    result.notes.push_back({0, "Die Karteikarten haben weitere Felder (" + columnList(extraColumns) +
-                                   "); übernommen wurden nur Vorder- und Rückseite."});
-  }
-  // Characters and lengths are judged as the dictionary will hold them.
-  std::vector<WordEntry> writable;
-  for (WordEntry& entry : result.entries) {
-    bool fits = true;
-    for (const std::string* field : {&entry.latin, &entry.german1, &entry.german2, &entry.remark, &entry.lesson}) {
-      const auto converted = toDictionaryText(*field, options.replace);
-      if (!converted) {
-        std::size_t pos = 0;
-        char32_t missing = 0;
-        while (pos < field->size()) {
-          const char32_t cp = platform::cp437::decodeUtf8(*field, pos);
-          const auto byte = platform::cp437::fromUnicode(cp, ControlMode::asControl);
-          if (!(byte && *byte >= 32) && (!options.replace || nearestText(cp).empty())) {
-            missing = cp;
-            break;
-          }
-        }
-        result.problems.push_back(
-            {entry.sourceLine,
-             lineText(entry.sourceLine) + ": das Zeichen " + codePointName(missing) +
-                 " gibt es in Codepage 437 nicht; der Eintrag wurde nicht übernommen" +
-                 (options.replace ? "." : " (--replace ersetzt es, wo ein ähnlicher Buchstabe existiert).")});
-        fits = false;
-        break;
-      }
-      if (converted->size() > maxLineLength) {
-        result.problems.push_back(
-            {entry.sourceLine, lineText(entry.sourceLine) +
-                                   ": ein Feld ist länger als 255 Zeichen; der Eintrag wurde nicht übernommen."});
-        fits = false;
-        break;
-      }
-    }
-    if (fits) writable.push_back(std::move(entry));
-  }
-  result.entries = std::move(writable);
+  noteWholeList(tally, layout.flashCards, result.notes);
+  keepWritable(result.entries, options.replace, result.problems);
   auto byLine = [](const Finding& a, const Finding& b) { return a.line < b.line; };
   std::stable_sort(result.problems.begin(), result.problems.end(), byLine);
   std::stable_sort(result.notes.begin(), result.notes.end(), byLine);
   return result;
 }
+
 std::optional<std::string> toDictionaryText(std::string_view utf8, bool replace) {
   std::string out;
   std::size_t pos = 0;
@@ -877,13 +1024,10 @@ std::string exportText(const std::vector<WordEntry>& entries, const ExportFormat
   return out;
 }
 
-CheckResult checkDictionary(std::string_view bytes) {
-  std::vector<Finding> findings;
-  const std::vector<std::string> lines = splitLines(bytes);
-  if (lines.empty()) {
-    findings.push_back({0, "Das Wörterbuch ist leer."});
-    return {findings, 0};
-  }
+namespace {
+
+// Lines longer than the program reads.
+void findLongLines(const std::vector<std::string>& lines, std::vector<Finding>& findings) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].size() > maxLineLength) {
       findings.push_back({static_cast<int>(i + 1), lineText(static_cast<int>(i + 1)) + " ist " +
@@ -891,73 +1035,100 @@ CheckResult checkDictionary(std::string_view bytes) {
                                                        " Zeichen lang; das Programm liest nur 255."});
     }
   }
-  const std::size_t entryCount = (lines.size() + 4) / 5;
-  auto lessonAt = [&](std::size_t index) { return index < lines.size() && isDigits(lines[index]); };
-  // Where the lessons stop being numbers, a line is missing or one too many;
-  // the lesson lines of the later entries then stand a few lines off.
-  std::size_t checkedEntries = entryCount;
+}
+
+// Where the lines of the entries stop standing in fives: the entry whose
+// lesson line is no number, and how many lines it lacks (below 0) or has too
+// many.
+struct Shift {
+  std::size_t entry = 0;
+  int offset = 0;
+};
+
+// Where the lessons stop being numbers, a line is missing or one too many;
+// the lesson lines of the later entries then stand a few lines off. Only a
+// file whose lessons are mostly numbers can tell.
+std::optional<Shift> firstShift(const std::vector<std::string>& lines, std::size_t entryCount) {
   const bool lessonsAreNumbers =
       std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return isDigits(l); }) * 5 >=
       static_cast<std::ptrdiff_t>(lines.size() / 2);
-  if (lessonsAreNumbers) {
-    for (std::size_t k = 0; k < entryCount; ++k) {
-      if (lessonAt(5 * k + 4)) continue;
-      for (int offset : {-1, 1, -2, 2, -3, 3, -4, 4}) {
-        bool fits = true;
-        int compared = 0;
-        for (std::size_t j = k + 1; j < entryCount && compared < 20; ++j, ++compared) {
-          const auto index = static_cast<std::ptrdiff_t>(5 * j + 4) + offset;
-          if (index < 0 || static_cast<std::size_t>(index) >= lines.size()) break;
-          if (!lessonAt(static_cast<std::size_t>(index))) {
-            fits = false;
-            break;
-          }
-        }
-        if (fits && compared > 0) {
-          const int count = offset < 0 ? -offset : offset;
-          findings.push_back(
-              {static_cast<int>(5 * k + 1),
-               "Ab Eintrag " + std::to_string(k + 1) + " (" + lineText(static_cast<int>(5 * k + 1)) +
-                   ") sind die Zeilen verschoben: in diesem Eintrag " +
-                   (offset < 0 ? (count == 1 ? "fehlt eine Zeile" : "fehlen " + std::to_string(count) + " Zeilen")
-                               : (count == 1 ? "steht eine Zeile zu viel"
-                                             : "stehen " + std::to_string(count) + " Zeilen zu viel")) +
-                   ". Die Einträge danach werden nicht weiter geprüft."});
-          checkedEntries = k;
-          break;
-        }
-      }
-      if (checkedEntries != entryCount) break;
+  if (!lessonsAreNumbers) return std::nullopt;
+  auto lessonAt = [&](std::size_t index) { return index < lines.size() && isDigits(lines[index]); };
+  // Whether the lesson lines of the (at most 20) entries after k all stand
+  // offset lines off.
+  auto laterLessonsStandOff = [&](std::size_t k, int offset) {
+    int compared = 0;
+    for (std::size_t j = k + 1; j < entryCount && compared < 20; ++j, ++compared) {
+      const auto index = static_cast<std::ptrdiff_t>(5 * j + 4) + offset;
+      if (index < 0 || static_cast<std::size_t>(index) >= lines.size()) break;
+      if (!lessonAt(static_cast<std::size_t>(index))) return false;
+    }
+    return compared > 0;
+  };
+  for (std::size_t k = 0; k < entryCount; ++k) {
+    if (lessonAt(5 * k + 4)) continue;
+    for (int offset : {-1, 1, -2, 2, -3, 3, -4, 4}) {
+      if (laterLessonsStandOff(k, offset)) return Shift{k, offset};
     }
   }
-  if (lines.size() % 5 != 0) {
+  return std::nullopt;
+}
+
+Finding shiftFinding(const Shift& shift) {
+  const int line = static_cast<int>(5 * shift.entry + 1);
+  const int count = shift.offset < 0 ? -shift.offset : shift.offset;
+  const std::string what =
+      shift.offset < 0
+          ? (count == 1 ? "fehlt eine Zeile" : "fehlen " + std::to_string(count) + " Zeilen")
+          : (count == 1 ? "steht eine Zeile zu viel" : "stehen " + std::to_string(count) + " Zeilen zu viel");
+  return {line, "Ab Eintrag " + std::to_string(shift.entry + 1) + " (" + lineText(line) +
+                    ") sind die Zeilen verschoben: in diesem Eintrag " + what +
+                    ". Die Einträge danach werden nicht weiter geprüft."};
+}
+
+// A line count that is no multiple of five, or more than the program reads.
+void findLineCountProblems(std::size_t lineCount, std::vector<Finding>& findings) {
+  if (lineCount % 5 != 0) {
     findings.push_back(
-        {0, "Die Datei hat " + germanNumber(lines.size()) + " Zeilen; ein Wörterbuch hat fünf Zeilen je Eintrag."});
+        {0, "Die Datei hat " + germanNumber(lineCount) + " Zeilen; ein Wörterbuch hat fünf Zeilen je Eintrag."});
   }
-  if (lines.size() > maxDictionaryLines) {
-    findings.push_back({0, "Die Datei hat " + germanNumber(lines.size()) + " Zeilen; das Programm liest höchstens " +
+  if (lineCount > maxDictionaryLines) {
+    findings.push_back({0, "Die Datei hat " + germanNumber(lineCount) + " Zeilen; das Programm liest höchstens " +
                                germanNumber(maxDictionaryLines) + " Zeilen, also " +
                                germanNumber(maxDictionaryEntries) +
                                " Einträge. „latein-vok export“ und „latein-vok import --teilen“ verteilen sie auf "
                                "mehrere Wörterbücher."});
   }
+}
+
+// Empty Latin or German lines and a lesson that is no whole number from 1
+// to 9999, in the entry whose first line is lines[base].
+void findFieldProblems(const std::vector<std::string>& lines, std::size_t base, std::vector<Finding>& findings) {
+  const int line = static_cast<int>(base + 1);
+  if (trimmed(lines[base]).empty()) findings.push_back({line, lineText(line) + ": das lateinische Wort fehlt."});
+  for (std::size_t g : {base + 1, base + 2}) {
+    if (trimmed(lines[g]).empty()) {
+      findings.push_back(
+          {static_cast<int>(g + 1), lineText(static_cast<int>(g + 1)) + ": die deutsche Zeile ist leer" +
+                                        (g == base + 2 ? " (ohne zweite Bedeutung steht dort \"-\")." : ".")});
+    }
+  }
+  if (!validLesson(lines[base + 4])) {
+    findings.push_back({static_cast<int>(base + 5), lineText(static_cast<int>(base + 5)) + ": die Lektion " +
+                                                        quotedText(platform::cp437::toUtf8(lines[base + 4])) +
+                                                        " ist keine ganze Zahl von 1 bis 9999."});
+  }
+}
+
+// The problems of the fields of the first entryCount entries, and the
+// entries among them that stand twice (the same Latin word and first
+// translation, whatever the case of their letters).
+void findEntryProblems(const std::vector<std::string>& lines, std::size_t entryCount, std::vector<Finding>& findings) {
   std::map<std::string, int> seen;
-  for (std::size_t k = 0; k < checkedEntries && 5 * k + 4 < lines.size(); ++k) {
+  for (std::size_t k = 0; k < entryCount && 5 * k + 4 < lines.size(); ++k) {
     const std::size_t base = 5 * k;
     const int line = static_cast<int>(base + 1);
-    if (trimmed(lines[base]).empty()) findings.push_back({line, lineText(line) + ": das lateinische Wort fehlt."});
-    for (std::size_t g : {base + 1, base + 2}) {
-      if (trimmed(lines[g]).empty()) {
-        findings.push_back(
-            {static_cast<int>(g + 1), lineText(static_cast<int>(g + 1)) + ": die deutsche Zeile ist leer" +
-                                          (g == base + 2 ? " (ohne zweite Bedeutung steht dort \"-\")." : ".")});
-      }
-    }
-    if (!validLesson(lines[base + 4])) {
-      findings.push_back({static_cast<int>(base + 5), lineText(static_cast<int>(base + 5)) + ": die Lektion " +
-                                                          quotedText(platform::cp437::toUtf8(lines[base + 4])) +
-                                                          " ist keine ganze Zahl von 1 bis 9999."});
-    }
+    findFieldProblems(lines, base, findings);
     std::string key = folded(platform::cp437::toUtf8(trimmed(lines[base]))) + '\n' +
                       folded(platform::cp437::toUtf8(trimmed(lines[base + 1])));
     if (const auto [it, fresh] = seen.emplace(std::move(key), line); !fresh) {
@@ -965,6 +1136,26 @@ CheckResult checkDictionary(std::string_view bytes) {
                                     "\" steht schon in " + lineText(it->second) + "."});
     }
   }
+}
+
+}  // namespace
+
+CheckResult checkDictionary(std::string_view bytes) {
+  std::vector<Finding> findings;
+  const std::vector<std::string> lines = splitLines(bytes);
+  if (lines.empty()) {
+    findings.push_back({0, "Das Wörterbuch ist leer."});
+    return {findings, 0};
+  }
+  findLongLines(lines, findings);
+  const std::size_t entryCount = (lines.size() + 4) / 5;
+  std::size_t checkedEntries = entryCount;
+  if (const auto shift = firstShift(lines, entryCount)) {
+    findings.push_back(shiftFinding(*shift));
+    checkedEntries = shift->entry;
+  }
+  findLineCountProblems(lines.size(), findings);
+  findEntryProblems(lines, checkedEntries, findings);
   std::stable_sort(findings.begin(), findings.end(),
                    [](const Finding& a, const Finding& b) { return a.line < b.line; });
   return {findings, std::min(checkedEntries, lines.size() / 5)};
