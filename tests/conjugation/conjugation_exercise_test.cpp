@@ -15,6 +15,8 @@ using namespace conjugation_testing;
 using conjugation::verbRecord;
 using stats::practiceStats;
 using testing_support::cp;
+using testing_support::expectScreen;
+using testing_support::roleLegend;
 
 const std::vector<std::string> laudoForms = {"laudo", "laudas", "laudat", "laudamus", "laudatis", "laudant"};
 
@@ -46,55 +48,104 @@ TEST_F(ConjugationExerciseTest, HeadRequestAndFirstPersonStandWhereTheyBelong) {
             {"amatus essem", "amatus esses", "amatus esset", "amati essemus", "amati essetis", "amati essent"});
   const std::size_t shot = keepScreen();
   exercise();
-  EXPECT_EQ(keptRow(shot, 1), std::string(30, ' ') + "Konjugationen üben");
-  EXPECT_EQ(keptAttr(shot, 31, 1), yellowOnTitle);
-  EXPECT_EQ(backgroundOf(keptAttr(shot, 1, 1)), backgroundRole);
-  struct HeadRow {
-    int row;
-    const char* label;
-    const char* value;
-  } head[] = {{3, "Gewähltes Verb: ", "amare"},
-              {5, "Tempus:         ", "Plusquamperfekt"},
-              {7, "Modus:          ", "Konjunktiv"},
-              {9, "Genus:          ", "Passiv"}};
-  for (const HeadRow& h : head) {
-    SCOPED_TRACE(h.row);
-    EXPECT_EQ(keptText(shot, 1, h.row, 16), h.label);
-    EXPECT_EQ(keptAttr(shot, 1, h.row), whiteOnGreen);
-    EXPECT_EQ(keptAttr(shot, 16, h.row), whiteOnGreen);
-    EXPECT_EQ(keptText(shot, 17, h.row, 1), " ");
-    EXPECT_EQ(backgroundOf(keptAttr(shot, 17, h.row)), backgroundRole);
-    EXPECT_EQ(keptRow(shot, h.row), h.label + std::string(" ") + h.value);
-    EXPECT_EQ(keptAttr(shot, 18, h.row), yellowOnRed);
-  }
-  EXPECT_EQ(keptRow(shot, 11), "Bitte Formen eingeben:");
-  EXPECT_EQ(keptAttr(shot, 1, 11), yellowOnRed);
-  EXPECT_EQ(keptAttr(shot, 22, 11), yellowOnRed);
-  EXPECT_EQ(backgroundOf(keptAttr(shot, 23, 11)), backgroundRole);
-  EXPECT_EQ(keptRow(shot, 13), "1.Person Singular:");
-  EXPECT_EQ(keptAttr(shot, 19, 13), whiteOnGreen);
-  EXPECT_EQ(backgroundOf(keptAttr(shot, 20, 13)), backgroundRole);
-  EXPECT_EQ(backgroundOf(keptAttr(shot, 21, 13)), backgroundRole);
-  EXPECT_EQ(backgroundOf(keptAttr(shot, 80, 13)), backgroundRole);
-  for (int row = 14; row <= 25; ++row) EXPECT_EQ(keptRow(shot, row), "") << row;
+  expectScreen(keptScreen(shot), R"(
+                              Konjugationen üben
+
+Gewähltes Verb:  amare
+
+Tempus:          Plusquamperfekt
+
+Modus:           Konjunktiv
+
+Genus:           Passiv
+
+Bitte Formen eingeben:
+
+1.Person Singular:
+)",
+               R"(
+..............................tttttttttttttttttt.
+.
+wwwwwwwwwwwwwwww:kkkkk.
+.
+wwwwwwwwwwwwwwww:kkkkkkkkkkkkkkk.
+.
+wwwwwwwwwwwwwwww:kkkkkkkkkk.
+.
+wwwwwwwwwwwwwwww:kkkkkk.
+.
+kkkkkkkkkkkkkkkkkkkkkk.
+.
+wwwwwwwwwwwwwwwwwww:
+.
+)",
+               roleLegend());
   EXPECT_EQ(platform::whereX(), 21);
   EXPECT_EQ(platform::whereY(), 13);
 }
 
+// The screen the exercise leaves: the six labels, the answers as typed in the
+// yellow role on the red role, and a person failed three times shown as
+// stored in the white role on the green role.
 TEST_F(ConjugationExerciseTest, AllSixPersonsWithTheirLabelsAndTheTypedAnswers) {
-  answerRightFrom(0);
+  for (const char* answer : {"laudo", "x", "y", "z", "LAUDAT", "laudamus", "laudatis", "laudant"}) line(answer);
   const auto end = exercise();
   EXPECT_FALSE(end.inputExhausted);
-  const char* labels[] = {"1.Person Singular: ", "2.Person Singular: ", "3.Person Singular: ",
-                          "1.Person Plural:   ", "2.Person Plural:   ", "3.Person Plural:   "};
-  for (int i = 0; i < 6; ++i) {
-    const int row = 13 + 2 * i;
-    EXPECT_EQ(trimmedRow(row), labels[i] + std::string(" ") + laudoForms[static_cast<std::size_t>(i)]);
-    EXPECT_EQ(attrAt(21, row), yellowOnRed) << row;
-  }
-  EXPECT_EQ(practiceStats.conjRight, 6);
-  EXPECT_EQ(practiceStats.conjWrong, 0);
-  EXPECT_TRUE(script().tones().empty());
+  expectScreen(currentScreen(), R"(
+                              Konjugationen üben
+
+Gewähltes Verb:  laudare
+
+Tempus:          Präsens
+
+Modus:           Indikativ
+
+Genus:           Aktiv
+
+Bitte Formen eingeben:
+
+1.Person Singular:  laudo
+
+2.Person Singular:  laudas
+
+3.Person Singular:  LAUDAT
+
+1.Person Plural:    laudamus
+
+2.Person Plural:    laudatis
+
+3.Person Plural:    laudant
+)",
+               R"(
+..............................tttttttttttttttttt.
+.
+wwwwwwwwwwwwwwww:kkkkkkk.
+.
+wwwwwwwwwwwwwwww:kkkkkkk.
+.
+wwwwwwwwwwwwwwww:kkkkkkkkk.
+.
+wwwwwwwwwwwwwwww:kkkkk.
+.
+kkkkkkkkkkkkkkkkkkkkkk.
+.
+wwwwwwwwwwwwwwwwwww:kkkkk:
+.
+wwwwwwwwwwwwwwwwwww:wwwwww;
+.
+wwwwwwwwwwwwwwwwwww:kkkkkk:
+.
+wwwwwwwwwwwwwwwwwww:kkkkkkkk:
+.
+wwwwwwwwwwwwwwwwwww:kkkkkkkk:
+.
+wwwwwwwwwwwwwwwwwww:kkkkkkk:
+.
+)",
+               roleLegend());
+  EXPECT_EQ(practiceStats.conjRight, 5);
+  EXPECT_EQ(practiceStats.conjWrong, 3);
+  EXPECT_EQ(script().tones().size(), 3u);
 }
 
 TEST_F(ConjugationExerciseTest, CaseOfLettersAndUmlautsIsForgivenNothingElse) {

@@ -13,6 +13,8 @@ namespace {
 
 using namespace conjugation_testing;
 using conjugation::VerbGroup;
+using testing_support::expectScreen;
+using testing_support::roleLegend;
 
 class ConjugationMenusTest : public ConjugationTest {};
 
@@ -104,39 +106,68 @@ TEST_F(ConjugationMenusTest, F1InAVerbMenuShowsItsTopic) {
   }
 }
 
+// The whole menu: key labels at column 23, the item texts from column 28
+// (item 4 on two rows), the prompt on row 25, and nothing else.
 TEST_F(ConjugationMenusTest, TheConjugationMenuShowsItsItems) {
   const std::size_t shot = keepScreen();
   key("e");
   const auto end = run(conjugation::conjugationMenu);
   EXPECT_FALSE(end.inputExhausted);
-  EXPECT_EQ(keptRow(shot, 1), std::string(30, ' ') + "Konjugations-Auswahl");
-  EXPECT_EQ(keptAttr(shot, 31, 1), yellowOnTitle);
-  EXPECT_EQ(keptAttr(shot, 50, 1), yellowOnTitle);
-  struct Item {
-    int row;
-    const char* text;
-  } items[] = {
-      {3, " (1)  a-Konjugation                 "},  {5, " (2)  e-Konjugation                 "},
-      {7, " (3)  i-Konjugation (langvokalisch) "},  {9, " (4)  i-Konjugation (kurzvokalisch) "},
-      {12, " (5)  konsontische Konjugation      "}, {14, " (6)  eigene Verben üben            "},
-      {16, " (7)  eigene Verben eingeben        "}, {18, " (8)  Verben mit besonderer Konjug. "},
-      {20, " (9)  Stammformen üben              "}, {22, " (0)  Stammformen anzeigen          "},
-      {24, " (e)  Konjugieren beenden           "},
-  };
-  for (const Item& item : items) {
-    EXPECT_EQ(keptText(shot, 23, item.row, 37), item.text + std::string(" ")) << item.row;
-    EXPECT_EQ(keptAttr(shot, 23, item.row), yellowOnRed) << item.row;
-    EXPECT_EQ(keptAttr(shot, 27, item.row), yellowOnRed) << item.row;
-    EXPECT_EQ(keptAttr(shot, 28, item.row), whiteOnGreen) << item.row;
-    EXPECT_EQ(keptAttr(shot, 58, item.row), whiteOnGreen) << item.row;
-    EXPECT_EQ(backgroundOf(keptAttr(shot, 59, item.row)), backgroundRole) << item.row;
-  }
-  EXPECT_EQ(keptText(shot, 23, 10, 37), "      (auch gemischte Konjugation)   ");
-  EXPECT_EQ(keptAttr(shot, 28, 10), whiteOnGreen);
-  EXPECT_EQ(keptAttr(shot, 58, 10), whiteOnGreen);
-  EXPECT_EQ(backgroundOf(keptAttr(shot, 27, 10)), backgroundRole);
-  EXPECT_EQ(keptText(shot, 27, 25, 28), "Bitte wählen! (Hilfe mit F1)");
-  EXPECT_EQ(keptAttr(shot, 27, 25), blinkingPrompt);
+  expectScreen(keptScreen(shot), R"(
+                              Konjugations-Auswahl
+
+                       (1)  a-Konjugation
+
+                       (2)  e-Konjugation
+
+                       (3)  i-Konjugation (langvokalisch)
+
+                       (4)  i-Konjugation (kurzvokalisch)
+                            (auch gemischte Konjugation)
+
+                       (5)  konsontische Konjugation
+
+                       (6)  eigene Verben üben
+
+                       (7)  eigene Verben eingeben
+
+                       (8)  Verben mit besonderer Konjug.
+
+                       (9)  Stammformen üben
+
+                       (0)  Stammformen anzeigen
+
+                       (e)  Konjugieren beenden
+                          Bitte wählen! (Hilfe mit F1)
+)",
+               R"(
+..............................tttttttttttttttttttt.
+.
+......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+...........................wwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+..........................pppppppppppppppppppppppppppp.
+)",
+               roleLegend());
   EXPECT_FALSE(snapshot(0).cursorShape.visible());
 }
 

@@ -15,6 +15,8 @@ namespace {
 
 using namespace conjugation_testing;
 using testing_support::cp;
+using testing_support::expectScreen;
+using testing_support::roleLegend;
 
 const std::vector<std::string> amoForms = {"amo", "amas", "amat", "amamus", "amatis", "amant"};
 const std::vector<std::string> ornoForms = {"orno", "ornas", "ornat", "ornamus", "ornatis", "ornant"};
@@ -131,25 +133,60 @@ TEST_F(OwnVerbsTest, TheOwnVerbChoiceScreenAndTheTypedKeyAsItIs) {
   const auto end = run(conjugation::chooseOwnVerb);
   EXPECT_FALSE(end.inputExhausted);
   EXPECT_EQ(ui::searchKey, " Amare x");
-  EXPECT_EQ(keptRow(shot, 1), "eigene-Verben-Auswahl");
-  EXPECT_EQ(keptAttr(shot, 1, 1), yellowOnTitle);
-  EXPECT_EQ(keptAttr(shot, 21, 1), yellowOnTitle);
-  EXPECT_EQ(backgroundOf(keptAttr(shot, 22, 1)), backgroundRole);
-  const char* lines[] = {"Bitte geben Sie das Verb an,",  "das Sie in einer \".vrb\"-Datei",
-                         "gespeichert haben.(Die Endung", ".vrb wird automatisch hinzuge-",
-                         "fügt.Geben Sie - wie bei dem",  "Dateinamen - nur die ersten 5",
-                         "Buchstaben des Verbs an oder",  "eine Abkürzung,die Verwechslungen"};
-  for (int i = 0; i < 8; ++i) {
-    const int row = 3 + i;
-    EXPECT_EQ(keptRow(shot, row), lines[i]) << row;
-    EXPECT_EQ(keptAttr(shot, 1, row), whiteOnGreen) << row;
-    EXPECT_EQ(keptAttr(shot, 34, row), whiteOnGreen) << row;
-    EXPECT_EQ(backgroundOf(keptAttr(shot, 35, row)), backgroundRole) << row;
-  }
-  EXPECT_EQ(keptRow(shot, 11), "vermeidet:");
-  EXPECT_EQ(keptAttr(shot, 10, 11), whiteOnGreen);
-  EXPECT_EQ(trimmedRow(11), "vermeidet: Amare x");
-  EXPECT_EQ(attrAt(11, 11), yellowOnRed);
+  expectScreen(keptScreen(shot), R"(
+eigene-Verben-Auswahl
+
+Bitte geben Sie das Verb an,
+das Sie in einer ".vrb"-Datei
+gespeichert haben.(Die Endung
+.vrb wird automatisch hinzuge-
+fügt.Geben Sie - wie bei dem
+Dateinamen - nur die ersten 5
+Buchstaben des Verbs an oder
+eine Abkürzung,die Verwechslungen
+vermeidet:
+)",
+               R"(
+ttttttttttttttttttttt.
+.
+wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+wwwwwwwwww.
+)",
+               roleLegend());
+  expectScreen(currentScreen(), R"(
+eigene-Verben-Auswahl
+
+Bitte geben Sie das Verb an,
+das Sie in einer ".vrb"-Datei
+gespeichert haben.(Die Endung
+.vrb wird automatisch hinzuge-
+fügt.Geben Sie - wie bei dem
+Dateinamen - nur die ersten 5
+Buchstaben des Verbs an oder
+eine Abkürzung,die Verwechslungen
+vermeidet: Amare x
+)",
+               R"(
+ttttttttttttttttttttt.
+.
+wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+wwwwwwwwwwkkkkkkkk.
+)",
+               roleLegend());
 }
 
 TEST_F(OwnVerbsTest, TheEntryScreens) {
@@ -161,28 +198,63 @@ TEST_F(OwnVerbsTest, TheEntryScreens) {
   const std::size_t question = keepScreen();
   key("J");
   addOwnVerb();
-  EXPECT_EQ(keptRow(first, 1), "Eingabe eigener Verben");
-  EXPECT_EQ(keptAttr(first, 1, 1), yellowOnTitle);
-  EXPECT_EQ(keptRow(first, 3), "Infinitiv Präsens Aktiv des Verbs:");
-  EXPECT_EQ(keptAttr(first, 1, 3), whiteOnGreen);
-  EXPECT_EQ(keptAttr(first, 35, 3), whiteOnGreen);
-  EXPECT_EQ(keptRow(entry, 1), "Bitte Formen des eigenen Verbs eingeben:");
-  EXPECT_EQ(keptAttr(entry, 1, 1), yellowOnTitle);
-  EXPECT_EQ(keptRow(entry, 3), "1.Person Singular:");
-  EXPECT_EQ(keptAttr(entry, 19, 3), whiteOnGreen);
-  EXPECT_EQ(backgroundOf(keptAttr(entry, 20, 3)), backgroundRole);
-  const char* labels[] = {"1.Person Singular: ", "2.Person Singular: ", "3.Person Singular: ",
-                          "1.Person Plural:   ", "2.Person Plural:   ", "3.Person Plural:   "};
-  for (int i = 0; i < 6; ++i) {
-    const int row = 3 + 2 * i;
-    EXPECT_EQ(keptText(question, 1, row, 20 + static_cast<int>(amoForms[static_cast<std::size_t>(i)].size())),
-              labels[i] + std::string(" ") + amoForms[static_cast<std::size_t>(i)])
-        << row;
-    EXPECT_EQ(keptAttr(question, 21, row), yellowOnRed) << row;
-  }
-  EXPECT_EQ(keptRow(question, 15), "Stimmt das alles so ? (J/N)");
-  EXPECT_EQ(keptAttr(question, 1, 15), yellowOnRed);
-  EXPECT_EQ(keptAttr(question, 27, 15), yellowOnRed);
+  expectScreen(keptScreen(first), R"(
+Eingabe eigener Verben
+
+Infinitiv Präsens Aktiv des Verbs:
+)",
+               R"(
+tttttttttttttttttttttt.
+.
+wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+)",
+               roleLegend());
+  expectScreen(keptScreen(entry), R"(
+Bitte Formen des eigenen Verbs eingeben:
+
+1.Person Singular:
+)",
+               R"(
+tttttttttttttttttttttttttttttttttttttttt:
+:
+wwwwwwwwwwwwwwwwwww:
+)",
+               roleLegend());
+  expectScreen(keptScreen(question), R"(
+Bitte Formen des eigenen Verbs eingeben:
+
+1.Person Singular:  amo
+
+2.Person Singular:  amas
+
+3.Person Singular:  amat
+
+1.Person Plural:    amamus
+
+2.Person Plural:    amatis
+
+3.Person Plural:    amant
+
+Stimmt das alles so ? (J/N)
+)",
+               R"(
+tttttttttttttttttttttttttttttttttttttttt:
+:
+wwwwwwwwwwwwwwwwwww:kkk:
+:
+wwwwwwwwwwwwwwwwwww:kkkk:
+:
+wwwwwwwwwwwwwwwwwww:kkkk:
+:
+wwwwwwwwwwwwwwwwwww:kkkkkk:
+:
+wwwwwwwwwwwwwwwwwww:kkkkkk:
+:
+wwwwwwwwwwwwwwwwwww:kkkkk:
+:
+kkkkkkkkkkkkkkkkkkkkkkkkkkk:
+)",
+               roleLegend());
   // The end leaves a screen cleared in the background role.
   EXPECT_EQ(trimmedRow(1), "");
   EXPECT_EQ(backgroundOf(attrAt(1, 1)), backgroundRole);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -12,12 +13,22 @@
 #include "stats/practice_stats.h"
 #include "support/fake_services.h"
 #include "support/trainer_fixture.h"
+#include "ui/drill.h"
 
 namespace {
 
 using namespace testing_support::roles;
 using testing_support::attr;
 using testing_support::cp;
+using testing_support::expectScreen;
+using testing_support::roleLegend;
+
+// A grid with the maxim drawn at random put in for its mark.
+std::string withMaxim(std::string grid, std::string_view maxim) {
+  const std::string mark = "{maxim}";
+  grid.replace(grid.find(mark), mark.size(), maxim);
+  return grid;
+}
 
 // Verb, present, perfect and supine stem, translation (the sixth line is
 // written empty).
@@ -56,20 +67,229 @@ TEST_F(StemFormsTest, TheQuizScreenOfOneVerb) {
   line("dada");
   const auto end = quiz();
   EXPECT_FALSE(end.inputExhausted);
-  EXPECT_EQ(keptText(shot, 32, 1, 19), "Stammformen abhören");
-  EXPECT_EQ(keptAttr(shot, 32, 1), yellowOnTitle);
-  EXPECT_EQ(keptRow(shot, 3), std::string(18, ' ') + "Im Stammformenarchiv befinden sich     1 Einträge.");
-  EXPECT_EQ(keptRow(shot, 5), std::string(23, ' ') + "(Beenden mit Eingabe von [dada]!");
-  EXPECT_EQ(keptAttr(shot, 24, 5), whiteOnGreen);
-  EXPECT_EQ(keptRow(shot, 6), std::string(19, ' ') + "Nach drei Fehlversuchen wird aufgelöst!)");
-  EXPECT_EQ(keptRow(shot, 8), "Bitte geben Sie nun die Stammformen des Verbs amare (=lieben) ein:");
-  EXPECT_EQ(keptAttr(shot, 1, 8), attr(yellowRole, greenRole));
-  EXPECT_EQ(keptRow(shot, 10), " Präsensstamm:");
-  EXPECT_EQ(keptAttr(shot, 1, 10), whiteOnGreen);
-  EXPECT_EQ(keptAttr(shot, 16, 10), attr(whiteRole, 0));
+  expectScreen(keptScreen(shot), R"(
+                               Stammformen abhören
+
+                  Im Stammformenarchiv befinden sich     1 Einträge.
+
+                       (Beenden mit Eingabe von [dada]!
+                   Nach drei Fehlversuchen wird aufgelöst!)
+
+Bitte geben Sie nun die Stammformen des Verbs amare (=lieben) ein:
+
+ Präsensstamm:
+)",
+               R"(
+:::::::::::::::::::::::::::::::ttttttttttttttttttt:
+:
+::::::::::::::::::tttttttttttttttttttttttttttttttttttttttttttttttttt:
+:
+:::::::::::::::::::::::wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:::::::::::::::::::wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:
+ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg:
+:
+wwwwwwwwwwwwwww_
+-
+-
+-
+-
+-
+-
+:
+)",
+               roleLegend());
   // Leaving: the screen cleared in the background role.
   EXPECT_EQ(trimmedRow(10), "");
   EXPECT_EQ(backgroundOf(attrAt(1, 10)), backgroundRole);
+}
+
+// The feedback writes below the answer: "Stimmt!", the request to try again
+// with a maxim, and at the third wrong attempt the stem in the yellow role;
+// then the stem stands at column 16 in the yellow role on the green role and
+// the next stem is asked on a screen cleared below it.
+TEST_F(StemFormsTest, TheFeedbackScreensAndTheStemShownAfterThreeFailures) {
+  writeStemForms({amare});
+  line("amo");
+  const std::size_t right = keepScreen();
+  key("Space");
+  line("x");
+  const std::size_t firstWrong = keepScreen();
+  key("Space");
+  answer("y");
+  line("z");
+  const std::size_t thirdWrong = keepScreen();
+  key("Space");
+  const std::size_t next = keepScreen();
+  line("dada");
+  quiz();
+  expectScreen(keptScreen(right), R"(
+                               Stammformen abhören
+
+                  Im Stammformenarchiv befinden sich     1 Einträge.
+
+                       (Beenden mit Eingabe von [dada]!
+                   Nach drei Fehlversuchen wird aufgelöst!)
+
+Bitte geben Sie nun die Stammformen des Verbs amare (=lieben) ein:
+
+ Präsensstamm: amo
+
+Stimmt!
+)",
+               R"(
+:::::::::::::::::::::::::::::::ttttttttttttttttttt:
+:
+::::::::::::::::::tttttttttttttttttttttttttttttttttttttttttttttttttt:
+:
+:::::::::::::::::::::::wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:::::::::::::::::::wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:
+ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg:
+:
+wwwwwwwwwwwwwwwkkk_
+-
+bbbbbbb-
+-
+-
+-
+-
+:
+)",
+               roleLegend());
+  // The maxim is drawn at random: the one shown, in the yellow role.
+  for (const std::size_t shot : {firstWrong, thirdWrong}) {
+    const std::string maxim = keptRow(shot, 17);
+    EXPECT_TRUE(std::ranges::find(ui::maximTable, maxim) != ui::maximTable.end()) << maxim;
+  }
+  expectScreen(keptScreen(firstWrong),
+               withMaxim(R"(
+                               Stammformen abhören
+
+                  Im Stammformenarchiv befinden sich     1 Einträge.
+
+                       (Beenden mit Eingabe von [dada]!
+                   Nach drei Fehlversuchen wird aufgelöst!)
+
+Bitte geben Sie nun die Stammformen des Verbs amare (=lieben) ein:
+
+ Präsensstamm: amo
+
+ Perfektstamm: x
+
+Leider nicht richtig!
+Versuchen Sie es nochmal!
+
+{maxim}
+)",
+                         keptRow(firstWrong, 17)),
+               withMaxim(R"(
+:::::::::::::::::::::::::::::::ttttttttttttttttttt:
+:
+::::::::::::::::::tttttttttttttttttttttttttttttttttttttttttttttttttt:
+:
+:::::::::::::::::::::::wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:::::::::::::::::::wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:
+ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg:
+:
+wwwwwwwwwwwwwwwkkk_
+-
+wwwwwwwwwwwwwwwk_
+_
+bbbbbbbbbbbbbbbbbbbbb_
+bbbbbbbbbbbbbbbbbbbbbbbbb_
+_
+{maxim}_
+_
+:
+)",
+                         std::string(keptRow(firstWrong, 17).size(), 'B')),
+               roleLegend());
+  expectScreen(keptScreen(thirdWrong),
+               withMaxim(R"(
+                               Stammformen abhören
+
+                  Im Stammformenarchiv befinden sich     1 Einträge.
+
+                       (Beenden mit Eingabe von [dada]!
+                   Nach drei Fehlversuchen wird aufgelöst!)
+
+Bitte geben Sie nun die Stammformen des Verbs amare (=lieben) ein:
+
+ Präsensstamm: amo
+
+ Perfektstamm: z
+
+Leider nicht richtig!
+Korrekt wäre amavi gewesen!
+
+{maxim}
+)",
+                         keptRow(thirdWrong, 17)),
+               withMaxim(R"(
+:::::::::::::::::::::::::::::::ttttttttttttttttttt:
+:
+::::::::::::::::::tttttttttttttttttttttttttttttttttttttttttttttttttt:
+:
+:::::::::::::::::::::::wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:::::::::::::::::::wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:
+ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg:
+:
+wwwwwwwwwwwwwwwkkk_
+-
+wwwwwwwwwwwwwwwk_
+_
+bbbbbbbbbbbbbbbbbbbbb_
+bbbbbbbbbbbbbBBBBBbbbbbbbbb_
+_
+{maxim}_
+_
+:
+)",
+                         std::string(keptRow(thirdWrong, 17).size(), 'B')),
+               roleLegend());
+  expectScreen(keptScreen(next), R"(
+                               Stammformen abhören
+
+                  Im Stammformenarchiv befinden sich     1 Einträge.
+
+                       (Beenden mit Eingabe von [dada]!
+                   Nach drei Fehlversuchen wird aufgelöst!)
+
+Bitte geben Sie nun die Stammformen des Verbs amare (=lieben) ein:
+
+ Präsensstamm: amo
+
+ Perfektstamm: amavi
+
+ Supinstamm:
+)",
+               R"(
+:::::::::::::::::::::::::::::::ttttttttttttttttttt:
+:
+::::::::::::::::::tttttttttttttttttttttttttttttttttttttttttttttttttt:
+:
+:::::::::::::::::::::::wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:::::::::::::::::::wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:
+ggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggggg:
+:
+wwwwwwwwwwwwwwwkkk_
+-
+wwwwwwwwwwwwwwwggggg_
+_
+wwwwwwwwwwwwwww_
+-
+-
+-
+-
+-
+-
+:
+)",
+               roleLegend());
 }
 
 TEST_F(StemFormsTest, DadaAtEachOfTheThreeStemsEndsTheQuizAndShowsThatStem) {

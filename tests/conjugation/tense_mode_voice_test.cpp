@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "conjugation/conjugation_fixture.h"
@@ -15,6 +16,8 @@ using namespace conjugation_testing;
 using conjugation::modeChoice;
 using conjugation::tenseChoice;
 using conjugation::voiceChoice;
+using testing_support::expectScreen;
+using testing_support::roleLegend;
 
 struct SelectionLayout {
   const char* name;
@@ -87,39 +90,205 @@ class TenseModeVoiceTest : public ConjugationTest {
   }
 };
 
+// Each screen whole: title and question, the items at their column every
+// second row from row 5, the prompt, and nothing else.
 TEST_F(TenseModeVoiceTest, TheThreeScreensShowTitleQuestionItemsAndPrompt) {
-  for (const SelectionLayout& s : layouts()) {
-    SCOPED_TRACE(s.name);
+  struct Screen {
+    const char* name;
+    const char* text;
+    const char* attributes;
+  };
+  const Screen screens[] = {
+      {"tense", R"(
+                                 Tempus-Auswahl
+
+               In welchem Tempus wollen Sie das Konjugieren üben?
+
+                             (1)  Präsens
+
+                             (2)  Imperfekt
+
+                             (3)  Perfekt
+
+                             (4)  Plusquamperfekt
+
+                             (5)  Futur 1
+
+                             (6)  Futur 2
+
+                          Bitte wählen! (Hilfe mit F1)
+)",
+       R"(
+.................................tttttttttttttt.
+.
+...............tttttttttttttttttttttttttttttttttttttttttttttttttt.
+.
+............................kkkkkwwwwwwwwwwwwwwwwwww.
+.
+............................kkkkkwwwwwwwwwwwwwwwwwww.
+.
+............................kkkkkwwwwwwwwwwwwwwwwwww.
+.
+............................kkkkkwwwwwwwwwwwwwwwwwww.
+.
+............................kkkkkwwwwwwwwwwwwwwwwwww.
+.
+............................kkkkkwwwwwwwwwwwwwwwwwww.
+.
+..........................pppppppppppppppppppppppppppp.
+)"},
+      {"mode", R"(
+                                 Modus-Auswahl
+
+                      In welchem Modus soll geübt werden?
+
+                               (1)  Indikativ
+
+                               (2)  Konjunktiv
+
+                          Bitte wählen! (Hilfe mit F1)
+)",
+       R"(
+.................................ttttttttttttt.
+.
+......................ttttttttttttttttttttttttttttttttttt.
+.
+..............................kkkkkwwwwwwwwwwwwwww.
+.
+..............................kkkkkwwwwwwwwwwwwwww.
+.
+..........................pppppppppppppppppppppppppppp.
+)"},
+      {"voice", R"(
+                                 Genus-Auswahl
+
+                      In welchem Genus soll geübt werden?
+
+                                  (1)  Aktiv
+
+                                  (2)  Passiv
+
+                          Bitte wählen! (Hilfe mit F1)
+)",
+       R"(
+.................................ttttttttttttt.
+.
+......................ttttttttttttttttttttttttttttttttttt.
+.
+.................................kkkkkwwwwwwwww.
+.
+.................................kkkkkwwwwwwwww.
+.
+..........................pppppppppppppppppppppppppppp.
+)"},
+  };
+  for (const Screen& screen : screens) {
+    SCOPED_TRACE(screen.name);
+    const SelectionLayout& s = *std::find_if(layouts().begin(), layouts().end(), [&](const SelectionLayout& l) {
+      return std::string(l.name) == screen.name;
+    });
     restart();
     const std::size_t shot = keepScreen();
     key("1");
     const auto end = run(s.choose);
     ASSERT_FALSE(end.inputExhausted);
-    EXPECT_EQ(keptRow(shot, 1), std::string(static_cast<std::size_t>(s.titleColumn - 1), ' ') + s.title);
-    EXPECT_EQ(keptAttr(shot, s.titleColumn, 1), yellowOnTitle);
-    EXPECT_EQ(keptRow(shot, 3), std::string(static_cast<std::size_t>(s.questionColumn - 1), ' ') + s.question);
-    EXPECT_EQ(keptAttr(shot, s.questionColumn, 3), yellowOnTitle);
-    EXPECT_EQ(backgroundOf(keptAttr(shot, 1, 2)), backgroundRole);
-    for (std::size_t i = 0; i < s.items.size(); ++i) {
-      const int row = 5 + 2 * static_cast<int>(i);
-      const std::string label = " (" + std::to_string(i + 1) + ") ";
-      const std::string item = label + s.items[i];
-      const int width = static_cast<int>(testing_support::cp(item).size());
-      EXPECT_EQ(keptText(shot, s.itemColumn, row, width + 1), item + " ") << row;
-      EXPECT_EQ(keptAttr(shot, s.itemColumn, row), yellowOnRed) << row;
-      EXPECT_EQ(keptAttr(shot, s.itemColumn + 4, row), yellowOnRed) << row;
-      EXPECT_EQ(keptAttr(shot, s.itemColumn + 5, row), whiteOnGreen) << row;
-      const int lastColumn = s.itemColumn + width - 1;
-      EXPECT_EQ(keptAttr(shot, lastColumn, row), whiteOnGreen) << row;
-      EXPECT_EQ(backgroundOf(keptAttr(shot, lastColumn + 1, row)), backgroundRole) << row;
-    }
-    EXPECT_EQ(keptRow(shot, s.promptRow), std::string(26, ' ') + "Bitte wählen! (Hilfe mit F1)");
-    EXPECT_EQ(keptAttr(shot, 27, s.promptRow), blinkingPrompt);
-    EXPECT_EQ(keptAttr(shot, 54, s.promptRow), blinkingPrompt);
+    expectScreen(keptScreen(shot), screen.text, screen.attributes, roleLegend());
     EXPECT_FALSE(snapshot(0).cursorShape.visible());
-    for (int row = s.promptRow + 1; row <= 25; ++row) EXPECT_EQ(keptRow(shot, row), "") << row;
     EXPECT_EQ(*s.choice, '1');
   }
+}
+
+// The refusal below the screen it refuses, as a whole screen.
+TEST_F(TenseModeVoiceTest, TheRefusalMessagesStandBelowTheirScreens) {
+  ui::searchKey = "posse";
+  key("3");
+  const std::size_t tense = keepScreen();
+  key("1");
+  run(conjugation::chooseTense);
+  expectScreen(keptScreen(tense), R"(
+                                 Tempus-Auswahl
+
+               In welchem Tempus wollen Sie das Konjugieren üben?
+
+                             (1)  Präsens
+
+                             (2)  Imperfekt
+
+                             (3)  Perfekt
+
+                             (4)  Plusquamperfekt
+
+                             (5)  Futur 1
+
+                             (6)  Futur 2
+
+                          Bitte wählen! (Hilfe mit F1)
+
+                           Diese Zeit gibt es nicht !
+
+                             Bitte nochmals wählen!
+)",
+               R"(
+.................................tttttttttttttt.
+.
+...............tttttttttttttttttttttttttttttttttttttttttttttttttt.
+.
+............................kkkkkwwwwwwwwwwwwwwwwwww.
+.
+............................kkkkkwwwwwwwwwwwwwwwwwww.
+.
+............................kkkkkwwwwwwwwwwwwwwwwwww.
+.
+............................kkkkkwwwwwwwwwwwwwwwwwww.
+.
+............................kkkkkwwwwwwwwwwwwwwwwwww.
+.
+............................kkkkkwwwwwwwwwwwwwwwwwww.
+.
+..........................pppppppppppppppppppppppppppp.
+.
+...........................tttttttttttttttttttttttttt.
+.
+.............................tttttttttttttttttttttt.
+)",
+               roleLegend());
+  restart();
+  ui::searchKey = "esse";
+  key("2");
+  const std::size_t voice = keepScreen();
+  key("1");
+  run(conjugation::chooseVoice);
+  expectScreen(keptScreen(voice), R"(
+                                 Genus-Auswahl
+
+                      In welchem Genus soll geübt werden?
+
+                                  (1)  Aktiv
+
+                                  (2)  Passiv
+
+                          Bitte wählen! (Hilfe mit F1)
+
+                           Diese Zeit gibt es nicht !
+
+                             Bitte nochmals wählen!
+)",
+               R"(
+.................................ttttttttttttt.
+.
+......................ttttttttttttttttttttttttttttttttttt.
+.
+.................................kkkkkwwwwwwwww.
+.
+.................................kkkkkwwwwwwwww.
+.
+..........................pppppppppppppppppppppppppppp.
+.
+...........................tttttttttttttttttttttttttt.
+.
+.............................tttttttttttttttttttttt.
+)",
+               roleLegend());
 }
 
 TEST_F(TenseModeVoiceTest, OtherKeysRedrawOverTheOldPictureAndNothingLeavesWithoutADigit) {
@@ -251,26 +420,29 @@ TEST_F(TenseModeVoiceTest, TheSummaryShowsModeTenseAndVoice) {
   key("J");
   const auto end = run(conjugation::confirmChoice);
   EXPECT_FALSE(end.inputExhausted);
-  EXPECT_EQ(keptRow(shot, 1), "Sie haben folgendes gewählt:");
-  EXPECT_EQ(keptAttr(shot, 1, 1), yellowOnTitle);
-  EXPECT_EQ(keptAttr(shot, 28, 1), yellowOnTitle);
-  EXPECT_EQ(backgroundOf(keptAttr(shot, 29, 1)), backgroundRole);
-  struct Row {
-    int row;
-    const char* label;
-    const char* value;
-  } rows[] = {{3, "Modus:  ", "Konjunktiv"}, {5, "Tempus: ", "Plusquamperfekt"}, {7, "Genus:  ", "Passiv"}};
-  for (const Row& r : rows) {
-    EXPECT_EQ(keptRow(shot, r.row), r.label + std::string(" ") + r.value) << r.row;
-    EXPECT_EQ(keptAttr(shot, 1, r.row), whiteOnGreen) << r.row;
-    EXPECT_EQ(keptAttr(shot, 8, r.row), whiteOnGreen) << r.row;
-    EXPECT_EQ(backgroundOf(keptAttr(shot, 9, r.row)), backgroundRole) << r.row;
-    EXPECT_EQ(keptAttr(shot, 10, r.row), yellowOnRed) << r.row;
-  }
-  EXPECT_EQ(keptRow(shot, 8), "");
-  EXPECT_EQ(keptRow(shot, 9), "Stimmt das alles so (J/N) ? (Hilfe mit F1)");
-  EXPECT_EQ(keptAttr(shot, 1, 9), yellowOnRed);
-  EXPECT_EQ(keptAttr(shot, 42, 9), yellowOnRed);
+  expectScreen(keptScreen(shot), R"(
+Sie haben folgendes gewählt:
+
+Modus:   Konjunktiv
+
+Tempus:  Plusquamperfekt
+
+Genus:   Passiv
+
+Stimmt das alles so (J/N) ? (Hilfe mit F1)
+)",
+               R"(
+tttttttttttttttttttttttttttt:
+:
+wwwwwwww:kkkkkkkkkk:
+:
+wwwwwwww:kkkkkkkkkkkkkkk:
+:
+wwwwwwww:kkkkkk:
+:
+kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk:
+)",
+               roleLegend());
 }
 
 TEST_F(TenseModeVoiceTest, OnTheSummaryOnlyJAndNAnswerAndF1ShowsItsHelp) {

@@ -22,7 +22,9 @@ const AttributeLegend& roleLegend() {
       {'g', attr(yellowRole, greenRole)},
       {'b', attr(whiteRole, blueRole)},
       {'p', blinkingPrompt},
+      {'B', attr(yellowRole, blueRole)},
       {'_', attr(whiteRole, 0)},
+      {'-', attr(yellowRole, 0)},
   };
   return legend;
 }
@@ -57,6 +59,12 @@ std::string TrainerTest::keptText(std::size_t shot, int column, int row, int len
 platform::headless::Snapshot TrainerTest::keptScreen(std::size_t shot) const {
   platform::headless::Snapshot screen;
   screen.cells = kept_.at(shot);
+  return screen;
+}
+
+platform::headless::Snapshot TrainerTest::currentScreen() const {
+  platform::headless::Snapshot screen;
+  screen.cells = platform::machine().cells;
   return screen;
 }
 

@@ -48,6 +48,8 @@ class TrainerTest : public ProgramTest {
   std::uint8_t keptAttr(std::size_t shot, int column, int row) const;
   // A kept screen as a snapshot, to compare it whole with expectScreen.
   platform::headless::Snapshot keptScreen(std::size_t shot) const;
+  // The screen now (after a run), as a snapshot.
+  platform::headless::Snapshot currentScreen() const;
 
   // The screen now, one row, trailing blanks removed.
   std::string trimmedRow(int row) const;
