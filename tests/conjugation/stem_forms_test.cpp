@@ -22,13 +22,7 @@ using testing_support::attr;
 using testing_support::cp;
 using testing_support::expectScreen;
 using testing_support::roleLegend;
-
-// A grid with the maxim drawn at random put in for its mark.
-std::string withMaxim(std::string grid, std::string_view maxim) {
-  const std::string mark = "{maxim}";
-  grid.replace(grid.find(mark), mark.size(), maxim);
-  return grid;
-}
+using testing_support::withMaxim;
 
 // Verb, present, perfect and supine stem, translation (the sixth line is
 // written empty).

@@ -56,6 +56,13 @@ std::string TrainerTest::keptText(std::size_t shot, int column, int row, int len
   return platform::cp437::toUtf8(bytes, platform::cp437::ControlMode::asGlyph);
 }
 
+std::string withMaxim(std::string grid, std::string_view maxim) {
+  const std::string_view mark = "{maxim}";
+  const std::size_t at = grid.find(mark);
+  if (at != std::string::npos) grid.replace(at, mark.size(), maxim);
+  return grid;
+}
+
 platform::headless::Snapshot TrainerTest::keptScreen(std::size_t shot) const {
   platform::headless::Snapshot screen;
   screen.cells = kept_.at(shot);

@@ -37,6 +37,11 @@ inline int backgroundOf(std::uint8_t attribute) { return (attribute >> 4) & 7; }
 // of roles (text on background) that they write.
 const AttributeLegend& roleLegend();
 
+// A grid with the mark {maxim} replaced: by the maxim a feedback drew at
+// random in a text grid, by as many letters of its colours in an attribute
+// grid.
+std::string withMaxim(std::string grid, std::string_view maxim);
+
 class TrainerTest : public ProgramTest {
  protected:
   void SetUp() override;

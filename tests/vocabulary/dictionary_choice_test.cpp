@@ -14,6 +14,8 @@ namespace {
 
 using namespace testing_support::roles;
 using platform::VideoMode;
+using testing_support::expectScreen;
+using testing_support::roleLegend;
 using vocabulary_testing::runVocabularyMenu;
 
 class DictionaryChoiceTest : public vocabulary_testing::VocabularyTest {
@@ -29,22 +31,165 @@ class DictionaryChoiceTest : public vocabulary_testing::VocabularyTest {
 TEST_F(DictionaryChoiceTest, TheVocabularyMenuWithItsItemsAndPrompt) {
   const std::size_t menu = keepScreen();
   run(runVocabularyMenu);
-  expectVocabularyMenu(menu, "verba.vok");
-  const char* items[] = {
-      " (1)  Wörterbuch wählen      ", " (2)  Wörterbuch erweitern   ", " (3)  Vokabeln abhören       ",
-      " (4)  lat. Wort übersetzen   ", " (5)  dt. Wort übersetzen    ", " (6)  Lektion anzeigen       ",
-      " (7)  Ergänzungen suchen     ", " (8)  Neues Wörterbuch       ", " (e)  Vokabellernen beenden  "};
-  for (int i = 0; i < 9; ++i) {
-    SCOPED_TRACE(items[i]);
-    const int row = 5 + 2 * i;
-    EXPECT_EQ(keptText(menu, 27, row, 29), items[i]);
-    EXPECT_EQ(keptAttr(menu, 27, row), yellowOnRed);
-    EXPECT_EQ(keptAttr(menu, 32, row), whiteOnGreen);
-    EXPECT_EQ(keptAttr(menu, 55, row), whiteOnGreen);
-  }
-  EXPECT_EQ(keptText(menu, 27, 23, 29), " Bitte wählen!(Hilfe mit F1) ");
-  EXPECT_EQ(keptAttr(menu, 27, 23), blinkingPrompt);
-  EXPECT_EQ(backgroundOf(keptAttr(menu, 1, 24)), backgroundRole);
+  expectScreen(keptScreen(menu), R"(
+                                Vokabeln-Auswahl
+
+                         aktuelles Wörterbuch: verba.vok
+
+                           (1)  Wörterbuch wählen
+
+                           (2)  Wörterbuch erweitern
+
+                           (3)  Vokabeln abhören
+
+                           (4)  lat. Wort übersetzen
+
+                           (5)  dt. Wort übersetzen
+
+                           (6)  Lektion anzeigen
+
+                           (7)  Ergänzungen suchen
+
+                           (8)  Neues Wörterbuch
+
+                           (e)  Vokabellernen beenden
+
+                           Bitte wählen!(Hilfe mit F1)
+)",
+               R"(
+................................tttttttttttttttt.
+.
+.........................ttttttttttttttttttttttttttttttt.
+.
+..........................kkkkkwwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................kkkkkwwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................kkkkkwwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................kkkkkwwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................kkkkkwwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................kkkkkwwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................kkkkkwwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................kkkkkwwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................kkkkkwwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................ppppppppppppppppppppppppppppp.
+)",
+               roleLegend());
+}
+
+// The sub-menu, the screen that asks for an own dictionary and the menu
+// that then names it, each as a whole screen.
+TEST_F(DictionaryChoiceTest, TheSubMenuAndTheOwnDictionaryScreen) {
+  writeDictionary("Eigen", {{"via", "Weg", "Straße", "f.", "3"}});
+  key("1");
+  const std::size_t subMenu = keepScreen();
+  key("2");
+  const std::size_t own = keepScreen();
+  line("Eigen");
+  const std::size_t menu = keepScreen();
+  key("e");
+  const auto end = run(runVocabularyMenu);
+  EXPECT_FALSE(end.inputExhausted);
+  expectScreen(keptScreen(subMenu), R"(
+                          Wörterbuchselektion-Auswahl
+
+                (1)  Standardwörterbuch wählen (voreingestellt)
+
+                (2)  eigenes Wörterbuch wählen
+
+                (e)  Wörterbuch auswählen beenden
+
+                          Bitte wählen!(Hilfe mit F1)
+)",
+               R"(
+::::::::::::::::::::::::::ttttttttttttttttttttttttttt:
+:
+:::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:
+:::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:
+:::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:
+::::::::::::::::::::::::::ppppppppppppppppppppppppppp:
+)",
+               roleLegend());
+  expectScreen(keptScreen(own), R"(
+                          Wörterbuch-Selektion
+
+Bitte geben Sie den Namen Ihres Wörterbuchs an,
+das Sie benutzen wollen.(Dabei darf der Name
+wie unter DOS üblich nur acht Zeichen lang sein.
+Die Endung ".vok" wird automatisch angefügt.)
+Wörterbuchname:
+)",
+               R"(
+::::::::::::::::::::::::::tttttttttttttttttttt:
+:
+wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+wwwwwwwwwwwwwwww:
+)",
+               roleLegend());
+  expectScreen(keptScreen(menu), R"(
+                                Vokabeln-Auswahl
+
+                         aktuelles Wörterbuch: Eigen.vok
+
+                           (1)  Wörterbuch wählen
+
+                           (2)  Wörterbuch erweitern
+
+                           (3)  Vokabeln abhören
+
+                           (4)  lat. Wort übersetzen
+
+                           (5)  dt. Wort übersetzen
+
+                           (6)  Lektion anzeigen
+
+                           (7)  Ergänzungen suchen
+
+                           (8)  Neues Wörterbuch
+
+                           (e)  Vokabellernen beenden
+
+                           Bitte wählen!(Hilfe mit F1)
+)",
+               R"(
+::::::::::::::::::::::::::::::::tttttttttttttttt:
+:
+:::::::::::::::::::::::::ttttttttttttttttttttttttttttttt:
+:
+::::::::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwww:
+:
+::::::::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwww:
+:
+::::::::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwww:
+:
+::::::::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwww:
+:
+::::::::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwww:
+:
+::::::::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwww:
+:
+::::::::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwww:
+:
+::::::::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwww:
+:
+::::::::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwww:
+:
+::::::::::::::::::::::::::ppppppppppppppppppppppppppppp:
+)",
+               roleLegend());
 }
 
 TEST_F(DictionaryChoiceTest, AKeyWithoutAnItemClearsAndDrawsTheMenuAgainAndEReturns) {

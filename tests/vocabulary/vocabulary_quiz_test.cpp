@@ -14,6 +14,9 @@ namespace {
 
 using namespace testing_support::roles;
 using testing_support::attr;
+using testing_support::expectScreen;
+using testing_support::roleLegend;
+using testing_support::withMaxim;
 using vocabulary_testing::Entry;
 
 class VocabularyQuizTest : public vocabulary_testing::VocabularyTest {
@@ -42,21 +45,29 @@ TEST_F(VocabularyQuizTest, TheScreenOfOneAttempt) {
   const std::size_t shot = keepScreen();
   line("dada");
   runQuiz();
-  EXPECT_EQ(keptText(shot, 32, 1, 16), "Vokabeln abhören");
-  EXPECT_EQ(keptAttr(shot, 32, 1), yellowOnTitle);
-  EXPECT_EQ(keptRow(shot, 3), std::string(18, ' ') + "Im Wörterbuch befinden sich     1 Einträge.");
-  EXPECT_EQ(keptAttr(shot, 19, 3), yellowOnTitle);
-  EXPECT_EQ(keptRow(shot, 5), std::string(23, ' ') + "(Beenden mit Eingabe von [dada]!");
-  EXPECT_EQ(keptAttr(shot, 24, 5), whiteOnGreen);
-  EXPECT_EQ(keptRow(shot, 6), std::string(19, ' ') + "Nach drei Fehlversuchen wird aufgelöst!)");
-  EXPECT_EQ(keptRow(shot, 8), "Bitte geben Sie nun die deutsche Entsprechung");
-  EXPECT_EQ(keptAttr(shot, 1, 8), attr(yellowRole, greenRole));
-  EXPECT_EQ(keptRow(shot, 9), "für das lateinische via (f.) aus der 3.Lektion ein:");
-  EXPECT_EQ(keptAttr(shot, 1, 9), attr(yellowRole, greenRole));
-  EXPECT_EQ(keptAttr(shot, 21, 9), whiteOnGreen);                 // via
-  EXPECT_EQ(keptAttr(shot, 46, 9), whiteOnGreen);                 // .Lektion
-  EXPECT_EQ(keptAttr(shot, 47, 9), attr(yellowRole, greenRole));  // " ein:"
-  EXPECT_EQ(backgroundOf(keptAttr(shot, 1, 12)), backgroundRole);
+  expectScreen(keptScreen(shot), R"(
+                               Vokabeln abhören
+
+                  Im Wörterbuch befinden sich     1 Einträge.
+
+                       (Beenden mit Eingabe von [dada]!
+                   Nach drei Fehlversuchen wird aufgelöst!)
+
+Bitte geben Sie nun die deutsche Entsprechung
+für das lateinische via (f.) aus der 3.Lektion ein:
+)",
+               R"(
+:::::::::::::::::::::::::::::::tttttttttttttttt:
+:
+::::::::::::::::::ttttttttttttttttttttttttttttttttttttttttttt:
+:
+:::::::::::::::::::::::wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:::::::::::::::::::wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:
+ggggggggggggggggggggggggggggggggggggggggggggg:
+ggggggggggggggggggggwwwwwwwwwwwwwwwwwwwwwwwwwwggggg:
+)",
+               roleLegend());
 }
 
 // Judging: either translation, case ignored for a to z and ä, ö, ü only,
@@ -138,14 +149,44 @@ TEST_F(VocabularyQuizTest, WrongFeedbackBelowTheThirdAttemptShowsAMaxim) {
   key("Space");
   line("dada");
   runQuiz();
-  EXPECT_EQ(keptRow(shot, 10), "");
-  EXPECT_EQ(keptRow(shot, 11), "Leider nicht richtig!");
-  EXPECT_EQ(keptRow(shot, 12), "Versuchen Sie es nochmal!");
-  EXPECT_EQ(keptAttr(shot, 1, 12), attr(whiteRole, blueRole));
-  EXPECT_EQ(keptRow(shot, 13), "");
   const std::string maxim = keptRow(shot, 14);
   EXPECT_TRUE(std::ranges::find(ui::maximTable, maxim) != ui::maximTable.end()) << maxim;
-  EXPECT_EQ(keptAttr(shot, 1, 14), attr(yellowRole, blueRole));
+  expectScreen(keptScreen(shot),
+               withMaxim(R"(
+                               Vokabeln abhören
+
+                  Im Wörterbuch befinden sich     1 Einträge.
+
+                       (Beenden mit Eingabe von [dada]!
+                   Nach drei Fehlversuchen wird aufgelöst!)
+
+Bitte geben Sie nun die deutsche Entsprechung
+für das lateinische via (f.) aus der 3.Lektion ein:Pfad
+
+Leider nicht richtig!
+Versuchen Sie es nochmal!
+
+{maxim}
+)",
+                         maxim),
+               withMaxim(R"(
+:::::::::::::::::::::::::::::::tttttttttttttttt:
+:
+::::::::::::::::::ttttttttttttttttttttttttttttttttttttttttttt:
+:
+:::::::::::::::::::::::wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:::::::::::::::::::wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:
+ggggggggggggggggggggggggggggggggggggggggggggg:
+ggggggggggggggggggggwwwwwwwwwwwwwwwwwwwwwwwwwwgggggkkkk:
+:
+bbbbbbbbbbbbbbbbbbbbb:
+bbbbbbbbbbbbbbbbbbbbbbbbb:
+:
+{maxim}:
+)",
+                         std::string(maxim.size(), 'B')),
+               roleLegend());
 }
 
 TEST_F(VocabularyQuizTest, ThreeFailuresShowTheTranslationsAndCountThree) {
@@ -193,12 +234,81 @@ TEST_F(VocabularyQuizTest, ThePartsOfTheThirdFeedbackInTheirColours) {
   line("dada");
   runQuiz();
   // "Korrekt wäre " Weg " oder " Straße " gewesen!"
-  EXPECT_EQ(keptAttr(third, 13, 12), attr(whiteRole, blueRole));
-  EXPECT_EQ(keptAttr(third, 14, 12), attr(yellowRole, blueRole));
-  EXPECT_EQ(keptAttr(third, 16, 12), attr(yellowRole, blueRole));
-  EXPECT_EQ(keptAttr(third, 18, 12), attr(whiteRole, blueRole));   // " oder "
-  EXPECT_EQ(keptAttr(third, 23, 12), attr(yellowRole, blueRole));  // Straße
-  EXPECT_EQ(keptAttr(third, 29, 12), attr(whiteRole, blueRole));   // " gewesen!"
+  const std::string maxim = keptRow(third, 14);
+  EXPECT_TRUE(std::ranges::find(ui::maximTable, maxim) != ui::maximTable.end()) << maxim;
+  expectScreen(keptScreen(third),
+               withMaxim(R"(
+                               Vokabeln abhören
+
+                  Im Wörterbuch befinden sich     1 Einträge.
+
+                       (Beenden mit Eingabe von [dada]!
+                   Nach drei Fehlversuchen wird aufgelöst!)
+
+Bitte geben Sie nun die deutsche Entsprechung
+für das lateinische via (f.) aus der 3.Lektion ein:drei
+
+Leider nicht richtig!
+Korrekt wäre Weg oder Straße gewesen!
+
+{maxim}
+)",
+                         maxim),
+               withMaxim(R"(
+:::::::::::::::::::::::::::::::tttttttttttttttt:
+:
+::::::::::::::::::ttttttttttttttttttttttttttttttttttttttttttt:
+:
+:::::::::::::::::::::::wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:::::::::::::::::::wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:
+ggggggggggggggggggggggggggggggggggggggggggggg:
+ggggggggggggggggggggwwwwwwwwwwwwwwwwwwwwwwwwwwgggggkkkk:
+:
+bbbbbbbbbbbbbbbbbbbbb:
+bbbbbbbbbbbbbBBBbbbbbbBBBBBBbbbbbbbbb:
+:
+{maxim}:
+)",
+                         std::string(maxim.size(), 'B')),
+               roleLegend());
+}
+
+TEST_F(VocabularyQuizTest, TheRightFeedbackScreen) {
+  useDictionary({via});
+  line("weg");
+  const std::size_t shot = keepScreen();
+  key("Space");
+  line("dada");
+  runQuiz();
+  EXPECT_EQ(counted().vocabRight, 1);
+  expectScreen(keptScreen(shot), R"(
+                               Vokabeln abhören
+
+                  Im Wörterbuch befinden sich     1 Einträge.
+
+                       (Beenden mit Eingabe von [dada]!
+                   Nach drei Fehlversuchen wird aufgelöst!)
+
+Bitte geben Sie nun die deutsche Entsprechung
+für das lateinische via (f.) aus der 3.Lektion ein:weg
+
+Stimmt!
+)",
+               R"(
+:::::::::::::::::::::::::::::::tttttttttttttttt:
+:
+::::::::::::::::::ttttttttttttttttttttttttttttttttttttttttttt:
+:
+:::::::::::::::::::::::wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:::::::::::::::::::wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:
+ggggggggggggggggggggggggggggggggggggggggggggg:
+ggggggggggggggggggggwwwwwwwwwwwwwwwwwwwwwwwwwwgggggkkk:
+:
+bbbbbbb:
+)",
+               roleLegend());
 }
 
 TEST_F(VocabularyQuizTest, DictionariesWithoutEntriesOrWithAnIncompleteGroup) {
