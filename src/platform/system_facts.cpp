@@ -1,15 +1,16 @@
 #include "platform/system_facts.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "internal/frontend.h"
 #include "internal/services.h"
+#include "shared/fd_io.h"
 
 namespace platform {
 
@@ -22,18 +23,26 @@ struct SystemFiles {
 };
 
 // The whole of a small system file, empty when it cannot be read.
+// (Plain descriptors rather than file streams: the browser build would
+// otherwise carry the streams' whole locale machinery.)
 std::string readSystemFile(const SystemFiles& files, const std::string& path) {
-  std::ifstream in(files.underRoot(path), std::ios::binary);
-  if (!in) return {};
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
+  const int fd = ::open(files.underRoot(path).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {};
+  std::string content;
+  const bool read = readAll(fd, content);
+  ::close(fd);
+  return read ? content : std::string();
 }
 
+// The lines of a text without their line ends; a last line without one
+// counts as well.
 std::vector<std::string> lines(const std::string& text) {
   std::vector<std::string> result;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) result.push_back(line);
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    result.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
   return result;
 }
 
@@ -80,10 +89,16 @@ long leadingNumber(const std::string& text, long fallback = 0) {
   }
 }
 
+// The words of a text, as separated by white space.
 std::vector<std::string> words(const std::string& text) {
+  constexpr std::string_view space = " \t\n\v\f\r";
   std::vector<std::string> result;
-  std::istringstream in(text);
-  for (std::string word; in >> word;) result.push_back(word);
+  for (std::size_t at = text.find_first_not_of(space); at != std::string::npos;
+       at = text.find_first_not_of(space, at)) {
+    const std::size_t end = std::min(text.find_first_of(space, at), text.size());
+    result.push_back(text.substr(at, end - at));
+    at = end;
+  }
   return result;
 }
 
