@@ -301,10 +301,12 @@
   });
 
   // ---- the screen's text for screen readers ----
-  // Whenever the program waits, the rows of the text screen as text (no
-  // colours, no frame lines) in an element that is read but not seen; only
-  // the rows that changed are replaced, so a screen reader announces what is
-  // new. A graphics screen (the page shows its pixels only) says what it is.
+  // Whenever the program waits, the rows of the screen as text (no colours,
+  // no frame lines) in an element that is read but not seen; only the rows
+  // that changed are replaced, so a screen reader announces what is new. A
+  // graphics screen gives its texts as a terminal without pixel graphics
+  // draws them (a table's forms, a chart's numbers); a picture, which has
+  // none, says what it is.
   var mirror = document.getElementById('vorlesen');
   var mirrorRows = [];
   for (var r = 0; r < 25; r++) mirrorRows.push(mirror.appendChild(document.createElement('div')));
@@ -313,7 +315,8 @@
   }
   function mirrorScreen() {
     var lx = window.Module.lx;
-    var rows = lx.screenIsText() ? lx.screenText().split('\n').map(readableRow) : ['Grafikbildschirm'];
+    var rows = lx.screenText().split('\n').map(readableRow);
+    if (!lx.screenIsText() && !rows.some(Boolean)) rows = ['Grafikbildschirm'];
     for (var i = 0; i < mirrorRows.length; i++) {
       var text = rows[i] || '';
       if (mirrorRows[i].textContent !== text) mirrorRows[i].textContent = text;

@@ -71,15 +71,7 @@ const fontdata::StrokeFont* strokeFont(Font font) {
 
 void changed() { ++machine().displayGeneration; }
 
-// The browser shows the pixels only: its build keeps no record, which would
-// only make the page larger.
-void record(RecordedShape shape) {
-#ifndef LINGUATRIX_PIXELS_ONLY
-  machine().drawing.add(std::move(shape));
-#else
-  (void)shape;
-#endif
-}
+void record(RecordedShape shape) { machine().drawing.add(std::move(shape)); }
 
 void plot(int x, int y, int colour) {
   if (x < 0 || x > maxX || y < 0 || y > maxY) return;

@@ -157,11 +157,13 @@ try {
       return { text: c.text, at: c.at, pixels: btoa(s), isText: c.isText, mirror: c.mirror }; })()`);
     if (step.expect) check(capture.text.includes(step.expect), `screen ${i + 1} does not show "${step.expect}"` + (process.env.DEBUG ? capture.text : ""));
     // The text for screen readers: the words of the screen, without frame
-    // lines; a graphics screen says what it is, not the text behind it.
-    if (!capture.isText) {
+    // lines; a picture (the start screens) says what it is, not the text
+    // behind it.
+    const words = capture.text.replace(/[\u2500-\u259f]/g, ' ').split(/\s+/).filter(Boolean);
+    if (!capture.isText && !words.length) {
       check(capture.mirror.trim() === 'Grafikbildschirm', `graphics screen ${i + 1} reads as: ${capture.mirror}`);
     } else {
-      const words = capture.text.replace(/[\u2500-\u259f]/g, ' ').split(/\s+/).filter(Boolean);
+      check(capture.isText, `the picture of screen ${i + 1} reads as text: ${capture.text}`);
       check(capture.mirror.split(/\s+/).filter(Boolean).join(' ') === words.join(' '),
         `screen ${i + 1} reads as:\n${capture.mirror}\ninstead of its words:\n${words.join(' ')}`);
       check(!/[\u2500-\u259f]/.test(capture.mirror), `screen ${i + 1} reads frame lines aloud`);
@@ -277,12 +279,27 @@ try {
   await page.press('3', 'Digit3', 51, '3');
   await waitFor('the form tables menu', `window.linguatrix.captures.length > ${beforeRedraw + 1}`);
   check((await page.evaluate('window.mirrorChanges')) > 0, 'a new screen did not change the text for screen readers');
-  // A graphics screen (a table of forms): the page shows its pixels only, and
-  // the text of the menu behind it is not read out.
+  // A graphics screen (a table of forms) reads as a terminal without pixel
+  // graphics draws it: each case with its two forms in one row, and nothing
+  // of the menu behind it.
   for (const c of '11') await page.press(c, `Digit${c}`, c.charCodeAt(0), c);
   await waitFor('the table of the o-declension', '!Module.lx.screenIsText()');
-  await waitFor('the table read as a graphics screen',
-    "document.getElementById('vorlesen').textContent === 'Grafikbildschirm'");
+  const tableRows = await waitFor('the table read out', `(() => {
+    const rows = Array.from(document.querySelectorAll('#vorlesen div')).map((d) => d.textContent);
+    return rows.some((r) => r.includes('Nominativ')) && rows; })()`);
+  const tableRow = (label) => tableRows.find((r) => r.startsWith(label + ' ')) ?? '';
+  check(tableRows[0] === 'o-Deklination' && tableRow('Singular').startsWith('Singular Plural'),
+    `the heads of the table read as: ${tableRows.slice(0, 3).join(' / ')}`);
+  for (const [label, singular, plural] of [['Nominativ', 'dominus', 'domini'], ['Genitiv', 'domini', 'dominorum'],
+    ['Dativ', 'domino', 'dominis'], ['Akkussativ', 'dominum', 'dominos'], ['Ablativ', 'domino', 'dominis']]) {
+    check(tableRow(label).startsWith(`${label} ${singular} ${plural}`), `the ${label} of the table reads as: ${tableRow(label)}`);
+  }
+  check(!tableRows.some((r) => r.includes('Bitte wählen')) && !tableRows.some((r) => /[\u2500-\u259f]/.test(r)),
+    `the table reads the menu behind it or frame lines: ${tableRows.join(' / ')}`);
+  // The menu again: its text once more, while the canvas shows the table no longer.
+  await page.press('x', 'KeyX', 88, 'x');
+  await waitFor('the menu after the table read out', `Module.lx.screenIsText() &&
+    document.getElementById('vorlesen').textContent.includes('Bitte wählen')`);
   await page.navigate(url);
   await waitFor('the main menu after the text for screen readers', 'window.linguatrix.captures.length >= 1');
 
@@ -558,16 +575,14 @@ for i in z.infolist(): print(i.filename, hashlib.sha256(z.read(i)).hexdigest())`
   const sitePaths = readdirSync(root).filter((n) => n !== 'latein-lokal.js').map((n) => join(root, n));
   let gzipped = 0;
   for (const path of sitePaths) gzipped += gzipSync(readFileSync(path), { level: 9 }).length;
-  // 400 KiB for the program as it was, and 16 KiB more for the card box of
-  // the vocabulary quiz (its rules, its file and its stores in WebAssembly).
-  console.log(`benchmark: the page from a web server, ${sitePaths.length} files: ${(gzipped / 1024).toFixed(0)} KiB with gzip (limit 416 KiB)`);
+  console.log(`benchmark: the page from a web server, ${sitePaths.length} files: ${(gzipped / 1024).toFixed(0)} KiB with gzip (limit 400 KiB)`);
   console.log(`benchmark: first picture on the canvas ${firstDrawMs.toFixed(0)} ms after the page began to load (first visit)`);
   console.log(`benchmark: first start screen ready for a key at ${firstWaitMs.toFixed(0)} ms (after its roll-in of 91 steps of two frames)`);
   console.log(`benchmark: main menu of the second visit ${menuMs?.toFixed(0)} ms after the page began to load, start screens off`);
   console.log(`benchmark: main menu ${menuMedian.toFixed(0)} ms (median of ${menuTimes.length}), trivial canvas page ` +
     `${trivialMedian.toFixed(0)} ms: ${(menuMedian / trivialMedian).toFixed(1)} times (limit 4)`);
   console.log(`benchmark: key to changed canvas ${latencies.map((l) => l.toFixed(1)).join(', ')} ms (one frame: 16.7 ms)`);
-  check(gzipped <= 416 * 1024, `the page is ${(gzipped / 1024).toFixed(0)} KiB with gzip, over 416 KiB`);
+  check(gzipped <= 400 * 1024, `the page is ${(gzipped / 1024).toFixed(0)} KiB with gzip, over 400 KiB`);
   // The time limit only where the measurement is asked for (make web-bench):
   // a loaded test machine may slow one page more than the other.
   if (process.env.LINGUATRIX_WEB_BENCH) {

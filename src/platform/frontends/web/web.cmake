@@ -25,8 +25,6 @@ target_link_libraries(linguatrix_platform_internal INTERFACE linguatrix_shared)
 file(GLOB PLATFORM_SOURCES CONFIGURE_DEPENDS src/platform/*.cpp)
 list(FILTER PLATFORM_SOURCES EXCLUDE REGEX "(screenshot|cp437)\\.cpp$")
 add_library(linguatrix_platform STATIC ${PLATFORM_SOURCES} ${LINGUATRIX_NATIVE_BUILD}/generated/font_data.cpp)
-# The page shows graphics in pixels only: the graphics keep no record for a text rendering.
-target_compile_definitions(linguatrix_platform PRIVATE LINGUATRIX_PIXELS_ONLY)
 target_include_directories(linguatrix_platform PUBLIC src)
 target_link_libraries(linguatrix_platform PRIVATE linguatrix_platform_internal)
 

@@ -6,9 +6,11 @@
 
 #include <emscripten.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
+#include "internal/graphics_as_text.h"
 #include "internal/machine.h"
 #include "platform/cp437.h"
 #include "platform/frontends/web/canvas_display.h"
@@ -63,7 +65,21 @@ EMSCRIPTEN_KEEPALIVE int linguatrix_screen_is_text() {
 
 EMSCRIPTEN_KEEPALIVE const char* linguatrix_screen_text() {
   static std::string text;
-  text = platform::web::rowsAsUtf8(platform::machine().cells);
+  // A graphics screen's text is drawn anew only when the screen changed.
+  static std::uint64_t graphicsGeneration = 0;
+  static bool graphicsDrawn = false;
+  const platform::Machine& state = platform::machine();
+  if (state.mode == platform::VideoMode::text) {
+    text = platform::web::rowsAsUtf8(state.cells);
+    graphicsDrawn = false;
+  } else if (state.drawing.picture) {
+    text.clear();
+    graphicsDrawn = false;
+  } else if (!graphicsDrawn || graphicsGeneration != state.displayGeneration) {
+    text = platform::web::rowsAsUtf8(platform::graphicsAsTextCells(state));
+    graphicsDrawn = true;
+    graphicsGeneration = state.displayGeneration;
+  }
   return text.c_str();
 }
 }

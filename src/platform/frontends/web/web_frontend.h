@@ -30,8 +30,10 @@ int linguatrix_map_key(const char* key, const char* code, int modifiers);
 // the page fills: exports are called directly while the program sleeps, and
 // nothing is allocated then.
 char* linguatrix_key_buffer();
-// The text screen as 25 lines of UTF-8, for the page's text for screen
-// readers and its tests.
+// The screen as 25 lines of UTF-8, for the page's text for screen readers
+// and its tests: the text screen, or a graphics screen as a terminal without
+// pixel graphics draws it in text; empty for a picture (the title, the
+// presentation).
 const char* linguatrix_screen_text();
 // 1 while the screen shows text, 0 in graphics mode (where the text cells
 // are not what is seen).
