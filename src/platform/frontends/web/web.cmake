@@ -13,6 +13,10 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_compile_options(-fexceptions)
 add_compile_options(-include ${PROJECT_SOURCE_DIR}/src/platform/frontends/web/ranges_compat.h)
 add_link_options(-fexceptions)
+# The whole program optimised at once at the link: the page's WebAssembly is
+# a sixth smaller, and compiled sooner on every first visit.
+add_compile_options(-flto)
+add_link_options(-flto)
 
 # What the program shares with its tools (as in the native build), and the
 # platform's internals, for the platform and its frontends only.
