@@ -111,6 +111,69 @@ TEST_F(MainMenuTest, EscAndUnknownKeysRedrawInPlaceAndSClears) {
   EXPECT_EQ(snapshotText(3, 34, 1, 14), " HAUPTAUSWAHL ");
 }
 
+// The exit question covers the prompt exactly, its answer letters J and N
+// in the yellow role; the menu stays as it was.
+TEST_F(MainMenuTest, TheExitQuestionAsAWholeScreen) {
+  keys({"e", "n"});
+  runWholeProgram();
+  testing_support::expectScreen(
+      snapshot(1), R"(
+                                  HAUPTAUSWAHL
+
+                           (1)  Deklinationen üben
+
+                           (2)  Konjugationen üben
+
+                           (3)  Formenbildung lernen
+
+                           (4)  Vokabeln lernen
+
+                           (5)  Anleitung
+
+                           (7)  Extras
+
+                           (8)  Systeminfo
+
+                           (9)  Statistik
+
+                           (0)  Konfigurieren
+
+                           (e)  Ende
+
+
+
+                          Wirklich beenden (Ja/Nein) ?
+)",
+      R"(
+.................................tttttttttttttt.
+.
+..........................kkkkkwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................kkkkkwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................kkkkkwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................kkkkkwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................kkkkkwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................kkkkkwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................kkkkkwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................kkkkkwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................kkkkkwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................kkkkkwwwwwwwwwwwwwwwwwwwwwww.
+.
+.
+.
+..........................qqqqqqqqqqqqqqqqqqkqqkqqqqqq.
+)",
+      {{'.', attr(10, 0)}, {'t', attr(14, 1)}, {'k', attr(14, 4)}, {'w', attr(15, 2)}, {'q', attr(15, 4)}});
+}
+
 TEST_F(MainMenuTest, ExitQuestionCoversThePromptAndOtherKeysGoBack) {
   for (const char* answer : {"n", "Esc", "Enter"}) {
     SCOPED_TRACE(answer);
@@ -122,11 +185,7 @@ TEST_F(MainMenuTest, ExitQuestionCoversThePromptAndOtherKeysGoBack) {
   runWholeProgram();
   const auto& snaps = script().snapshots();
   ASSERT_EQ(snaps.size(), 7u);
-  EXPECT_EQ(snapshotText(1, 27, 25, 28), "Wirklich beenden (Ja/Nein) ?");
-  EXPECT_EQ(snaps[1].cells[24 * 80 + 26].attr, attr(15, 4));
-  EXPECT_EQ(snaps[1].cells[24 * 80 + 44].attr, attr(14, 4));  // J
-  EXPECT_EQ(snaps[1].cells[24 * 80 + 47].attr, attr(14, 4));  // N
-  EXPECT_EQ(snaps[1].cells[24 * 80 + 45].attr, attr(15, 4));  // a
+  for (std::size_t i : {1u, 3u, 5u}) EXPECT_EQ(snapshotText(i, 27, 25, 28), "Wirklich beenden (Ja/Nein) ?") << i;
   for (std::size_t i : {2u, 4u, 6u}) {
     EXPECT_EQ(snapshotText(i, 27, 25, 28), "Bitte wählen! (Hilfe mit F1)") << i;
     EXPECT_EQ(snapshotText(i, 1, 23, 5), "MARKE") << i;  // drawn over, not cleared

@@ -23,6 +23,7 @@ const AttributeLegend& roleLegend() {
       {'b', attr(whiteRole, blueRole)},
       {'p', blinkingPrompt},
       {'B', attr(yellowRole, blueRole)},
+      {'0', attr(7, 0)},  // cleared in black
       {'_', attr(whiteRole, 0)},
       {'-', attr(yellowRole, 0)},
   };

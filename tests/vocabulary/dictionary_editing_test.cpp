@@ -19,6 +19,8 @@ namespace {
 
 using namespace testing_support::roles;
 using testing_support::cp;
+using testing_support::expectScreen;
+using testing_support::roleLegend;
 
 const std::string oldDictionary =
     "via\r\nWeg\r\nStra\xE1"
@@ -51,23 +53,85 @@ TEST_F(DictionaryEditingTest, TheEntryFormWithItsLabelsAndQuestion) {
   typeEntry({""});
   typeEntry({"", "", "", ""});
   extend();
-  EXPECT_EQ(keptText(form, 31, 1, 20), "Wörterbuch erweitern");
-  EXPECT_EQ(keptAttr(form, 31, 1), yellowOnTitle);
-  EXPECT_EQ(keptRow(form, 3), std::string(17, ' ') + "Geben Sie bitte die Vokabeln und Zusätze ein!");
-  EXPECT_EQ(keptRow(form, 5), std::string(23, ' ') + "(Beenden durch min. eine Leerzeile! )");
-  EXPECT_EQ(keptAttr(form, 24, 5), whiteOnGreen);
-  const char* labels[] = {
-      " lateinische Vokabel  :       ", " erste Übersetzung    :       ", " zweite Übersetzung   :       ",
-      " ergänzender Hinweis  :       ", " Lektionsnummer       :       "};
-  for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(keptText(form, 10, 7 + 2 * i, 30), labels[i]);
-    EXPECT_EQ(keptAttr(form, 10, 7 + 2 * i), whiteOnGreen);
-  }
-  EXPECT_EQ(keptText(question, 40, 7, 5), "porta");
-  EXPECT_EQ(keptAttr(question, 40, 7), yellowOnRed);
-  EXPECT_EQ(keptText(question, 40, 15, 1), "2");
-  EXPECT_EQ(keptText(question, 20, 18, 32), "Ist dies alles so richtig? (J/N)");
-  EXPECT_EQ(keptAttr(question, 20, 18), yellowOnRed);
+  expectScreen(keptScreen(form), R"(
+                              Wörterbuch erweitern
+
+                 Geben Sie bitte die Vokabeln und Zusätze ein!
+
+                       (Beenden durch min. eine Leerzeile! )
+
+          lateinische Vokabel  :
+
+          erste Übersetzung    :
+
+          zweite Übersetzung   :
+
+          ergänzender Hinweis  :
+
+          Lektionsnummer       :
+)",
+               R"(
+..............................tttttttttttttttttttt.
+.
+.................wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.......................wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.........wwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:
+.........wwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:
+.........wwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:
+.........wwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:
+.........wwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:
+.
+)",
+               roleLegend());
+  expectScreen(keptScreen(question), R"(
+                              Wörterbuch erweitern
+
+                 Geben Sie bitte die Vokabeln und Zusätze ein!
+
+                       (Beenden durch min. eine Leerzeile! )
+
+          lateinische Vokabel  :       porta
+
+          erste Übersetzung    :       Tor
+
+          zweite Übersetzung   :       Pforte
+
+          ergänzender Hinweis  :       f.
+
+          Lektionsnummer       :       2
+
+
+                   Ist dies alles so richtig? (J/N)
+)",
+               R"(
+..............................tttttttttttttttttttt.
+.
+.................wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.......................wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.........wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwkkkkk:
+:
+.........wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwkkk:
+:
+.........wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwkkkkkk:
+:
+.........wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwkk:
+:
+.........wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwk:
+:
+.
+...................kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk;
+.
+)",
+               roleLegend());
 }
 
 // A field typed past the end of its row breaks onto the row below; the form
@@ -289,14 +353,23 @@ TEST_F(DictionaryEditingTest, TheNewDictionaryScreen) {
   line("neu");
   const auto end = create();
   EXPECT_FALSE(end.inputExhausted);
-  EXPECT_EQ(keptRow(shot, 1), "Neues Wörterbuch erstellen");
-  EXPECT_EQ(keptAttr(shot, 1, 1), yellowOnTitle);
-  EXPECT_EQ(keptRow(shot, 3), "Die Endung und das Verzeichnis werden automatisch angefügt!");
-  EXPECT_EQ(keptAttr(shot, 1, 3), whiteOnGreen);
-  EXPECT_EQ(keptRow(shot, 4), "Bitte nur den maximal 8 Zeichen langen Namen eingeben...");
-  EXPECT_EQ(keptRow(shot, 6), "Name:");
-  EXPECT_EQ(keptAttr(shot, 1, 6), whiteOnGreen);
-  EXPECT_EQ(backgroundOf(keptAttr(shot, 1, 10)), 0);  // cleared in black
+  expectScreen(keptScreen(shot), R"(
+Neues Wörterbuch erstellen
+
+Die Endung und das Verzeichnis werden automatisch angefügt!
+Bitte nur den maximal 8 Zeichen langen Namen eingeben...
+
+Name:
+)",
+               R"(
+tttttttttttttttttttttttttt0
+0
+wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww0
+wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww0
+0
+wwwwww0
+)",
+               roleLegend());
   EXPECT_EQ(readFile("neu.vok"), "");
   EXPECT_EQ(vocabulary::currentDictionary, "eigen");
 }
@@ -354,8 +427,27 @@ TEST_F(DictionaryEditingTest, CreatingOverAnExistingDictionaryAsksFirst) {
     key(answer);
     const auto end = create();
     EXPECT_FALSE(end.inputExhausted);
-    EXPECT_EQ(keptRow(question, 8), "Das Wörterbuch eigen.vok gibt es schon. Überschreiben? (J/N)");
-    EXPECT_EQ(keptAttr(question, 1, 8), yellowOnRed);
+    expectScreen(keptScreen(question), R"(
+Neues Wörterbuch erstellen
+
+Die Endung und das Verzeichnis werden automatisch angefügt!
+Bitte nur den maximal 8 Zeichen langen Namen eingeben...
+
+Name: eigen
+
+Das Wörterbuch eigen.vok gibt es schon. Überschreiben? (J/N)
+)",
+                 R"(
+tttttttttttttttttttttttttt0
+0
+wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww0
+wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww0
+0
+wwwwwwkkkkk0
+0
+kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk0
+)",
+                 roleLegend());
     EXPECT_EQ(readFile("eigen.vok"), std::string(answer) == "j" ? "" : oldDictionary);
   }
 }
