@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "conjugation/conjugation_fixture.h"
 #include "conjugation/conjugation_menu.h"
 #include "conjugation/verb_choice.h"
@@ -22,20 +25,164 @@ struct VerbMenuCase {
   VerbGroup group;
   const char* menuKey;  // its key in the conjugation menu
   std::vector<const char*> verbs;
-  int promptRow;
   const char* helpTopic;
 };
 
 const std::vector<VerbMenuCase> verbMenus = {
-    {VerbGroup::aConjugation, "1", {"laudare", "dubitare"}, 8, "konju2.hlp"},
-    {VerbGroup::eConjugation, "2", {"videre", "monere"}, 8, "konju2.hlp"},
-    {VerbGroup::longIConjugation, "3", {"audire", "venire"}, 8, "konju2.hlp"},
-    {VerbGroup::shortIConjugation, "4", {"capere"}, 6, "konju2.hlp"},
-    {VerbGroup::consonantConjugation, "5", {"mittere", "metuere"}, 8, "konju2.hlp"},
-    {VerbGroup::irregular, "8", {"esse", "posse", "velle", "nolle", "malle", "ire"}, 16, "konju7.hlp"},
+    {VerbGroup::aConjugation, "1", {"laudare", "dubitare"}, "konju2.hlp"},
+    {VerbGroup::eConjugation, "2", {"videre", "monere"}, "konju2.hlp"},
+    {VerbGroup::longIConjugation, "3", {"audire", "venire"}, "konju2.hlp"},
+    {VerbGroup::shortIConjugation, "4", {"capere"}, "konju2.hlp"},
+    {VerbGroup::consonantConjugation, "5", {"mittere", "metuere"}, "konju2.hlp"},
+    {VerbGroup::irregular, "8", {"esse", "posse", "velle", "nolle", "malle", "ire"}, "konju7.hlp"},
 };
 
-std::string padded(const std::string& text, std::size_t width) { return text + std::string(width - text.size(), ' '); }
+// Each verb menu as a whole screen: the two title lines, its verbs at column
+// 33 every second row from row 4, the prompt, and nothing else.
+struct VerbMenuScreen {
+  VerbGroup group;
+  const char* text;
+  const char* attributes;
+};
+
+const VerbMenuScreen& screenOf(VerbGroup group) {
+  static const VerbMenuScreen screens[] = {
+      {VerbGroup::aConjugation, R"(
+                         Bitte wählen Sie das Verb aus,
+                          das Sie konjugieren möchten!
+
+                                 (1)  laudare
+
+                                 (2)  dubitare
+
+                          Bitte wählen! (Hilfe mit F1)
+)",
+       R"(
+.........................tttttttttttttttttttttttttttttt.
+.........................tttttttttttttttttttttttttttttt.
+.
+................................kkkkkwwwwwwwwwww.
+.
+................................kkkkkwwwwwwwwwww.
+.
+..........................pppppppppppppppppppppppppppp.
+)"},
+      {VerbGroup::eConjugation, R"(
+                         Bitte wählen Sie das Verb aus,
+                          das Sie konjugieren möchten!
+
+                                 (1)  videre
+
+                                 (2)  monere
+
+                          Bitte wählen! (Hilfe mit F1)
+)",
+       R"(
+.........................tttttttttttttttttttttttttttttt.
+.........................tttttttttttttttttttttttttttttt.
+.
+................................kkkkkwwwwwwwwwww.
+.
+................................kkkkkwwwwwwwwwww.
+.
+..........................pppppppppppppppppppppppppppp.
+)"},
+      {VerbGroup::longIConjugation, R"(
+                         Bitte wählen Sie das Verb aus,
+                          das Sie konjugieren möchten!
+
+                                 (1)  audire
+
+                                 (2)  venire
+
+                          Bitte wählen! (Hilfe mit F1)
+)",
+       R"(
+.........................tttttttttttttttttttttttttttttt.
+.........................tttttttttttttttttttttttttttttt.
+.
+................................kkkkkwwwwwwwwwww.
+.
+................................kkkkkwwwwwwwwwww.
+.
+..........................pppppppppppppppppppppppppppp.
+)"},
+      {VerbGroup::shortIConjugation, R"(
+                         Bitte wählen Sie das Verb aus,
+                          das Sie konjugieren möchten!
+
+                                 (1)  capere
+
+                          Bitte wählen! (Hilfe mit F1)
+)",
+       R"(
+.........................tttttttttttttttttttttttttttttt.
+.........................tttttttttttttttttttttttttttttt.
+.
+................................kkkkkwwwwwwwwwww.
+.
+..........................pppppppppppppppppppppppppppp.
+)"},
+      {VerbGroup::consonantConjugation, R"(
+                         Bitte wählen Sie das Verb aus,
+                          das Sie konjugieren möchten!
+
+                                 (1)  mittere
+
+                                 (2)  metuere
+
+                          Bitte wählen! (Hilfe mit F1)
+)",
+       R"(
+.........................tttttttttttttttttttttttttttttt.
+.........................tttttttttttttttttttttttttttttt.
+.
+................................kkkkkwwwwwwwwwww.
+.
+................................kkkkkwwwwwwwwwww.
+.
+..........................pppppppppppppppppppppppppppp.
+)"},
+      {VerbGroup::irregular, R"(
+                         Bitte wählen Sie das Verb aus,
+                          das Sie konjugieren möchten!
+
+                                 (1)  esse
+
+                                 (2)  posse
+
+                                 (3)  velle
+
+                                 (4)  nolle
+
+                                 (5)  malle
+
+                                 (6)  ire
+
+                          Bitte wählen! (Hilfe mit F1)
+)",
+       R"(
+.........................tttttttttttttttttttttttttttttt.
+.........................tttttttttttttttttttttttttttttt.
+.
+................................kkkkkwwwwwwwwwww.
+.
+................................kkkkkwwwwwwwwwww.
+.
+................................kkkkkwwwwwwwwwww.
+.
+................................kkkkkwwwwwwwwwww.
+.
+................................kkkkkwwwwwwwwwww.
+.
+................................kkkkkwwwwwwwwwww.
+.
+..........................pppppppppppppppppppppppppppp.
+)"},
+  };
+  return *std::find_if(std::begin(screens), std::end(screens),
+                       [group](const VerbMenuScreen& s) { return s.group == group; });
+}
 
 TEST_F(ConjugationMenusTest, EachVerbMenuShowsItsVerbsAndEveryDigitSetsTheKey) {
   for (const VerbMenuCase& m : verbMenus) {
@@ -48,22 +195,8 @@ TEST_F(ConjugationMenusTest, EachVerbMenuShowsItsVerbsAndEveryDigitSetsTheKey) {
       const auto end = run([&] { conjugation::verbMenu(m.group); });
       ASSERT_FALSE(end.inputExhausted);
       EXPECT_EQ(ui::searchKey, m.verbs[k - 1]);
-      EXPECT_EQ(keptRow(shot, 1), std::string(25, ' ') + "Bitte wählen Sie das Verb aus,");
-      EXPECT_EQ(keptText(shot, 26, 2, 30), " das Sie konjugieren möchten! ");
-      EXPECT_EQ(keptAttr(shot, 26, 1), yellowOnTitle);
-      EXPECT_EQ(keptAttr(shot, 55, 2), yellowOnTitle);
-      for (std::size_t i = 1; i <= m.verbs.size(); ++i) {
-        const int row = 2 + 2 * static_cast<int>(i);
-        const std::string item = " (" + std::to_string(i) + ")  " + padded(m.verbs[i - 1], 10);
-        EXPECT_EQ(keptText(shot, 33, row, 16), item) << row;
-        EXPECT_EQ(keptAttr(shot, 33, row), yellowOnRed) << row;
-        EXPECT_EQ(keptAttr(shot, 38, row), whiteOnGreen) << row;
-        EXPECT_EQ(keptAttr(shot, 48, row), whiteOnGreen) << row;
-        EXPECT_EQ(backgroundOf(keptAttr(shot, 49, row)), backgroundRole) << row;
-      }
-      EXPECT_EQ(keptRow(shot, m.promptRow), std::string(26, ' ') + "Bitte wählen! (Hilfe mit F1)");
-      EXPECT_EQ(keptAttr(shot, 27, m.promptRow), blinkingPrompt);
-      for (int row = m.promptRow + 1; row <= 25; ++row) EXPECT_EQ(keptRow(shot, row), "") << row;
+      const VerbMenuScreen& screen = screenOf(m.group);
+      expectScreen(keptScreen(shot), screen.text, screen.attributes, roleLegend());
     }
   }
 }

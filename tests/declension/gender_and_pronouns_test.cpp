@@ -12,6 +12,8 @@
 namespace {
 
 using namespace declension_testing;
+using testing_support::expectScreen;
+using testing_support::roleLegend;
 
 class GenderAndPronounsTest : public DeclensionTest {};
 
@@ -142,29 +144,64 @@ TEST_F(GenderAndPronounsTest, PronounExerciseScreenAndCountsAsSingular) {
   EXPECT_FALSE(end.inputExhausted);
   EXPECT_EQ(script().pendingScriptItems(), 1u);
 
-  EXPECT_EQ(keptText(first, 31, 1, 18), "Deklinationen üben");
-  EXPECT_EQ(keptAttr(first, 31, 1), yellowOnTitle);
-  EXPECT_EQ(keptText(first, 1, 3, 22), "Sie deklinieren:  quid");
-  EXPECT_EQ(keptAttr(first, 1, 3), yellowOnTitle);
-  EXPECT_EQ(keptAttr(first, 17, 3), yellowOnTitle);
-  EXPECT_EQ(backgroundOf(keptAttr(first, 18, 3)), backgroundRole);
-  EXPECT_EQ(keptAttr(first, 19, 3), yellowOnRed);
-  EXPECT_EQ(keptAttr(first, 22, 3), yellowOnRed);
-  EXPECT_EQ(keptText(first, 1, 5, 22), "Bitte Formen eingeben:");
-  EXPECT_EQ(keptAttr(first, 1, 5), yellowOnRed);
-  EXPECT_EQ(keptText(first, 1, 7, 22), "Nominativ :           ");
-  EXPECT_EQ(keptAttr(first, 1, 7), whiteOnGreen);
-  EXPECT_EQ(backgroundOf(keptAttr(first, 23, 7)), backgroundRole);
+  // The pronoun after its label, the five singular cases from row 7, the
+  // answers as typed and the failed accusative shown as stored.
+  expectScreen(keptScreen(first), R"(
+                              Deklinationen üben
 
-  const char* labels[] = {"Nominativ :           ", "Genitiv :             ", "Dativ :               ",
-                          "Akkussativ :          ", "Ablativ :             "};
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(textAt(1, 7 + 2 * i, 22), labels[i]) << i;
-  EXPECT_EQ(textAt(24, 9, 6), "cuius ");
-  EXPECT_EQ(attrAt(24, 9), yellowOnRed);
-  EXPECT_EQ(textAt(24, 13, 5), "quid ");  // revealed at column 24 of row 13
-  EXPECT_EQ(attrAt(24, 13), whiteOnGreen);
-  EXPECT_EQ(backgroundOf(attrAt(28, 13)), backgroundRole);
-  EXPECT_EQ(trimmedRow(17), "");
+Sie deklinieren:  quid
+
+Bitte Formen eingeben:
+
+Nominativ :
+)",
+               R"(
+..............................tttttttttttttttttt.
+.
+ttttttttttttttttt;kkkk.
+.
+kkkkkkkkkkkkkkkkkkkkkk.
+.
+wwwwwwwwwwwwwwwwwwwwww:
+.
+)",
+               roleLegend());
+  expectScreen(currentScreen(), R"(
+                              Deklinationen üben
+
+Sie deklinieren:  quid
+
+Bitte Formen eingeben:
+
+Nominativ :            quid
+
+Genitiv :              cuius
+
+Dativ :                CUI
+
+Akkussativ :           quid
+
+Ablativ :              quo
+)",
+               R"(
+..............................tttttttttttttttttt.
+.
+ttttttttttttttttt;kkkk.
+.
+kkkkkkkkkkkkkkkkkkkkkk.
+.
+wwwwwwwwwwwwwwwwwwwwww:kkkk:
+.
+wwwwwwwwwwwwwwwwwwwwww:kkkkk:
+.
+wwwwwwwwwwwwwwwwwwwwww:kkk:
+.
+wwwwwwwwwwwwwwwwwwwwww:wwww;
+.
+wwwwwwwwwwwwwwwwwwwwww:kkk:
+.
+)",
+               roleLegend());
 
   const auto& s = stats::practiceStats;
   EXPECT_EQ(s.declRight, 4);
