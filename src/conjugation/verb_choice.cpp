@@ -2,10 +2,8 @@
 
 #include <array>
 
-#include "platform/cp437.h"
+#include "formats/verb_keys.h"
 #include "ui/program_state.h"
-
-using namespace platform::literals;
 
 namespace conjugation {
 
@@ -28,20 +26,10 @@ std::string_view nameOf(char choice, const std::array<std::string_view, N>& name
 
 }  // namespace
 
-std::string_view tenseName(char choice) {
-  static constexpr std::array<std::string_view, 6> names = {"Präsens"_cp,      "Imperfekt", "Perfekt",
-                                                            "Plusquamperfekt", "Futur 1",   "Futur 2"};
-  return nameOf(choice, names);
-}
+std::string_view tenseName(char choice) { return nameOf(choice, formats::tenseNames); }
 
-std::string_view modeName(char choice) {
-  static constexpr std::array<std::string_view, 2> names = {"Indikativ", "Konjunktiv"};
-  return nameOf(choice, names);
-}
+std::string_view modeName(char choice) { return nameOf(choice, formats::modeNames); }
 
-std::string_view voiceName(char choice) {
-  static constexpr std::array<std::string_view, 2> names = {"Aktiv", "Passiv"};
-  return nameOf(choice, names);
-}
+std::string_view voiceName(char choice) { return nameOf(choice, formats::voiceNames); }
 
 }  // namespace conjugation

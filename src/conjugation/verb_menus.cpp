@@ -1,9 +1,12 @@
 #include "conjugation/verb_menus.h"
 
+#include <algorithm>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "formats/verb_keys.h"
 #include "ui/kit.h"
 #include "ui/menu_page.h"
 #include "ui/search_key.h"
@@ -15,53 +18,36 @@ namespace {
 constexpr int itemColumn = 33;
 constexpr int promptColumn = 27;
 
-struct SampleVerb {
-  std::string_view itemText;  // 11 characters
-  std::string_view infinitive;
-};
+constexpr std::size_t itemTextLength = 11;  // a blank, the infinitive, blanks
 
-struct VerbMenuPage {
-  std::span<const SampleVerb> verbs;  // item k at row 2 + 2k
-  int promptRow;
-  std::string_view helpTopic;
-};
-
-constexpr SampleVerb aVerbs[] = {{" laudare   ", "laudare"}, {" dubitare  ", "dubitare"}};
-constexpr SampleVerb eVerbs[] = {{" videre    ", "videre"}, {" monere    ", "monere"}};
-constexpr SampleVerb longIVerbs[] = {{" audire    ", "audire"}, {" venire    ", "venire"}};
-constexpr SampleVerb shortIVerbs[] = {{" capere    ", "capere"}};
-constexpr SampleVerb consonantVerbs[] = {{" mittere   ", "mittere"}, {" metuere   ", "metuere"}};
-constexpr SampleVerb irregularVerbs[] = {
-    {" esse      ", "esse"},  {" posse     ", "posse"}, {" velle     ", "velle"},
-    {" nolle     ", "nolle"}, {" malle     ", "malle"}, {" ire       ", "ire"},
-};
-
-const VerbMenuPage& pageOf(VerbGroup group) {
-  static const VerbMenuPage pages[] = {
-      {aVerbs, 8, "konju2.hlp"},      {eVerbs, 8, "konju2.hlp"},         {longIVerbs, 8, "konju2.hlp"},
-      {shortIVerbs, 6, "konju2.hlp"}, {consonantVerbs, 8, "konju2.hlp"}, {irregularVerbs, 16, "konju7.hlp"},
-  };
-  return pages[static_cast<int>(group)];
+std::string itemText(std::string_view infinitive) {
+  std::string text = " " + std::string(infinitive);
+  text.resize(std::max(text.size(), itemTextLength), ' ');
+  return text;
 }
 
 }  // namespace
 
 void verbMenu(VerbGroup group) {
-  const VerbMenuPage& verbs = pageOf(group);
+  // The menus are in the order of VerbGroup.
+  const std::span<const std::string_view> infinitives = formats::verbMenus[static_cast<std::size_t>(group)].infinitives;
+  std::vector<std::string> texts;
+  for (std::string_view infinitive : infinitives) texts.push_back(itemText(infinitive));
   std::vector<ui::MenuItem> items;
-  for (std::size_t k = 1; k <= verbs.verbs.size(); ++k) {
-    items.push_back({static_cast<char>('0' + k), 2 + 2 * static_cast<int>(k), verbs.verbs[k - 1].itemText});
+  for (std::size_t k = 1; k <= texts.size(); ++k) {
+    items.push_back({static_cast<char>('0' + k), 2 + 2 * static_cast<int>(k), texts[k - 1]});
   }
+  const int promptRow = items.back().row + 2;
   const ui::MenuPage page{.heading = ui::Heading::verbChoice,
                           .itemColumn = itemColumn,
                           .items = items,
                           .promptColumn = promptColumn,
-                          .promptRow = verbs.promptRow,
-                          .helpTopic = verbs.helpTopic,
+                          .promptRow = promptRow,
+                          .helpTopic = group == VerbGroup::irregular ? "konju7.hlp" : "konju2.hlp",
                           .helpClearing = ui::HelpClearing::black};
   ui::clearScreen();
   const ui::KeyCode key = ui::chooseMenuItem(page);
-  ui::searchKey = verbs.verbs[static_cast<std::size_t>(key - '1')].infinitive;
+  ui::searchKey = infinitives[static_cast<std::size_t>(key - '1')];
   ui::flushKeyboard();
 }
 

@@ -2,6 +2,7 @@
 
 #include "declension/declension_exercise.h"
 #include "declension/gender_choice.h"
+#include "formats/noun_keys.h"
 #include "ui/kit.h"
 #include "ui/menu_page.h"
 #include "ui/search_key.h"
@@ -18,9 +19,6 @@ constexpr ui::MenuItem adjectiveItems[] = {
     {'5', 11, " Adjektive mit drei Endungen (i-Deklination)      "},
     {'e', 13, " Deklinieren beenden                              "},
 };
-
-// The masculine key of each group, items 1 to 5.
-constexpr std::string_view adjectiveKeys[] = {"bonus", "liber", "audax", "omnis", "acer"};
 
 }  // namespace
 
@@ -39,7 +37,7 @@ void adjectiveMenu() {
       ui::flushKeyboard();
       return;
     }
-    ui::searchKey = adjectiveKeys[key - '1'];
+    ui::searchKey = formats::adjectiveKeys[static_cast<std::size_t>(key - '1')];
     ui::useWhiteText();
     ui::useBlackBackground();
     chooseGender();

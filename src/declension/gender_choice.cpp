@@ -1,7 +1,8 @@
 #include "declension/gender_choice.h"
 
-#include <array>
+#include <optional>
 
+#include "formats/noun_keys.h"
 #include "ui/kit.h"
 #include "ui/menu_page.h"
 #include "ui/search_key.h"
@@ -12,23 +13,6 @@ namespace declension {
 
 namespace {
 
-struct GenderKeys {
-  std::string_view masculine;  // the key on entry
-  std::string_view masculineRecord, feminineRecord, neuterRecord;
-};
-
-// audax and omnis have one record for masculine and feminine; idem keeps its
-// masculine and neuter apart by a marker letter.
-constexpr GenderKeys genderTable[] = {
-    {"bonus", "bonus", "bona", "bonum"},        {"liber", "liber", "libera", "liberum"},
-    {"audax", "audax", "audax", "audaxn"},      {"omnis", "omnis", "omnis", "omne"},
-    {"acer", "acer", "acris", "acre"},          {"is", "is", "ea", "id"},
-    {"ille", "ille", "illa", "illud"},          {"hic", "hic", "haec", "hoc"},
-    {"iste", "iste", "ista", "istud"},          {"ipse", "ipse", "ipsa", "ipsum"},
-    {"idem", "idemm", "eadem", "idemn"},        {"qui", "qui", "quae", "quod"},
-    {"quidam", "quidam", "quaedam", "quoddam"},
-};
-
 constexpr ui::MenuItem genderItems[] = {
     {'1', 4, " Maskulinum   "},
     {'2', 6, " Femininum    "},
@@ -38,13 +22,12 @@ constexpr ui::MenuItem genderItems[] = {
 }  // namespace
 
 std::string genderKey(std::string_view masculineKey, Gender gender) {
-  for (const GenderKeys& word : genderTable) {
-    if (word.masculine != masculineKey) continue;
-    switch (gender) {
-      case Gender::masculine: return std::string(word.masculineRecord);
-      case Gender::feminine: return std::string(word.feminineRecord);
-      case Gender::neuter: return std::string(word.neuterRecord);
-    }
+  const std::optional<formats::GenderKeys> keys = formats::genderKeysOf(masculineKey);
+  if (!keys) return std::string(masculineKey);
+  switch (gender) {
+    case Gender::masculine: return std::string(keys->masculine);
+    case Gender::feminine: return std::string(keys->feminine);
+    case Gender::neuter: return std::string(keys->neuter);
   }
   return std::string(masculineKey);
 }

@@ -6,6 +6,7 @@
 
 #include "declension/declension_exercise.h"
 #include "declension/own_nouns.h"
+#include "formats/noun_keys.h"
 #include "ui/kit.h"
 #include "ui/menu_page.h"
 #include "ui/search_key.h"
@@ -16,52 +17,64 @@ namespace declension {
 
 namespace {
 
-struct SampleNoun {
-  std::string_view itemText;
-  std::string_view key;
-};
-
+// The item texts of a menu of sample nouns; item k sets the key
+// formats::sampleNounKeys[class][k - 1], the word that its text starts with.
 struct SampleNounPage {
   int column;
-  std::span<const SampleNoun> nouns;  // item k at row 2 + 2k, the exit item two rows below the last
+  std::span<const std::string_view> itemTexts;  // item k at row 2 + 2k, the exit item two rows below the last
 };
 
-constexpr SampleNoun oNouns[] = {
-    {" dominus   (Maskulina auf -us)  ", "dominus"}, {" servus    (Maskulina auf -us)  ", "servus"},
-    {" ager      (Maskulina auf -er)  ", "ager"},    {" exemplum  (Neutra    auf -um)  ", "exemplum"},
-    {" signum    (Neutra    auf -um)  ", "signum"},
+constexpr std::string_view oNouns[] = {
+    " dominus   (Maskulina auf -us)  ", " servus    (Maskulina auf -us)  ", " ager      (Maskulina auf -er)  ",
+    " exemplum  (Neutra    auf -um)  ", " signum    (Neutra    auf -um)  ",
 };
-constexpr SampleNoun aNouns[] = {
-    {" villa      ", "villa"},   {" epistula   ", "epistula"}, {" silva      ", "silva"},
-    {" memoria    ", "memoria"}, {" natura     ", "natura"},
+constexpr std::string_view aNouns[] = {
+    " villa      ", " epistula   ", " silva      ", " memoria    ", " natura     ",
 };
-constexpr SampleNoun consonantNouns[] = {
-    {" tempus   (Neutra ohne Endung)      ", "tempus"}, {" opus     (Neutra ohne Endung)      ", "opus"},
-    {" lex      (Feminina mit Endung -s)  ", "lex"},    {" pater    (Maskulina ohne Endung)   ", "pater"},
-    {" labor    (Maskulina ohne Endung)   ", "labor"},
+constexpr std::string_view consonantNouns[] = {
+    " tempus   (Neutra ohne Endung)      ", " opus     (Neutra ohne Endung)      ",
+    " lex      (Feminina mit Endung -s)  ", " pater    (Maskulina ohne Endung)   ",
+    " labor    (Maskulina ohne Endung)   ",
 };
-constexpr SampleNoun iNouns[] = {
-    {" calcar   (Neutra)    ", "calcar"}, {" animal   (Neutra)    ", "animal"},  {" mare     (Neutra)    ", "mare"},
-    {" turris   (Feminina)  ", "turris"}, {" securis  (Feminina)  ", "securis"},
+constexpr std::string_view iNouns[] = {
+    " calcar   (Neutra)    ", " animal   (Neutra)    ", " mare     (Neutra)    ",
+    " turris   (Feminina)  ", " securis  (Feminina)  ",
 };
-constexpr SampleNoun mixedNouns[] = {
-    {" classis  (gleiche Silbenzahl in Nom. + Gen. Singular)  ", "classis"},
-    {" clades   (gleiche Silbenzahl in Nom. + Gen. Singular)  ", "clades"},
-    {" urbs     (mehr als ein Konsonant im Stammauslaut)      ", "urbs"},
+constexpr std::string_view mixedNouns[] = {
+    " classis  (gleiche Silbenzahl in Nom. + Gen. Singular)  ",
+    " clades   (gleiche Silbenzahl in Nom. + Gen. Singular)  ",
+    " urbs     (mehr als ein Konsonant im Stammauslaut)      ",
 };
-constexpr SampleNoun uNouns[] = {
-    {" cursus   (Maskulina) ", "cursus"}, {" casus    (Maskulina) ", "casus"}, {" manus    (Feminina)  ", "manus"},
-    {" domus    (Feminina)  ", "domus"},  {" cornu    (Neutra)    ", "cornu"},
+constexpr std::string_view uNouns[] = {
+    " cursus   (Maskulina) ", " casus    (Maskulina) ", " manus    (Feminina)  ",
+    " domus    (Feminina)  ", " cornu    (Neutra)    ",
 };
-constexpr SampleNoun eNouns[] = {
-    {" dies    (Maskulina)  ", "dies"},
-    {" spes    (Feminina)   ", "spes"},
-    {" res     (Feminina)   ", "res"},
+constexpr std::string_view eNouns[] = {
+    " dies    (Maskulina)  ",
+    " spes    (Feminina)   ",
+    " res     (Feminina)   ",
 };
 
 constexpr SampleNounPage sampleNounPages[] = {
     {22, oNouns}, {32, aNouns}, {20, consonantNouns}, {27, iNouns}, {10, mixedNouns}, {27, uNouns}, {27, eNouns},
 };
+
+// Each item shows the word whose key it sets: " key " starts its text.
+static_assert([] {
+  for (std::size_t c = 0; c < std::size(sampleNounPages); ++c) {
+    const auto texts = sampleNounPages[c].itemTexts;
+    const auto keys = formats::sampleNounKeys[c];
+    if (texts.size() != keys.size()) return false;
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+      const std::string_view text = texts[k];
+      if (text.size() < keys[k].size() + 2 || text[0] != ' ' || text.substr(1, keys[k].size()) != keys[k] ||
+          text[keys[k].size() + 1] != ' ') {
+        return false;
+      }
+    }
+  }
+  return std::size(sampleNounPages) == formats::sampleNounKeys.size();
+}());
 
 constexpr ui::MenuItem nounClassItems[] = {
     {'1', 3, " o-Deklination               "},  {'2', 5, " a-Deklination               "},
@@ -78,13 +91,14 @@ constexpr ui::MenuItem nounClassItems[] = {
 constexpr std::string_view backItemText = " ZURÜCK"_cp;
 
 void sampleNounMenu(NounClass nounClass) {
-  const SampleNounPage& nouns = sampleNounPages[static_cast<int>(nounClass)];
+  const auto classIndex = static_cast<std::size_t>(nounClass);
+  const SampleNounPage& nouns = sampleNounPages[classIndex];
   // " ZURÜCK" padded to the width of the other items.
   std::string exitText(backItemText);
-  exitText.resize(nouns.nouns.front().itemText.size(), ' ');
+  exitText.resize(nouns.itemTexts.front().size(), ' ');
   std::vector<ui::MenuItem> items;
-  for (std::size_t k = 1; k <= nouns.nouns.size(); ++k) {
-    items.push_back({static_cast<char>('0' + k), 2 + 2 * static_cast<int>(k), nouns.nouns[k - 1].itemText});
+  for (std::size_t k = 1; k <= nouns.itemTexts.size(); ++k) {
+    items.push_back({static_cast<char>('0' + k), 2 + 2 * static_cast<int>(k), nouns.itemTexts[k - 1]});
   }
   const int exitRow = items.back().row + 2;
   items.push_back({'e', exitRow, exitText});
@@ -98,7 +112,7 @@ void sampleNounMenu(NounClass nounClass) {
   ui::clearScreen();
   const ui::KeyCode key = ui::chooseMenuItem(page);
   if (key == 'E') return;
-  ui::searchKey = nouns.nouns[static_cast<std::size_t>(key - '1')].key;
+  ui::searchKey = formats::sampleNounKeys[classIndex][static_cast<std::size_t>(key - '1')];
   ui::flushKeyboard();
   runDeclensionExercise();
   ui::flushKeyboard();

@@ -1,7 +1,6 @@
 #include "declension/noun_record.h"
 
-#include <algorithm>
-
+#include "formats/noun_keys.h"
 #include "platform/files.h"
 #include "ui/kit.h"
 #include "ui/program_state.h"
@@ -32,14 +31,13 @@ void loadNounRecord() {
     for (std::string& line : nounRecord.lines) line = file.readLine();
   }
   file.close();
-  if (ui::searchKey == "audaxn" || ui::searchKey == "idemn" || ui::searchKey == "idemm") removeLastCharacter(key);
+  if (formats::isGenderMarkedKey(ui::searchKey)) removeLastCharacter(key);
   ui::flushKeyboard();
 }
 
 void removeInterrogativeMarker() {
-  static constexpr std::string_view markedKeys[] = {"quisf", "quidf", "quaef", "quodf", "quif"};
   std::string& key = nounRecord.lines[0];
-  if (std::ranges::find(markedKeys, key) != std::end(markedKeys)) removeLastCharacter(key);
+  if (formats::isInterrogativePronounKey(key)) removeLastCharacter(key);
 }
 
 }  // namespace declension

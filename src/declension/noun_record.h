@@ -24,11 +24,13 @@ extern NounRecord nounRecord;
 // Reads nomen.lat from its start up to the first record whose first line is
 // ui::searchKey (exact comparison, case and blanks included). When none
 // matches, the file's last record is what remains in nounRecord. The marker
-// letter of audaxn, idemm and idemn is removed from the loaded key.
+// letter of a gender's marked key (formats::genderMarkedKeys: audaxn, idemm,
+// idemn) is removed from the loaded key.
 void loadNounRecord();
 
-// Removes the marker letter of the interrogative keys (quisf, quidf, quif,
-// quaef, quodf) from the first line of nounRecord, as the exercises show it.
+// Removes the marker letter of the interrogative pronoun's keys
+// (formats::interrogativePronounKeys: quisf, quidf, quif, quaef, quodf) from
+// the first line of nounRecord, as the exercises show it.
 void removeInterrogativeMarker();
 
 }  // namespace declension

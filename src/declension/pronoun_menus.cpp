@@ -4,6 +4,7 @@
 #include "declension/form_question.h"
 #include "declension/gender_choice.h"
 #include "declension/noun_record.h"
+#include "formats/noun_keys.h"
 #include "platform/console.h"
 #include "ui/kit.h"
 #include "ui/menu_page.h"
@@ -27,14 +28,12 @@ constexpr ui::MenuItem pronounItems[] = {
 };
 
 constexpr ui::MenuItem personItems[] = {{'1', 3, " 1.Person  "}, {'2', 5, " 2.Person  "}};
-constexpr std::string_view personKeys[] = {"ego", "tu"};
 
 constexpr ui::MenuItem interrogativeItems[] = {
     {'1', 3, " substantivisch (Person) "},  {'2', 5, " substantivisch (Sache)  "},
     {'3', 7, " adjektivisch   (mask.)  "},  {'4', 9, " adjektivisch   (fem.)   "},
     {'5', 11, " adjektivisch   (neutr.) "},
 };
-constexpr std::string_view interrogativeKeys[] = {"quisf", "quidf", "quif", "quaef", "quodf"};
 
 constexpr ui::MenuItem demonstrativeItems[] = {
     {'1', 3, " is,ea,id                    "},  {'2', 5, " ille,illa,illud             "},
@@ -42,7 +41,6 @@ constexpr ui::MenuItem demonstrativeItems[] = {
     {'5', 11, " ipse,ipsa,ipsum             "}, {'6', 13, " idem,eadem,idem             "},
     {'e', 15, " Deklinieren beenden         "},
 };
-constexpr std::string_view demonstrativeKeys[] = {"is", "ille", "hic", "iste", "ipse", "idem"};
 
 constexpr int firstCaseRow = 7;
 
@@ -69,7 +67,7 @@ void personMenu() {
                           .promptColumn = 27,
                           .promptRow = 7,
                           .helpTopic = "pronom3.hlp"};
-  ui::searchKey = personKeys[ui::chooseMenuItem(page) - '1'];
+  ui::searchKey = formats::personalPronounKeys[static_cast<std::size_t>(ui::chooseMenuItem(page) - '1')];
 }
 
 void interrogativeMenu() {
@@ -81,7 +79,7 @@ void interrogativeMenu() {
                           .promptColumn = 27,
                           .promptRow = 13,
                           .helpTopic = "pronom4.hlp"};
-  ui::searchKey = interrogativeKeys[ui::chooseMenuItem(page) - '1'];
+  ui::searchKey = formats::interrogativePronounKeys[static_cast<std::size_t>(ui::chooseMenuItem(page) - '1')];
 }
 
 bool demonstrativeMenu() {
@@ -95,7 +93,7 @@ bool demonstrativeMenu() {
                           .helpTopic = "pronom2.hlp"};
   const ui::KeyCode key = ui::chooseMenuItem(page);
   if (key == 'E') return false;
-  ui::searchKey = demonstrativeKeys[key - '1'];
+  ui::searchKey = formats::demonstrativePronounKeys[static_cast<std::size_t>(key - '1')];
   ui::useWhiteText();
   ui::useBlackBackground();
   chooseGender();
@@ -136,7 +134,7 @@ void pronounMenu() {
         runDeclensionExercise();
         break;
       case '2':
-        ui::searchKey = "qui";
+        ui::searchKey = formats::relativePronounKey;
         chooseGender();
         runDeclensionExercise();
         break;
@@ -148,7 +146,7 @@ void pronounMenu() {
         if (demonstrativeMenu()) runDeclensionExercise();
         break;
       case '5':
-        ui::searchKey = "quidam";
+        ui::searchKey = formats::indefinitePronounKey;
         chooseGender();
         runDeclensionExercise();
         break;

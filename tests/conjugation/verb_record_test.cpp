@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "conjugation/conjugation_fixture.h"
 #include "conjugation/refusals.h"
 #include "conjugation/verb_choice.h"
+#include "formats/verb_keys.h"
 #include "platform/cp437.h"
 #include "ui/search_key.h"
 
@@ -41,17 +45,19 @@ Record record(std::string verb, std::string tense, std::string mode, std::string
 }
 
 TEST_F(VerbRecordTest, TheDeliveredFileHasEveryChoosableCombinationOfEveryMenuVerb) {
-  const char* const verbs[] = {"laudare", "dubitare", "videre", "monere", "audire", "venire", "capere", "mittere",
-                               "metuere", "esse",     "posse",  "velle",  "nolle",  "malle",  "ire"};
+  std::vector<std::string> verbs;
+  for (const formats::VerbMenu& menu : formats::verbMenus)
+    verbs.insert(verbs.end(), menu.infinitives.begin(), menu.infinitives.end());
+  EXPECT_EQ(verbs.size(), 15u);
   int combinations = 0;
-  for (const char* verb : verbs) {
+  for (const std::string& verb : verbs) {
     for (char tense = '1'; tense <= '6'; ++tense) {
       if (conjugation::tenseRefused(verb, tense)) continue;
       for (char mode = '1'; mode <= '2'; ++mode) {
         if (conjugation::modeRefused(tense, mode)) continue;
         for (char voice = '1'; voice <= '2'; ++voice) {
           if (conjugation::voiceRefused(verb, tense, voice)) continue;
-          SCOPED_TRACE(std::string(verb) + " " + tense + mode + voice);
+          SCOPED_TRACE(verb + " " + tense + mode + voice);
           ++combinations;
           ASSERT_TRUE(load(verb, tense, mode, voice));
           EXPECT_EQ(verbRecord.verb, verb);

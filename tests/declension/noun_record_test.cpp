@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "declension/declension_fixture.h"
-#include "declension/gender_choice.h"
+#include "formats/noun_keys.h"
 #include "platform/cp437.h"
 #include "ui/search_key.h"
 
@@ -160,20 +165,10 @@ TEST_F(NounRecordTest, UmlautsInKeysAreCodePage437) {
 // The delivered nomen.lat: every key that a menu can set finds its own record
 // (none falls through to the last record), and the file has nothing else.
 TEST_F(NounRecordTest, DeliveredFileHasARecordForEveryKeyThatAMenuCanSet) {
-  const std::string_view nounKeys[] = {
-      "dominus", "servus", "ager", "exemplum", "signum", "villa",  "epistula", "silva", "memoria", "natura",
-      "tempus",  "opus",   "lex",  "pater",    "labor",  "calcar", "animal",   "mare",  "turris",  "securis",
-      "classis", "clades", "urbs", "cursus",   "casus",  "manus",  "domus",    "cornu", "dies",    "spes",
-      "res",     "ego",    "tu",   "quisf",    "quidf",  "quif",   "quaef",    "quodf"};
-  const std::string_view gendered[] = {"bonus", "liber", "audax", "omnis", "acer", "qui", "quidam",
-                                       "is",    "ille",  "hic",   "iste",  "ipse", "idem"};
-  std::vector<std::string> keys(std::begin(nounKeys), std::end(nounKeys));
-  for (std::string_view word : gendered) {
-    for (auto g : {declension::Gender::masculine, declension::Gender::feminine, declension::Gender::neuter}) {
-      const std::string key = declension::genderKey(word, g);
-      if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
-    }
-  }
+  std::vector<std::string> keys;
+  formats::forEachMenuKey([&](const formats::KeyMenu&, std::string_view key) {
+    if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.emplace_back(key);
+  });
   EXPECT_EQ(keys.size(), 75u);
   const std::vector<std::string> lines = fileLines("nomen.lat");
   EXPECT_EQ(lines.size(), 75u * 11u);
@@ -181,7 +176,7 @@ TEST_F(NounRecordTest, DeliveredFileHasARecordForEveryKeyThatAMenuCanSet) {
     SCOPED_TRACE(key);
     load(key);
     std::string expectedFirst = key;
-    if (key == "audaxn" || key == "idemm" || key == "idemn") expectedFirst.pop_back();
+    if (formats::isGenderMarkedKey(key)) expectedFirst.pop_back();
     EXPECT_EQ(loadedLine(0), expectedFirst);
     EXPECT_EQ(loadedLine(10), "");
     for (std::size_t i = 0; i < 10; ++i) EXPECT_FALSE(loadedLine(i).empty()) << i;

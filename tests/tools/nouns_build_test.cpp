@@ -5,8 +5,10 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "formats/noun_keys.h"
 #include "support/databuild_run.h"
 
 namespace {
@@ -90,16 +92,12 @@ TEST_F(NounsBuildTest, TheRealSourceDeliversSeventyFiveRecordsOfElevenLines) {
 TEST_F(NounsBuildTest, EveryKeyAMenuCanSetOpensARecordAndMarkedKeysKeepTheirLetter) {
   const BuildResult result = build(realSource);
   ASSERT_EQ(result.exitCode, 0) << result.messages;
-  const std::vector<std::string> menuKeys = {
-      "dominus", "servus", "ager",   "exemplum", "signum", "villa",  "epistula", "silva", "memoria", "natura",
-      "tempus",  "opus",   "lex",    "pater",    "labor",  "calcar", "animal",   "mare",  "turris",  "securis",
-      "classis", "clades", "urbs",   "cursus",   "casus",  "manus",  "domus",    "cornu", "dies",    "spes",
-      "res",     "bonus",  "bona",   "bonum",    "liber",  "libera", "liberum",  "audax", "audaxn",  "omnis",
-      "omne",    "acer",   "acris",  "acre",     "ego",    "tu",     "qui",      "quae",  "quod",    "quisf",
-      "quidf",   "quif",   "quaef",  "quodf",    "is",     "ea",     "id",       "ille",  "illa",    "illud",
-      "hic",     "haec",   "hoc",    "iste",     "ista",   "istud",  "ipse",     "ipsa",  "ipsum",   "idemm",
-      "eadem",   "idemn",  "quidam", "quaedam",  "quoddam"};
-  for (const std::string& key : menuKeys) EXPECT_EQ(recordOf(result.delivered, key).size(), 11u) << key;
+  int keys = 0;
+  formats::forEachMenuKey([&](const formats::KeyMenu& menu, std::string_view key) {
+    EXPECT_EQ(recordOf(result.delivered, std::string(key)).size(), 11u) << menu.name << ": " << key;
+    ++keys;
+  });
+  EXPECT_EQ(keys, 75) << "every record of the file is one that a menu can choose";
 
   // The interrogative and the relative pronoun differ from the second line on.
   EXPECT_EQ(recordOf(result.delivered, "quif")[3], "quem");
@@ -155,6 +153,33 @@ TEST_F(NounsBuildTest, EachFaultIsReportedWithItsLineAndStopsTheBuild) {
     EXPECT_NE(result.messages.find(fault.message), std::string::npos) << result.messages;
     EXPECT_TRUE(result.delivered.empty()) << "a faulty source must not deliver a file";
   }
+}
+
+// The real source without the record of a key: its block from the key line
+// up to the next record's key line.
+std::string realSourceWithout(std::string_view key) {
+  const std::string head = "[" + std::string(key) + "]";
+  const std::size_t at = realSource.find("\n" + head + "\n");
+  EXPECT_NE(at, std::string::npos) << head;
+  if (at == std::string::npos) return realSource;
+  const std::size_t next = realSource.find("\n[", at + 1);
+  return realSource.substr(0, at + 1) + (next == std::string::npos ? "" : realSource.substr(next + 1));
+}
+
+// The builder's check reads the menus' own table: for every key that a menu
+// can set, a source without that key's record stops the build and names the
+// key and its menu.
+TEST_F(NounsBuildTest, ASourceWithoutTheRecordOfAnyMenuKeyStopsTheBuild) {
+  formats::forEachMenuKey([&](const formats::KeyMenu& menu, std::string_view key) {
+    SCOPED_TRACE(std::string(menu.name) + ": " + std::string(key));
+    const BuildResult result = build(realSourceWithout(key));
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(
+        result.messages.find("no record for key \"" + std::string(key) + "\" of the menu " + std::string(menu.name)),
+        std::string::npos)
+        << result.messages;
+    EXPECT_TRUE(result.delivered.empty());
+  });
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <utility>
 
+#include "formats/verb_keys.h"
 #include "support/databuild_run.h"
 
 namespace {
@@ -67,6 +69,49 @@ TEST_F(VerbsBuildTest, TheChoosablePassiveOfMetuereMustStandInTheFile) {
   const auto [code, messages] = build(source);
   EXPECT_NE(code, 0);
   EXPECT_NE(messages.find("missing record [metuere | Futur 1 | Indikativ | Passiv]"), std::string::npos) << messages;
+}
+
+// The real source without any record of a verb.
+std::string realSourceWithout(std::string_view verb) {
+  const std::string head = "[" + std::string(verb) + " |";
+  std::string source;
+  bool dropping = false;
+  for (const std::string& line : testing_support::sourceLines(realSource)) {
+    if (line.starts_with("[")) dropping = line.starts_with(head);
+    if (!dropping) source += line + "\n";
+  }
+  return source;
+}
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+// The builder's check reads the program's own tables: a source without a
+// verb of a verb menu misses exactly the combinations that the choice screens
+// let through for it.
+TEST_F(VerbsBuildTest, ASourceWithoutTheRecordsOfAMenuVerbMissesEveryCombinationThatCanBeChosen) {
+  for (const formats::VerbMenu& menu : formats::verbMenus) {
+    for (std::string_view verb : menu.infinitives) {
+      SCOPED_TRACE(verb);
+      std::size_t choosable = 0;
+      for (int tense = 0; tense < static_cast<int>(formats::tenseNames.size()); ++tense) {
+        for (int mode = 0; mode < static_cast<int>(formats::modeNames.size()); ++mode) {
+          for (int voice = 0; voice < static_cast<int>(formats::voiceNames.size()); ++voice) {
+            choosable += formats::canBeChosen(verb, tense, mode, voice) ? 1 : 0;
+          }
+        }
+      }
+      const std::string source = realSourceWithout(verb);
+      ASSERT_LT(source.size(), realSource.size());
+      const auto [code, messages] = build(source);
+      EXPECT_EQ(code, 1);
+      EXPECT_EQ(occurrences(messages, "missing record [" + std::string(verb) + " | "), choosable) << messages;
+      EXPECT_EQ(occurrences(messages, "(verb menu " + std::string(1, menu.conjugationKey) + ")"), choosable);
+    }
+  }
 }
 
 }  // namespace

@@ -13,7 +13,8 @@
 // Blank lines and lines starting with '#' are ignored. The delivered record is
 // eleven lines: the key in place of the nominative singular, the other four
 // singular forms, the five plural forms and an empty separator line. The key
-// is the nominative singular itself except for the marked keys below.
+// is the nominative singular itself except for the marked keys, which add a
+// letter to it (formats/noun_keys.h).
 #include <array>
 #include <cstddef>
 #include <map>
@@ -23,56 +24,15 @@
 #include <vector>
 
 #include "databuild/databuild.h"
+#include "formats/noun_keys.h"
 
 namespace databuild {
 
 namespace {
 
-struct MenuKeys {
-  std::string_view menu;
-  std::vector<std::string_view> keys;
-};
-
-// Every key that a menu of the declension trainer can put into searchKey.
-// The file must hold a record for each of them.
-const std::vector<MenuKeys>& menuKeys() {
-  static const std::vector<MenuKeys> table = {
-      {"o-Deklination", {"dominus", "servus", "ager", "exemplum", "signum"}},
-      {"a-Deklination", {"villa", "epistula", "silva", "memoria", "natura"}},
-      {"konsonantische Deklination", {"tempus", "opus", "lex", "pater", "labor"}},
-      {"i-Deklination", {"calcar", "animal", "mare", "turris", "securis"}},
-      {"gemischte Deklination", {"classis", "clades", "urbs"}},
-      {"u-Deklination", {"cursus", "casus", "manus", "domus", "cornu"}},
-      {"e-Deklination", {"dies", "spes", "res"}},
-      {"Adjektive",
-       {"bonus", "bona", "bonum", "liber", "libera", "liberum", "audax", "audaxn", "omnis", "omne", "acer", "acris",
-        "acre"}},
-      {"Personalpronomen", {"ego", "tu"}},
-      {"Relativpronomen", {"qui", "quae", "quod"}},
-      {"Interrogativpronomen", {"quisf", "quidf", "quif", "quaef", "quodf"}},
-      {"Demonstrativpronomen",
-       {"is", "ea", "id", "ille", "illa", "illud", "hic", "haec", "hoc", "iste", "ista", "istud", "ipse", "ipsa",
-        "ipsum", "idemm", "eadem", "idemn"}},
-      {"Indefinitpronomen", {"quidam", "quaedam", "quoddam"}},
-  };
-  return table;
-}
-
-// Keys that are the nominative singular plus one letter. The letter only keeps
-// apart records with the same nominative; the program drops it after loading.
-constexpr std::array<std::string_view, 8> markedKeys = {"audaxn", "idemm", "idemn", "quisf",
-                                                        "quidf",  "quif",  "quaef", "quodf"};
-
 constexpr std::size_t caseCount = 5;
 constexpr std::array<std::string_view, caseCount> caseLabels = {"Nom", "Gen", "Dat", "Akk", "Abl"};
 constexpr std::string_view caseOrder = "the case lines are Nom., Gen., Dat., Akk., Abl. in this order";
-
-bool isMarkedKey(std::string_view key) {
-  for (std::string_view marked : markedKeys) {
-    if (marked == key) return true;
-  }
-  return false;
-}
 
 std::vector<std::string> splitWords(std::string_view text) {
   std::vector<std::string> words;
@@ -234,14 +194,14 @@ class NounParser {
   void checkKeyAgainstNominative(Record& record) {
     const std::string& nominative = record.singular[0].text;
     if (record.key == nominative) {
-      if (isMarkedKey(record.key)) {
+      if (formats::isMarkedKey(record.key)) {
         error(record.line, "key \"" + record.key + "\" carries a marker letter, so its nominative singular must be \"" +
                                record.key.substr(0, record.key.size() - 1) + "\"");
         record.broken = true;
       }
       return;
     }
-    if (isMarkedKey(record.key) && record.key.substr(0, record.key.size() - 1) == nominative) return;
+    if (formats::isMarkedKey(record.key) && record.key.substr(0, record.key.size() - 1) == nominative) return;
     error(record.line, "key \"" + record.key + "\" differs from its nominative singular \"" + nominative + "\"");
     record.broken = true;
   }
@@ -254,14 +214,13 @@ class NounParser {
     output_.push_back({record.line, ""});
   }
 
+  // The keys come from the table that the program's menus use.
   void checkMenuKeys() {
-    for (const MenuKeys& group : menuKeys()) {
-      for (std::string_view key : group.keys) {
-        if (!keyLines_.contains(std::string(key))) {
-          error("no record for key \"" + std::string(key) + "\" of the menu " + std::string(group.menu));
-        }
+    formats::forEachMenuKey([this](const formats::KeyMenu& menu, std::string_view key) {
+      if (!keyLines_.contains(std::string(key))) {
+        error("no record for key \"" + std::string(key) + "\" of the menu " + std::string(menu.name));
       }
-    }
+    });
   }
 
   void error(int lineNumber, const std::string& message) { problems_.error(source_, lineNumber, message); }

@@ -8,7 +8,9 @@
 //     ...
 //     3.Pl.  laudant
 // Delivered: ten lines per record, the four head fields and the six forms.
+// The verbs, the names and the refusals are those of formats/verb_keys.h.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <map>
@@ -19,67 +21,49 @@
 #include <vector>
 
 #include "databuild/databuild.h"
+#include "formats/verb_keys.h"
+#include "platform/cp437.h"
 
 namespace databuild {
 namespace {
 
-constexpr std::array<std::string_view, 6> kTenses = {"Präsens",         "Imperfekt", "Perfekt",
-                                                     "Plusquamperfekt", "Futur 1",   "Futur 2"};
-constexpr std::array<std::string_view, 2> kModes = {"Indikativ", "Konjunktiv"};
-constexpr std::array<std::string_view, 2> kVoices = {"Aktiv", "Passiv"};
 constexpr std::array<std::string_view, 6> kPersonLabels = {"1.Sg.", "2.Sg.", "3.Sg.", "1.Pl.", "2.Pl.", "3.Pl."};
 
-// The verbs of the verb menus, by conjugation menu key.
-struct VerbMenu {
-  char key;
-  std::vector<std::string_view> infinitives;
-};
-const std::vector<VerbMenu> kVerbMenus = {
-    {'1', {"laudare", "dubitare"}}, {'2', {"videre", "monere"}},
-    {'3', {"audire", "venire"}},    {'4', {"capere"}},
-    {'5', {"mittere", "metuere"}},  {'8', {"esse", "posse", "velle", "nolle", "malle", "ire"}},
-};
-
-// The refusals of the tense, mode and voice screens. Everything else can be
-// chosen and needs its record.
-const std::vector<std::string_view> kVerbsWithoutPerfectTenses = {"posse", "velle", "nolle", "malle"};
-const std::vector<std::string_view> kPerfectTenses = {"Perfekt", "Plusquamperfekt", "Futur 2"};
-const std::vector<std::string_view> kTensesWithoutSubjunctive = {"Futur 1", "Futur 2"};
-// venire has only the impersonal passive (venitur), metuere no perfect passive
-// participle (metuo, metui, -).
-const std::vector<std::string_view> kVerbsWithoutPassive = {"esse",  "posse", "ire",   "velle",
-                                                            "nolle", "malle", "venire"};
-const std::vector<std::string_view> kVerbsWithoutPerfectPassive = {"metuere"};
+// The names of tense, mode and voice as the source writes them (UTF-8), in
+// the order of the program's choices.
+template <std::size_t N>
+std::vector<std::string> sourceNames(const std::array<std::string_view, N>& names) {
+  std::vector<std::string> utf8;
+  for (std::string_view name : names) utf8.push_back(platform::cp437::toUtf8(name));
+  return utf8;
+}
+const std::vector<std::string> kTenses = sourceNames(formats::tenseNames);
+const std::vector<std::string> kModes = sourceNames(formats::modeNames);
+const std::vector<std::string> kVoices = sourceNames(formats::voiceNames);
 
 constexpr std::size_t kMaxLineLength = 255;  // the program keeps no more of a line
 
 using Combination = std::tuple<std::string, std::string, std::string, std::string>;
 
-template <typename List>
-bool contains(const List& list, std::string_view text) {
-  for (const auto& entry : list) {
-    if (entry == text) return true;
-  }
-  return false;
+// The position of a name in its list, or -1.
+int positionOf(const std::vector<std::string>& names, std::string_view name) {
+  const auto at = std::find(names.begin(), names.end(), name);
+  return at == names.end() ? -1 : static_cast<int>(at - names.begin());
 }
+
+bool contains(const std::vector<std::string>& names, std::string_view name) { return positionOf(names, name) >= 0; }
 
 bool isMenuVerb(std::string_view infinitive) {
-  for (const VerbMenu& menu : kVerbMenus) {
-    if (contains(menu.infinitives, infinitive)) return true;
+  for (const formats::VerbMenu& menu : formats::verbMenus) {
+    if (formats::isAmong(infinitive, menu.infinitives)) return true;
   }
   return false;
 }
 
+// The refusals are those of the program's choice screens.
 bool canBeChosen(std::string_view infinitive, std::string_view tense, std::string_view mode, std::string_view voice) {
-  if (contains(kVerbsWithoutPerfectTenses, infinitive) && contains(kPerfectTenses, tense)) {
-    return false;
-  }
-  if (mode == "Konjunktiv" && contains(kTensesWithoutSubjunctive, tense)) return false;
-  if (voice == "Passiv" && contains(kVerbsWithoutPassive, infinitive)) return false;
-  if (voice == "Passiv" && contains(kVerbsWithoutPerfectPassive, infinitive) && contains(kPerfectTenses, tense)) {
-    return false;
-  }
-  return true;
+  return formats::canBeChosen(infinitive, positionOf(kTenses, tense), positionOf(kModes, mode),
+                              positionOf(kVoices, voice));
 }
 
 std::string describe(const Combination& c) {
@@ -268,17 +252,17 @@ std::vector<OutputLine> buildVerbs(const Source& source, Problems& problems) {
     for (const Field& form : record.forms) lines.push_back({form.line, form.text});
   }
 
-  for (const VerbMenu& menu : kVerbMenus) {
+  for (const formats::VerbMenu& menu : formats::verbMenus) {
     for (std::string_view infinitive : menu.infinitives) {
-      for (std::string_view tense : kTenses) {
-        for (std::string_view mode : kModes) {
-          for (std::string_view voice : kVoices) {
+      for (const std::string& tense : kTenses) {
+        for (const std::string& mode : kModes) {
+          for (const std::string& voice : kVoices) {
             if (!canBeChosen(infinitive, tense, mode, voice)) continue;
             const Combination wanted{std::string(infinitive), std::string(tense), std::string(mode),
                                      std::string(voice)};
             if (!headLines.contains(wanted)) {
-              problems.error(source,
-                             "missing record " + describe(wanted) + " (verb menu " + std::string(1, menu.key) + ")");
+              problems.error(source, "missing record " + describe(wanted) + " (verb menu " +
+                                         std::string(1, menu.conjugationKey) + ")");
             }
           }
         }
