@@ -7,10 +7,10 @@
 #include "extras/extras_menu.h"
 #include "formtables/form_tables_menu.h"
 #include "platform/console.h"
+#include "screens/manual.h"
 #include "stats/statistics_menu.h"
 #include "sysinfo/system_info.h"
 #include "ui/kit.h"
-#include "ui/manual.h"
 #include "ui/menu_page.h"
 #include "ui/prompts.h"
 #include "vocabulary/vocabulary_menu.h"
@@ -28,7 +28,7 @@ constexpr ui::MenuItem items[] = {
     {'2', 5, " Konjugationen üben    "_cp, conjugation::conjugationMenu},
     {'3', 7, " Formenbildung lernen  "_cp, formtables::formTablesMenu},
     {'4', 9, " Vokabeln lernen       "_cp, vocabulary::vocabularyMenu},
-    {'5', 11, " Anleitung             "_cp, ui::manualMenu},
+    {'5', 11, " Anleitung             "_cp, screens::manualMenu},
     {'7', 13, " Extras                "_cp, extras::extrasMenu},
     {'8', 15, " Systeminfo            "_cp, sysinfo::systemInfoScreens},
     {'9', 17, " Statistik             "_cp, stats::statisticsMenu},

@@ -3,15 +3,16 @@
 #include <string>
 
 #include "config/config.h"
+#include "config/config_loader.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/probes.h"
 #include "platform/program.h"
 #include "platform/timing.h"
+#include "screens/startup_screens.h"
 #include "stats/practice_stats.h"
 #include "ui/kit.h"
-#include "ui/startup_screens.h"
 
 using namespace platform::literals;
 
@@ -112,9 +113,9 @@ void startUp() {
   platform::initGraph();
   platform::closeGraph();
   stats::resetPracticeStats();
-  ui::loadConfigOrEnd();
-  if (config::settings.presentationAtStart() == 1) ui::showPresentation();
-  if (config::settings.titlePictureAtStart() == 1) ui::showTitlePicture();
+  config::loadConfigOrEnd();
+  if (config::settings.presentationAtStart() == 1) screens::showPresentation();
+  if (config::settings.titlePictureAtStart() == 1) screens::showTitlePicture();
   ui::flushKeyboard();
   ui::clearScreen();
 }

@@ -1,11 +1,11 @@
 #include "config/config_menu.h"
 
 #include "config/config.h"
+#include "config/config_loader.h"
 #include "platform/console.h"
 #include "ui/kit.h"
 #include "ui/menu_page.h"
 #include "ui/program_state.h"
-#include "ui/startup_screens.h"
 #include "ui/store_dialog.h"
 
 using namespace platform::literals;
@@ -64,7 +64,7 @@ std::int16_t cycleStep(std::int16_t value, std::int16_t bottom, std::int16_t top
 
 void configMenu() {
   ui::clearScreen();
-  ui::loadConfigOrEnd();
+  loadConfigOrEnd();
   const ui::MenuPage page{.title = "Konfigurations-Auswahl",
                           .titleColumn = 30,
                           .itemColumn = itemColumn,

@@ -2,7 +2,7 @@
 
 #include "extras/lexicons.h"
 #include "extras/roman_screens.h"
-#include "ui/credits_screens.h"
+#include "screens/credits_screens.h"
 #include "ui/kit.h"
 #include "ui/menu_page.h"
 
@@ -35,8 +35,8 @@ void extrasMenu() {
   for (;;) {
     ui::clearScreen();
     switch (ui::chooseMenuItem(page)) {
-      case '1': ui::showCredits(); break;
-      case '2': ui::showThanks(); break;
+      case '1': screens::showCredits(); break;
+      case '2': screens::showThanks(); break;
       case '3': romanToDecimalScreen(); break;
       case '4': decimalToRomanScreen(); break;
       case '5': searchCurseWords(CurseWordSearch::latin); break;

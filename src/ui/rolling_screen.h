@@ -1,6 +1,7 @@
-// The frame that the presentation and the credits screens share: texts drawn
-// with the stroked fonts while the screen is dark, then rolled up the screen
-// by 3 scan lines a step until a key is pressed, and rolled out.
+// The frame of the rolling graphics screens (the presentation, the
+// credits): texts drawn with the stroked fonts while the screen is dark,
+// then rolled up the screen by 3 scan lines a step until a key is pressed,
+// and rolled out.
 #pragma once
 
 #include <span>
@@ -39,10 +40,5 @@ inline constexpr int rollStepDelayMs = 15;
 // content says what a display that draws graphics as text shows of it.
 void showRollingScreen(std::span<const GraphicsText> texts,
                        platform::ScreenContent content = platform::ScreenContent::textAndCharts);
-
-// The texts of the three screens, in the order they are drawn.
-std::span<const GraphicsText> presentationTexts();
-std::span<const GraphicsText> creditsTexts();
-std::span<const GraphicsText> thanksTexts();
 
 }  // namespace ui

@@ -112,8 +112,8 @@ TEST(PlatformBoundary, TheCheckRefusesWhatASubsystemMustNotDo) {
 }
 
 TEST(PlatformBoundary, SubsystemsKeepToThePlatformsPublicHeaders) {
-  const char* subsystems[] = {"app",        "ui",    "config", "declension", "conjugation", "formtables",
-                              "vocabulary", "stats", "extras", "sysinfo",    "formats"};
+  const char* subsystems[] = {"app",        "screens",    "ui",    "config", "declension", "conjugation",
+                              "formtables", "vocabulary", "stats", "extras", "sysinfo",    "formats"};
   int filesScanned = 0;
   for (const char* folder : subsystems) {
     const fs::path dir = fs::path(LINGUATRIX_SOURCE_DIR) / "src" / folder;
@@ -131,7 +131,7 @@ TEST(PlatformBoundary, SubsystemsKeepToThePlatformsPublicHeaders) {
 
 TEST(PlatformBoundary, ThePlatformAndItsFrontendsIncludeNoSubsystem) {
   const std::regex subsystemInclude(
-      R"(^\s*#\s*include\s*"(app|ui|config|declension|conjugation|formtables|vocabulary|stats|extras|sysinfo)/)");
+      R"(^\s*#\s*include\s*"(app|screens|ui|config|declension|conjugation|formtables|vocabulary|stats|extras|sysinfo)/)");
   int filesScanned = 0;
   for (const auto& entry : fs::recursive_directory_iterator(fs::path(LINGUATRIX_SOURCE_DIR) / "src" / "platform")) {
     if (!entry.is_regular_file()) continue;

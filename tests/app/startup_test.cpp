@@ -8,9 +8,9 @@
 #include <filesystem>
 
 #include "app/main_menu.h"
+#include "config/config_loader.h"
 #include "platform/console.h"
 #include "support/program_fixture.h"
-#include "ui/startup_screens.h"
 
 namespace {
 
@@ -99,7 +99,7 @@ TEST_F(StartupTest, AFailedStartEndsWithExitCodeOneAndNamesTheFolder) {
   };
   const Case cases[] = {
       {"a data file", "verba.vok", app::runLinguatrix, 1},
-      {"config.dat when it is loaded", "config.dat", ui::loadConfigOrEnd, 1},
+      {"config.dat when it is loaded", "config.dat", config::loadConfigOrEnd, 1},
       {"nothing", nullptr, app::runLinguatrix, 0},
   };
   for (const Case& c : cases) {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "config/config_loader.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "support/program_fixture.h"
-#include "ui/startup_screens.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ TEST_F(ConfigTest, AMissingFileIsToldByTheLoaderAndEndsTheStartWithItsMessage) {
   run([&loaded] { loaded = config::loadConfig(); });
   EXPECT_FALSE(loaded);
   platform::setCursorShape({31, 0});
-  const auto end = run(ui::loadConfigOrEnd);
+  const auto end = run(config::loadConfigOrEnd);
   EXPECT_EQ(end.exitCode, 1);
   EXPECT_TRUE(end.report.empty());
   EXPECT_EQ(rowText(1).substr(0, 45), "Die Konfigurationsdatei wurde nicht gefunden.");

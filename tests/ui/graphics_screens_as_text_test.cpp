@@ -12,11 +12,11 @@
 #include "formtables/form_tables_menu.h"
 #include "internal/graphics_as_text.h"
 #include "platform/cp437.h"
+#include "screens/credits_screens.h"
+#include "screens/startup_screens.h"
 #include "stats/practice_stats.h"
 #include "stats/statistics_menu.h"
 #include "support/trainer_fixture.h"
-#include "ui/credits_screens.h"
-#include "ui/startup_screens.h"
 #include "vocabulary/dictionary_choice.h"
 
 namespace {
@@ -295,7 +295,7 @@ TEST_F(GraphicsScreensAsTextTest, TheGraphicsMessagesReadAsTextLines) {
 TEST_F(GraphicsScreensAsTextTest, TheCreditsReadAsTextWhereTheRollLeavesThem) {
   keepText();
   key("x");
-  run(ui::showCredits);
+  run(screens::showCredits);
   const std::size_t shot = 0;
   SCOPED_TRACE(screenOf(shot));
   expectPlaced(shot, {{"Eine Gemeinschaftsproduktion von", 1, 25, 10},
@@ -312,9 +312,10 @@ TEST_F(GraphicsScreensAsTextTest, TheCreditsReadAsTextWhereTheRollLeavesThem) {
 TEST_F(GraphicsScreensAsTextTest, OnlyTheTitlePictureAndThePresentationStayPictures) {
   std::vector<bool> pictures;
   auto keepKind = [&] { script().addAction([&] { pictures.push_back(platform::machine().drawing.picture); }); };
-  const std::vector<std::function<void()>> screens = {ui::showTitlePicture, ui::showPresentation, ui::showCredits,
-                                                      ui::showThanks, vocabulary::showDictionaryMissing};
-  for (const auto& screen : screens) {
+  const std::vector<std::function<void()>> shown = {screens::showTitlePicture, screens::showPresentation,
+                                                    screens::showCredits, screens::showThanks,
+                                                    vocabulary::showDictionaryMissing};
+  for (const auto& screen : shown) {
     keepKind();
     key("x");
     run(screen);

@@ -10,10 +10,10 @@
 
 #include "formtables/form_tables_menu.h"
 #include "internal/screenshot.h"
+#include "screens/credits_screens.h"
 #include "stats/practice_stats.h"
 #include "stats/statistics_menu.h"
 #include "support/trainer_fixture.h"
-#include "ui/credits_screens.h"
 #include "vocabulary/dictionary_choice.h"
 
 #ifdef LINGUATRIX_HAVE_WINDOW
@@ -84,7 +84,7 @@ TEST_F(GraphicsPixelsTest, EveryGraphicsScreenKeepsItsPixels) {
   run(vocabulary::showDictionaryMissing);
   keepHashes("credits");
   key("x");
-  run(ui::showCredits);
+  run(screens::showCredits);
 
   // Taken from the build before the record.
   const std::vector<std::pair<std::string, std::uint64_t>> expected = {

@@ -6,10 +6,10 @@
 #include "platform/cp437.h"
 #include "platform/graphics.h"
 #include "platform/video.h"
+#include "screens/credits_screens.h"
+#include "screens/startup_screens.h"
 #include "support/program_fixture.h"
-#include "ui/credits_screens.h"
 #include "ui/rolling_screen.h"
-#include "ui/startup_screens.h"
 
 using namespace platform::literals;
 
@@ -70,7 +70,7 @@ class GraphicsScreensTest : public testing_support::ProgramTest {
 };
 
 TEST_F(GraphicsScreensTest, TheTextsOfTheStartAndCreditsScreensFitAndDoNotOverlap) {
-  for (auto texts : {ui::presentationTexts(), ui::creditsTexts(), ui::thanksTexts()}) {
+  for (auto texts : {screens::presentationTexts(), screens::creditsTexts(), screens::thanksTexts()}) {
     expectLaidOut({texts.begin(), texts.end()});
   }
 }
@@ -81,8 +81,8 @@ TEST_F(GraphicsScreensTest, TheTextsOfTheStartAndCreditsScreensFitAndDoNotOverla
 // than needed); the thanks, unmoved, begin one line below it.
 TEST_F(GraphicsScreensTest, TheCreditsAndThanksAreWholeOnTheScreenWhileTheyWaitForTheKey) {
   constexpr int firstLine = ui::rollInLastStep * ui::rollStepLines;
-  const std::pair<void (*)(), int> screens[] = {{ui::showCredits, firstLine}, {ui::showThanks, 271}};
-  for (const auto& [screen, topLine] : screens) {
+  const std::pair<void (*)(), int> shown[] = {{screens::showCredits, firstLine}, {screens::showThanks, 271}};
+  for (const auto& [screen, topLine] : shown) {
     restart();
     int topLit = -1;
     std::uint16_t startAtKey = 0;
@@ -150,7 +150,7 @@ TEST_F(GraphicsScreensTest, TheFontSizesLetTheTablesChartsAndMessagesFit) {
 
 TEST_F(GraphicsScreensTest, ThePresentationRollsInThreeLinesAStepAndOutAfterTheKey) {
   key("Enter");
-  run(ui::showPresentation);
+  run(screens::showPresentation);
   std::vector<int> expected;
   for (int i = 0; i <= 110; ++i) expected.push_back(3 * i);
   EXPECT_EQ(rolledLines(), expected);
@@ -167,7 +167,7 @@ TEST_F(GraphicsScreensTest, ThePresentationRollsInThreeLinesAStepAndOutAfterTheK
 
 TEST_F(GraphicsScreensTest, TheTextsAreDrawnWhileTheScreenIsDark) {
   key("x");
-  run(ui::showCredits);
+  run(screens::showCredits);
   const auto& log = script().displayLog();
   ASSERT_GE(log.size(), 3u);
   EXPECT_FALSE(log[0].screenEnabled);
@@ -179,7 +179,7 @@ TEST_F(GraphicsScreensTest, TheTextsAreDrawnWhileTheScreenIsDark) {
 TEST_F(GraphicsScreensTest, AKeyDuringTheRollInDoesNotEndTheScreen) {
   script().addKeysDuringWait({{'a', 0}});
   key("b");
-  run(ui::showThanks);
+  run(screens::showThanks);
   // Both keys used up; the screen waited for a key after the roll-in.
   EXPECT_EQ(script().pendingScriptItems(), 0u);
   ASSERT_EQ(script().snapshots().size(), 1u);
@@ -191,7 +191,7 @@ TEST_F(GraphicsScreensTest, AKeyDuringTheRollInDoesNotEndTheScreen) {
 
 TEST_F(GraphicsScreensTest, AKeyDuringTheRollInAloneLeavesTheScreenWaiting) {
   script().addKeysDuringWait({{'a', 0}});
-  const auto end = run(ui::showPresentation);
+  const auto end = run(screens::showPresentation);
   EXPECT_TRUE(end.inputExhausted);  // still waiting after the roll-in
   EXPECT_EQ(rolledLines().back(), 270);
 }
@@ -200,7 +200,7 @@ TEST_F(GraphicsScreensTest, TheTitlePictureShowsTheDeliveredPictureUntilAKey) {
   bool darkWhileDrawn = false;
   key("Esc");
   script().onScreenRequest = nullptr;
-  run(ui::showTitlePicture);
+  run(screens::showTitlePicture);
   const auto& log = script().displayLog();
   ASSERT_GE(log.size(), 2u);
   darkWhileDrawn = !log[0].screenEnabled && log[1].screenEnabled;

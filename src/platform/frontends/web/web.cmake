@@ -33,7 +33,7 @@ target_include_directories(linguatrix_platform PUBLIC src)
 target_link_libraries(linguatrix_platform PRIVATE linguatrix_platform_internal)
 
 file(GLOB_RECURSE CORE_SOURCES CONFIGURE_DEPENDS
-  src/app/*.cpp src/ui/*.cpp src/config/*.cpp src/declension/*.cpp src/conjugation/*.cpp
+  src/app/*.cpp src/screens/*.cpp src/ui/*.cpp src/config/*.cpp src/declension/*.cpp src/conjugation/*.cpp
   src/formtables/*.cpp src/vocabulary/*.cpp src/stats/*.cpp src/extras/*.cpp src/sysinfo/*.cpp)
 list(FILTER CORE_SOURCES EXCLUDE REGEX "src/app/main\\.cpp$")
 add_library(linguatrix_core STATIC ${CORE_SOURCES})

@@ -1,5 +1,5 @@
 // The manual menu: paging latein.doc on the screen and printing it.
-#include "ui/manual.h"
+#include "screens/manual.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ class ManualTest : public testing_support::ProgramTest {
 
 TEST_F(ManualTest, TheMenu) {
   key("e");
-  run(ui::manualMenu);
+  run(screens::manualMenu);
   EXPECT_EQ(snapshotText(0, 36, 1, 9), "Anleitung");
   EXPECT_EQ(snapshotAttr(0, 36, 1), attr(14, 1));
   EXPECT_EQ(snapshotText(0, 27, 3, 28), " (1)  Anleitung ausdrucken  ");
@@ -78,7 +78,7 @@ TEST_F(ManualTest, PagesOfTwentyThreeLines) {
     key("2");
     for (const auto& k : c.keys) key(k);
     key("e");
-    const auto end = run(ui::manualMenu);
+    const auto end = run(screens::manualMenu);
     EXPECT_TRUE(end.report.empty());
     for (std::size_t p = 0; p < c.pages.size(); ++p) {
       const std::size_t s = first + 1 + p;
@@ -104,7 +104,7 @@ TEST_F(ManualTest, PagesOfTwentyThreeLines) {
 TEST_F(ManualTest, LongLinesAreCutToEightyCharacters) {
   writeFile("latein.doc", numberedLines(1, 120) + "danach\r\n");
   keys({"2", "x", "1", "e"});
-  run(ui::manualMenu);
+  run(screens::manualMenu);
   EXPECT_EQ(snapshotRow(1, 1), "Zeile 1" + std::string(73, 'x'));
   EXPECT_EQ(snapshotText(1, 1, 2, 7), "danach ") << "the 80 characters fill the row, without an empty row after it";
   EXPECT_EQ(testing_support::recordedPrintout(), "Zeile 1" + std::string(73, 'x') + "\r\ndanach\r\n");
@@ -119,7 +119,7 @@ TEST_F(ManualTest, APageOfWideLinesStaysOnTheScreen) {
     writeFile("latein.doc", numberedLines(30, width));
     const std::size_t first = script().snapshots().size();
     keys({"2", "Return", "Return", "e"});
-    run(ui::manualMenu);
+    run(screens::manualMenu);
     for (int n = 1; n <= 23; ++n)
       EXPECT_EQ(snapshotText(first + 1, 1, n, 9), "Zeile " + std::to_string(n) + (n < 10 ? "xx" : "x"));
     EXPECT_EQ(snapshotRow(first + 1, 24), std::string(80, ' '));
@@ -133,14 +133,14 @@ TEST_F(ManualTest, APageOfWideLinesStaysOnTheScreen) {
 TEST_F(ManualTest, PrintingSendsEveryLineUntilThePrinterRefuses) {
   writeFile("latein.doc", numberedLines(5));
   keys({"1", "e"});
-  run(ui::manualMenu);
+  run(screens::manualMenu);
   EXPECT_EQ(testing_support::recordedPrintout(), numberedLines(5)) << "no form feed, nothing else";
   EXPECT_EQ(snapshotText(1, 36, 1, 9), "Anleitung");
 
   testing_support::installRecordingPrinter();
   testing_support::refusePrinterLinesFrom(3);
   keys({"1", "e"});
-  const auto end = run(ui::manualMenu);
+  const auto end = run(screens::manualMenu);
   EXPECT_TRUE(end.report.empty());
   EXPECT_EQ(testing_support::recordedPrintout(), numberedLines(2));
   EXPECT_EQ(snapshotRow(3, 25), std::string(80, ' ')) << "no message";
@@ -150,7 +150,7 @@ TEST_F(ManualTest, PrintingSendsEveryLineUntilThePrinterRefuses) {
 TEST_F(ManualTest, AMissingManualDoesNothing) {
   removeFile("latein.doc");
   keys({"2", "1", "e"});
-  const auto end = run(ui::manualMenu);
+  const auto end = run(screens::manualMenu);
   EXPECT_TRUE(end.report.empty());
   EXPECT_EQ(script().snapshots().size(), 3u) << "the menu each time, no page";
   EXPECT_EQ(snapshotText(1, 36, 1, 9), "Anleitung");

@@ -1,11 +1,11 @@
 // The manual, latein.doc, page by page on the screen or on the printer.
 #pragma once
 
-namespace ui {
+namespace screens {
 
 void manualMenu();
 // The two actions of the menu; both do nothing when latein.doc is missing.
 void showManual();
 void printManual();
 
-}  // namespace ui
+}  // namespace screens

@@ -1,4 +1,4 @@
-#include "ui/manual.h"
+#include "screens/manual.h"
 
 #include <string>
 
@@ -11,16 +11,16 @@
 
 using namespace platform::literals;
 
-namespace ui {
+namespace screens {
 
 namespace {
 
 constexpr std::string_view manualFile = "latein.doc";
 constexpr int linesPerPage = 23;
 constexpr std::size_t lineWidth = 80;
-constexpr KeyCode manualAbortKey = 'E';
+constexpr ui::KeyCode manualAbortKey = 'E';
 
-constexpr MenuItem manualItems[] = {
+constexpr ui::MenuItem manualItems[] = {
     {'1', 3, " Anleitung ausdrucken  "},
     {'2', 5, " Anleitung anzeigen    "},
     {'e', 7, " Zum Hauptmenü         "_cp},
@@ -34,7 +34,7 @@ std::string nextLine(platform::TextFile& file) {
 }
 
 // The prompt under a page; returns the key, upper-cased.
-KeyCode pagePrompt() {
+ui::KeyCode pagePrompt() {
   return ui::pagePrompt({.continueText = " Fortsetzung mit Return... ",
                          .gap = "                                    ",
                          .rightText = " Abbruch mit e ",
@@ -44,14 +44,14 @@ KeyCode pagePrompt() {
 }  // namespace
 
 void showManual() {
-  KeyCode stopKey = 0;
+  ui::KeyCode stopKey = 0;
   int lineCount = 0;
-  clearScreen();
+  ui::clearScreen();
   platform::TextFile file;
   if (!file.tryOpenRead(manualFile)) return;
   while (!file.eof() && stopKey != manualAbortKey) {
-    useWhiteText();
-    useBlackBackground();
+    ui::useWhiteText();
+    ui::useBlackBackground();
     const std::string line = nextLine(file);
     // A line as wide as the screen fills its row and leaves the cursor at
     // the start of the next one; a line end after it would add an empty row
@@ -65,7 +65,7 @@ void showManual() {
       lineCount = 0;
       platform::writeLine();
       stopKey = pagePrompt();
-      clearScreen();
+      ui::clearScreen();
     }
   }
   // The last page, when it is not a full one, waits for any key.
@@ -74,8 +74,8 @@ void showManual() {
     pagePrompt();
   }
   file.close();
-  flushKeyboard();
-  clearScreen();
+  ui::flushKeyboard();
+  ui::clearScreen();
 }
 
 void printManual() {
@@ -85,21 +85,21 @@ void printManual() {
   // The printer is ready as long as it takes every line.
   while (!file.eof() && printerReady) printerReady = platform::writePrinterLine(nextLine(file));
   file.close();
-  flushKeyboard();
-  clearScreen();
+  ui::flushKeyboard();
+  ui::clearScreen();
 }
 
 void manualMenu() {
-  clearScreen();
-  const MenuPage page{.title = "Anleitung",
-                      .titleColumn = 36,
-                      .itemColumn = 27,
-                      .items = manualItems,
-                      .promptColumn = 27,
-                      .promptRow = 9,
-                      .helpTopic = "anleitung.hlp"};
+  ui::clearScreen();
+  const ui::MenuPage page{.title = "Anleitung",
+                          .titleColumn = 36,
+                          .itemColumn = 27,
+                          .items = manualItems,
+                          .promptColumn = 27,
+                          .promptRow = 9,
+                          .helpTopic = "anleitung.hlp"};
   for (;;) {
-    switch (chooseMenuItem(page)) {
+    switch (ui::chooseMenuItem(page)) {
       case '1': printManual(); break;
       case '2': showManual(); break;
       default: return;
@@ -107,4 +107,4 @@ void manualMenu() {
   }
 }
 
-}  // namespace ui
+}  // namespace screens
