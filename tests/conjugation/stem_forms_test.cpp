@@ -403,18 +403,61 @@ TEST_F(StemFormsTest, TheLookupFindsAmareFromAmar) {
   key("Enter");
   const auto end = lookup();
   EXPECT_FALSE(end.inputExhausted);
-  EXPECT_EQ(keptRow(shot, 1), "Stammformen eines Verbes anzeigen");
-  EXPECT_EQ(keptAttr(shot, 1, 1), yellowOnTitle);
-  EXPECT_EQ(keptRow(shot, 3), "Bitte geben Sie das Verb (in Deutsch oder in Latein) ein: amar");
-  EXPECT_EQ(keptRow(shot, 5), " Verb            Präsensstamm    Perfektstamm    Supinstamm      Übersetzung");
-  EXPECT_EQ(keptAttr(shot, 2, 5), whiteOnGreen);
-  EXPECT_EQ(keptRow(shot, 7), "          amare             amo           amavi          amatum          lieben");
-  EXPECT_EQ(keptAttr(shot, 2, 7), yellowOnRed);
-  EXPECT_EQ(keptRow(shot, 9), "");
-  EXPECT_EQ(keptRow(shot, 25), " Fortsetzung mit Return...         Gefundene Worte am Ende drucken (mit D): AUS");
-  EXPECT_EQ(keptAttr(shot, 2, 25), whiteOnGreen);
-  EXPECT_EQ(keptAttr(shot, 27, 25), attr(whiteRole, 0));
-  EXPECT_EQ(keptAttr(shot, 36, 25), whiteOnGreen);
+  testing_support::expectScreen(keptScreen(shot), R"(
+Stammformen eines Verbes anzeigen
+
+Bitte geben Sie das Verb (in Deutsch oder in Latein) ein: amar
+
+ Verb            Präsensstamm    Perfektstamm    Supinstamm      Übersetzung
+
+          amare             amo           amavi          amatum          lieben
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+ Fortsetzung mit Return...         Gefundene Worte am Ende drucken (mit D): AUS
+)",
+                                R"(
+ttttttttttttttttttttttttttttttttt.
+.
+wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.wwwwwwwwwwwwww..wwwwwwwwwwwwww..wwwwwwwwwwwwww..wwwwwwwwwwwwww..wwwwwwwwwwwwww.
+.
+.kkkkkkkkkkkkkk..kkkkkkkkkkkkkk..kkkkkkkkkkkkkk..kkkkkkkkkkkkkk..kkkkkkkkkkkkkk.
+.
+.
+.
+.
+.
+.
+.
+.
+.
+.
+.
+.
+.
+.
+.
+.
+.
+_wwwwwwwwwwwwwwwwwwwwwwwww_________wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+)",
+                                testing_support::roleLegend());
   // Back: cleared in the background role.
   EXPECT_EQ(trimmedRow(7), "");
   EXPECT_EQ(backgroundOf(attrAt(1, 7)), backgroundRole);
@@ -431,16 +474,116 @@ TEST_F(StemFormsTest, TenMatchesOverTwoPages) {
   const std::size_t second = keepScreen();
   key("Enter");
   lookup();
-  for (int i = 1; i <= 9; ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(keptText(first, 2, 5 + 2 * i, 14), std::string(7, ' ') + "verbum" + std::to_string(i));
-  }
-  EXPECT_EQ(keptRow(first, 25), " Fortsetzung mit Return...        Gefundene Formen am Ende drucken (mit D): AUS");
-  EXPECT_EQ(keptText(second, 2, 7, 14), "      verbum10");
-  EXPECT_EQ(keptRow(second, 9), "");
-  EXPECT_EQ(keptRow(second, 3), "Bitte geben Sie das Verb (in Deutsch oder in Latein) ein: wort");
-  EXPECT_EQ(keptText(second, 2, 5, 4), "Verb");
-  EXPECT_EQ(keptRow(second, 25), " Fortsetzung mit Return...         Gefundene Worte am Ende drucken (mit D): AUS");
+  testing_support::expectScreen(keptScreen(first), R"(
+Stammformen eines Verbes anzeigen
+
+Bitte geben Sie das Verb (in Deutsch oder in Latein) ein: wort
+
+ Verb            Präsensstamm    Perfektstamm    Supinstamm      Übersetzung
+
+        verbum1               v               v               v            Wort
+
+        verbum2               v               v               v            Wort
+
+        verbum3               v               v               v            Wort
+
+        verbum4               v               v               v            Wort
+
+        verbum5               v               v               v            Wort
+
+        verbum6               v               v               v            Wort
+
+        verbum7               v               v               v            Wort
+
+        verbum8               v               v               v            Wort
+
+        verbum9               v               v               v            Wort
+
+ Fortsetzung mit Return...        Gefundene Formen am Ende drucken (mit D): AUS
+)",
+                                R"(
+ttttttttttttttttttttttttttttttttt.
+.
+wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.wwwwwwwwwwwwww..wwwwwwwwwwwwww..wwwwwwwwwwwwww..wwwwwwwwwwwwww..wwwwwwwwwwwwww.
+.
+.kkkkkkkkkkkkkk..kkkkkkkkkkkkkk..kkkkkkkkkkkkkk..kkkkkkkkkkkkkk..kkkkkkkkkkkkkk.
+.
+.kkkkkkkkkkkkkk..kkkkkkkkkkkkkk..kkkkkkkkkkkkkk..kkkkkkkkkkkkkk..kkkkkkkkkkkkkk.
+.
+.kkkkkkkkkkkkkk..kkkkkkkkkkkkkk..kkkkkkkkkkkkkk..kkkkkkkkkkkkkk..kkkkkkkkkkkkkk.
+.
+.kkkkkkkkkkkkkk..kkkkkkkkkkkkkk..kkkkkkkkkkkkkk..kkkkkkkkkkkkkk..kkkkkkkkkkkkkk.
+.
+.kkkkkkkkkkkkkk..kkkkkkkkkkkkkk..kkkkkkkkkkkkkk..kkkkkkkkkkkkkk..kkkkkkkkkkkkkk.
+.
+.kkkkkkkkkkkkkk..kkkkkkkkkkkkkk..kkkkkkkkkkkkkk..kkkkkkkkkkkkkk..kkkkkkkkkkkkkk.
+.
+.kkkkkkkkkkkkkk..kkkkkkkkkkkkkk..kkkkkkkkkkkkkk..kkkkkkkkkkkkkk..kkkkkkkkkkkkkk.
+.
+.kkkkkkkkkkkkkk..kkkkkkkkkkkkkk..kkkkkkkkkkkkkk..kkkkkkkkkkkkkk..kkkkkkkkkkkkkk.
+.
+.kkkkkkkkkkkkkk..kkkkkkkkkkkkkk..kkkkkkkkkkkkkk..kkkkkkkkkkkkkk..kkkkkkkkkkkkkk.
+.
+_wwwwwwwwwwwwwwwwwwwwwwwww________wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+)",
+                                testing_support::roleLegend());
+  testing_support::expectScreen(keptScreen(second), R"(
+Stammformen eines Verbes anzeigen
+
+Bitte geben Sie das Verb (in Deutsch oder in Latein) ein: wort
+
+ Verb            Präsensstamm    Perfektstamm    Supinstamm      Übersetzung
+
+       verbum10               v               v               v            Wort
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+ Fortsetzung mit Return...         Gefundene Worte am Ende drucken (mit D): AUS
+)",
+                                R"(
+ttttttttttttttttttttttttttttttttt:
+:
+wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:
+:wwwwwwwwwwwwww::wwwwwwwwwwwwww::wwwwwwwwwwwwww::wwwwwwwwwwwwww::wwwwwwwwwwwwww:
+:
+:kkkkkkkkkkkkkk::kkkkkkkkkkkkkk::kkkkkkkkkkkkkk::kkkkkkkkkkkkkk::kkkkkkkkkkkkkk:
+:
+:
+:
+:
+:
+:
+:
+:
+:
+:
+:
+:
+:
+:
+:
+:
+:
+_wwwwwwwwwwwwwwwwwwwwwwwww_________wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+)",
+                                testing_support::roleLegend());
 }
 
 TEST_F(StemFormsTest, NothingFoundShowsTheMessageAndWaits) {

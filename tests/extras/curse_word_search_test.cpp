@@ -37,15 +37,6 @@ std::string lexiconFile(const std::vector<CurseWord>& words) {
   return text;
 }
 
-std::string inColumns(const std::string& a, const std::string& b, const std::string& c) {
-  auto pad = [](const std::string& s) {
-    std::size_t width = 0;  // characters, not the bytes of UTF-8
-    for (unsigned char ch : s) width += (ch & 0xC0) != 0x80;
-    return std::string(24 - width, ' ') + s;
-  };
-  return "  " + pad(a) + "  " + pad(b) + "  " + pad(c);
-}
-
 const std::string pagePrompt = " Fortsetzung mit Return...         Gefundene Worte am Ende drucken (mit D): ";
 
 class CurseWordSearchTest : public testing_support::TrainerTest {
@@ -68,33 +59,116 @@ TEST_F(CurseWordSearchTest, TenMatchesShowNineThenThePagePromptThenTheTenthAlone
   EXPECT_FALSE(end.inputExhausted);
   EXPECT_EQ(script().pendingScriptItems(), 0u);
 
-  const auto words = tenScoundrels();
-  for (std::size_t shot : {first, second}) {
-    SCOPED_TRACE(shot);
-    EXPECT_EQ(keptRow(shot, 1), "Deutsches Schimpfwort im Lexikon suchen");
-    EXPECT_EQ(keptAttr(shot, 1, 1), yellowOnTitle);
-    EXPECT_EQ(keptRow(shot, 3), "Bitte geben Sie das deutsche Wort ein: schuft");
-    EXPECT_EQ(keptAttr(shot, 1, 3), whiteOnGreen);
-    EXPECT_EQ(keptRow(shot, 5), inColumns("Lateinisches Schimpfwort", "Übersetzung", "Übersetzung 2"));
-    EXPECT_EQ(keptAttr(shot, 3, 5), whiteOnGreen);
-    EXPECT_EQ(keptAttr(shot, 29, 5), whiteOnGreen);
-    EXPECT_EQ(keptText(shot, 1, 25, 79), pagePrompt + "AUS");
-    EXPECT_EQ(backgroundOf(keptAttr(shot, 1, 25)), 0);
-    EXPECT_EQ(keptAttr(shot, 2, 25), whiteOnGreen);
-    EXPECT_EQ(backgroundOf(keptAttr(shot, 27, 25)), 0);
-    EXPECT_EQ(keptAttr(shot, 36, 25), whiteOnGreen);
-    EXPECT_EQ(keptAttr(shot, 79, 25), whiteOnGreen);
-  }
-  for (int i = 0; i < 9; ++i) {
-    const int row = 7 + 2 * i;
-    const CurseWord& w = words[static_cast<std::size_t>(i) + 1];
-    EXPECT_EQ(keptRow(first, row), inColumns(w.latin, w.first, w.second)) << row;
-    EXPECT_EQ(keptAttr(first, 3, row), yellowOnRed) << row;
-    EXPECT_EQ(keptAttr(first, 78, row), yellowOnRed) << row;
-    EXPECT_EQ(keptRow(first, row + 1), "") << row;
-  }
-  EXPECT_EQ(keptRow(second, 7), inColumns("flagitium", "Schuft 10", "Lump"));
-  for (int row = 8; row <= 24; ++row) EXPECT_EQ(keptRow(second, row), "") << row;
+  testing_support::expectScreen(keptScreen(first), R"(
+Deutsches Schimpfwort im Lexikon suchen
+
+Bitte geben Sie das deutsche Wort ein: schuft
+
+  Lateinisches Schimpfwort               Übersetzung             Übersetzung 2
+
+                  furcifer                  Schuft 1                      Lump
+
+                   verbero                  Schuft 2                      Lump
+
+                  mastigia                  Schuft 3                      Lump
+
+                 scelestus                  Schuft 4                      Lump
+
+                  sceleste                  Schuft 5                      Lump
+
+                    nequam                  Schuft 6                      Lump
+
+                   impurus                  Schuft 7                      Lump
+
+                  improbus                  Schuft 8                      Lump
+
+                  perfidus                  Schuft 9                      Lump
+
+ Fortsetzung mit Return...         Gefundene Worte am Ende drucken (mit D): AUS
+)",
+                                R"(
+ttttttttttttttttttttttttttttttttttttttt.
+.
+wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+..wwwwwwwwwwwwwwwwwwwwwwww..wwwwwwwwwwwwwwwwwwwwwwww..wwwwwwwwwwwwwwwwwwwwwwww.
+.
+..kkkkkkkkkkkkkkkkkkkkkkkk..kkkkkkkkkkkkkkkkkkkkkkkk..kkkkkkkkkkkkkkkkkkkkkkkk.
+.
+..kkkkkkkkkkkkkkkkkkkkkkkk..kkkkkkkkkkkkkkkkkkkkkkkk..kkkkkkkkkkkkkkkkkkkkkkkk.
+.
+..kkkkkkkkkkkkkkkkkkkkkkkk..kkkkkkkkkkkkkkkkkkkkkkkk..kkkkkkkkkkkkkkkkkkkkkkkk.
+.
+..kkkkkkkkkkkkkkkkkkkkkkkk..kkkkkkkkkkkkkkkkkkkkkkkk..kkkkkkkkkkkkkkkkkkkkkkkk.
+.
+..kkkkkkkkkkkkkkkkkkkkkkkk..kkkkkkkkkkkkkkkkkkkkkkkk..kkkkkkkkkkkkkkkkkkkkkkkk.
+.
+..kkkkkkkkkkkkkkkkkkkkkkkk..kkkkkkkkkkkkkkkkkkkkkkkk..kkkkkkkkkkkkkkkkkkkkkkkk.
+.
+..kkkkkkkkkkkkkkkkkkkkkkkk..kkkkkkkkkkkkkkkkkkkkkkkk..kkkkkkkkkkkkkkkkkkkkkkkk.
+.
+..kkkkkkkkkkkkkkkkkkkkkkkk..kkkkkkkkkkkkkkkkkkkkkkkk..kkkkkkkkkkkkkkkkkkkkkkkk.
+.
+..kkkkkkkkkkkkkkkkkkkkkkkk..kkkkkkkkkkkkkkkkkkkkkkkk..kkkkkkkkkkkkkkkkkkkkkkkk.
+.
+-wwwwwwwwwwwwwwwwwwwwwwwww_________wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+)",
+                                testing_support::roleLegend());
+  testing_support::expectScreen(keptScreen(second), R"(
+Deutsches Schimpfwort im Lexikon suchen
+
+Bitte geben Sie das deutsche Wort ein: schuft
+
+  Lateinisches Schimpfwort               Übersetzung             Übersetzung 2
+
+                 flagitium                 Schuft 10                      Lump
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+ Fortsetzung mit Return...         Gefundene Worte am Ende drucken (mit D): AUS
+)",
+                                R"(
+ttttttttttttttttttttttttttttttttttttttt:
+:
+wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:
+::wwwwwwwwwwwwwwwwwwwwwwww::wwwwwwwwwwwwwwwwwwwwwwww::wwwwwwwwwwwwwwwwwwwwwwww:
+:
+::kkkkkkkkkkkkkkkkkkkkkkkk::kkkkkkkkkkkkkkkkkkkkkkkk::kkkkkkkkkkkkkkkkkkkkkkkk:
+:
+:
+:
+:
+:
+:
+:
+:
+:
+:
+:
+:
+:
+:
+:
+:
+:
+-wwwwwwwwwwwwwwwwwwwwwwwww_________wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+)",
+                                testing_support::roleLegend());
   EXPECT_TRUE(testing_support::recordedPrintout().empty());
 }
 

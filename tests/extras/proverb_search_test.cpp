@@ -74,34 +74,116 @@ class ProverbSearchTest : public testing_support::TrainerTest {
 
 TEST_F(ProverbSearchTest, AnAuthorSearchShowsEveryProverbOfTheAuthorOnAScreenOfItsOwn) {
   const auto shots = search(ProverbSearch::author, "cicero", 2);
-  for (std::size_t i = 0; i < 2; ++i) {
-    const Proverb& p = lexicon[i + 1];
-    SCOPED_TRACE(p.latin);
-    const std::size_t shot = shots[i];
-    EXPECT_EQ(keptRow(shot, 1), "Alle Sprichworte eines Autors suchen");
-    EXPECT_EQ(keptAttr(shot, 1, 1), yellowOnTitle);
-    EXPECT_EQ(keptRow(shot, 3), "Bitte geben Sie den Namen des Autors ein:");
-    EXPECT_EQ(keptAttr(shot, 1, 3), whiteOnGreen);
-    EXPECT_EQ(keptRow(shot, 5), "cicero");
-    EXPECT_EQ(keptText(shot, 1, 8, 80), rightAligned("Lat. Wort:", p.latin));
-    EXPECT_EQ(keptText(shot, 1, 10, 80), rightAligned("Übers. 1 :", p.first));
-    EXPECT_EQ(keptText(shot, 1, 12, 80), rightAligned("Übers. 2 :", p.second));
-    EXPECT_EQ(keptText(shot, 1, 14, 80), rightAligned("Autor    :", p.author));
-    EXPECT_EQ(keptText(shot, 1, 16, 80), rightAligned("Quelle   :", p.source));
-    for (int row : {8, 10, 12, 14, 16}) {
-      EXPECT_EQ(keptAttr(shot, 1, row), whiteOnGreen) << row;
-      EXPECT_EQ(keptAttr(shot, 10, row), whiteOnGreen) << row;
-      EXPECT_EQ(keptAttr(shot, 11, row), yellowOnRed) << row;
-      EXPECT_EQ(keptAttr(shot, 80, row), yellowOnRed) << row;
-      EXPECT_EQ(keptRow(shot, row + 1), "") << row;
-    }
-    EXPECT_EQ(keptText(shot, 1, 25, 80), " Fortsetzung mit Return..." + std::string(39, ' ') + "Drucken mit D  ");
-    EXPECT_EQ(backgroundOf(keptAttr(shot, 1, 25)), 0);
-    EXPECT_EQ(keptAttr(shot, 2, 25), whiteOnGreen);
-    EXPECT_EQ(backgroundOf(keptAttr(shot, 27, 25)), 0);
-    EXPECT_EQ(keptAttr(shot, 66, 25), whiteOnGreen);
-    EXPECT_EQ(keptAttr(shot, 78, 25), whiteOnGreen);
-  }
+  testing_support::expectScreen(keptScreen(shots[0]), R"(
+Alle Sprichworte eines Autors suchen
+
+Bitte geben Sie den Namen des Autors ein:
+
+cicero
+
+
+Lat. Wort:                                                   O tempora, o mores!
+
+Übers. 1 :                                                   O Zeiten, o Sitten!
+
+Übers. 2 :                                       Was für Zeiten, was für Sitten!
+
+Autor    :                                                                Cicero
+
+Quelle   :                                                      In Catilinam 1,2
+
+
+
+
+
+
+
+
+ Fortsetzung mit Return...                                       Drucken mit D
+)",
+                                R"(
+tttttttttttttttttttttttttttttttttttt.
+.
+wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+wwwwww.
+.
+.
+wwwwwwwwwwk
+.
+wwwwwwwwwwk
+.
+wwwwwwwwwwk
+.
+wwwwwwwwwwk
+.
+wwwwwwwwwwk
+.
+.
+.
+.
+.
+.
+.
+.
+-wwwwwwwwwwwwwwwwwwwwwwwww_______________________________________wwwwwwwwwwwww.
+)",
+                                testing_support::roleLegend());
+  testing_support::expectScreen(keptScreen(shots[1]), R"(
+Alle Sprichworte eines Autors suchen
+
+Bitte geben Sie den Namen des Autors ein:
+
+cicero
+
+
+Lat. Wort:                                              Historia magistra vitae.
+
+Übers. 1 :                      Die Geschichte ist die Lehrmeisterin des Lebens.
+
+Übers. 2 :                                         Aus der Geschichte lernt man.
+
+Autor    :                                                 Marcus Tullius Cicero
+
+Quelle   :                                                       De oratore 2,36
+
+
+
+
+
+
+
+
+ Fortsetzung mit Return...                                       Drucken mit D
+)",
+                                R"(
+tttttttttttttttttttttttttttttttttttt:
+:
+wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:
+wwwwww:
+:
+:
+wwwwwwwwwwk
+:
+wwwwwwwwwwk
+:
+wwwwwwwwwwk
+:
+wwwwwwwwwwk
+:
+wwwwwwwwwwk
+:
+:
+:
+:
+:
+:
+:
+:
+-wwwwwwwwwwwwwwwwwwwwwwwww_______________________________________wwwwwwwwwwwww:
+)",
+                                testing_support::roleLegend());
 }
 
 TEST_F(ProverbSearchTest, EachKindSearchesItsFieldInAnyCaseAndGermanSearchesBothTranslations) {

@@ -9,6 +9,7 @@
 #include "platform/printer.h"
 #include "support/fake_services.h"
 #include "support/program_fixture.h"
+#include "support/screen_grid.h"
 
 namespace {
 
@@ -23,6 +24,11 @@ std::string numberedLines(int count, std::size_t width = 0) {
   }
   return text;
 }
+
+// The delivered colours: yellow 14, green 2, red 4, white 15, blue 1, the
+// backgrounds black and blue.
+const testing_support::AttributeLegend legend = {{'t', attr(14, 1)},       {'k', attr(14, 4)}, {'w', attr(15, 2)},
+                                                 {'p', attr(14 + 128, 1)}, {' ', attr(15, 0)}, {':', attr(7, 0)}};
 
 const std::string promptRow = "  Fortsetzung mit Return... " + std::string(36, ' ') + " Abbruch mit e  ";
 
@@ -45,15 +51,164 @@ class ManualTest : public testing_support::ProgramTest {
 TEST_F(ManualTest, TheMenu) {
   key("e");
   run(screens::manualMenu);
-  EXPECT_EQ(snapshotText(0, 36, 1, 9), "Anleitung");
-  EXPECT_EQ(snapshotAttr(0, 36, 1), attr(14, 1));
-  EXPECT_EQ(snapshotText(0, 27, 3, 28), " (1)  Anleitung ausdrucken  ");
-  EXPECT_EQ(snapshotText(0, 27, 5, 28), " (2)  Anleitung anzeigen    ");
-  EXPECT_EQ(snapshotText(0, 27, 7, 28), " (e)  Zum Hauptmenü         ");
-  EXPECT_EQ(snapshotAttr(0, 27, 7), attr(14, 4));
-  EXPECT_EQ(snapshotAttr(0, 32, 7), attr(15, 2));
-  EXPECT_EQ(snapshotText(0, 27, 9, 28), "Bitte wählen! (Hilfe mit F1)");
-  EXPECT_EQ(snapshotAttr(0, 27, 9), attr(14 + 128, 1));
+  testing_support::expectScreen(snapshot(0), R"(
+                                   Anleitung
+
+                           (1)  Anleitung ausdrucken
+
+                           (2)  Anleitung anzeigen
+
+                           (e)  Zum Hauptmenü
+
+                          Bitte wählen! (Hilfe mit F1)
+)",
+                                R"(
+:::::::::::::::::::::::::::::::::::ttttttttt:
+:
+::::::::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwww:
+:
+::::::::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwww:
+:
+::::::::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwww:
+:
+::::::::::::::::::::::::::pppppppppppppppppppppppppppp:
+:
+:
+:
+:
+:
+:
+:
+:
+:
+:
+:
+:
+:
+:
+:
+:
+)",
+                                legend);
+  EXPECT_FALSE(snapshot(0).cursorShape.visible());
+}
+
+// A page and the last page of a manual of 30 lines, as the pupil reads them.
+TEST_F(ManualTest, TheTwoPagesOfThirtyLines) {
+  writeFile("latein.doc", numberedLines(30));
+  keys({"2", "Return", "Return", "e"});
+  run(screens::manualMenu);
+  ASSERT_EQ(script().snapshots().size(), 4u);
+  testing_support::expectScreen(snapshot(1), R"(
+Zeile 1
+Zeile 2
+Zeile 3
+Zeile 4
+Zeile 5
+Zeile 6
+Zeile 7
+Zeile 8
+Zeile 9
+Zeile 10
+Zeile 11
+Zeile 12
+Zeile 13
+Zeile 14
+Zeile 15
+Zeile 16
+Zeile 17
+Zeile 18
+Zeile 19
+Zeile 20
+Zeile 21
+Zeile 22
+Zeile 23
+
+  Fortsetzung mit Return...                                      Abbruch mit e
+)",
+                                R"(
+ 
+ 
+ 
+ 
+ 
+ 
+ 
+ 
+ 
+ 
+ 
+ 
+ 
+ 
+ 
+ 
+ 
+ 
+ 
+ 
+ 
+ 
+ 
+ 
+ wwwwwwwwwwwwwwwwwwwwwwwwwww                                    kkkkkkkkkkkkkkk 
+)",
+                                legend);
+  testing_support::expectScreen(snapshot(2), R"(
+Zeile 24
+Zeile 25
+Zeile 26
+Zeile 27
+Zeile 28
+Zeile 29
+Zeile 30
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+  Fortsetzung mit Return...                                      Abbruch mit e
+)",
+                                R"(
+ 
+ 
+ 
+ 
+ 
+ 
+ 
+ 
+ 
+ 
+ 
+ 
+ 
+ 
+ 
+ 
+ 
+ 
+ 
+ 
+ 
+ 
+ 
+ 
+ wwwwwwwwwwwwwwwwwwwwwwwwwww                                    kkkkkkkkkkkkkkk 
+)",
+                                legend);
 }
 
 TEST_F(ManualTest, PagesOfTwentyThreeLines) {
@@ -90,11 +245,6 @@ TEST_F(ManualTest, PagesOfTwentyThreeLines) {
       }
       EXPECT_EQ(snapshotText(s, 1, to - from + 2, 10), std::string(10, ' '));
       EXPECT_EQ(snapshotRow(s, 25), promptRow);
-      EXPECT_EQ(snapshotAttr(s, 1, 25), attr(15, 0));
-      EXPECT_EQ(snapshotAttr(s, 2, 25), attr(15, 2));
-      EXPECT_EQ(snapshotAttr(s, 30, 25), attr(15, 0));
-      EXPECT_EQ(snapshotAttr(s, 65, 25), attr(14, 4));
-      EXPECT_EQ(snapshotAttr(s, 1, 1), attr(15, 0));
     }
     EXPECT_EQ(menuAfter(first + 1), first + 1 + c.pages.size()) << "the menu follows the last page";
     EXPECT_EQ(script().snapshots().size(), first + 2 + c.pages.size());

@@ -7,6 +7,7 @@
 #include "platform/printer.h"
 #include "support/fake_services.h"
 #include "support/program_fixture.h"
+#include "support/screen_grid.h"
 
 namespace {
 
@@ -20,6 +21,9 @@ std::string sectionLines(std::string_view topic, int count) {
   for (int i = 1; i <= count; ++i) text += scrambled(std::string(topic) + " Zeile " + std::to_string(i)) + "\r\n";
   return text + scrambled("ENDE") + "\r\n";
 }
+
+const testing_support::AttributeLegend legend = {
+    {'h', attr(14, 1)}, {'.', attr(15, 0)}, {':', attr(7, 0)}, {'_', attr(14, 0)}};
 
 class HelpViewerTest : public testing_support::ProgramTest {
  protected:
@@ -44,14 +48,62 @@ TEST_F(HelpViewerTest, FiveLinesMakeOnePage) {
   const auto end = run([] { ui::showHelp("fuenf.hlp"); });
   EXPECT_FALSE(end.inputExhausted);
   ASSERT_EQ(script().snapshots().size(), 1u);
-  EXPECT_EQ(snapText(0, 1), "                            Linguatrix 1.0 Helpline");
-  EXPECT_EQ(snapshot(0).cells[0].attr, attr(14, 1));
-  EXPECT_EQ(snapText(0, 2), "");
-  for (int i = 1; i <= 5; ++i) EXPECT_EQ(snapText(0, 2 + i), "fuenf.hlp Zeile " + std::to_string(i));
-  EXPECT_EQ(snapshot(0).cells[2 * 80].attr, attr(15, 0));
-  EXPECT_EQ(snapText(0, 8), "");
-  EXPECT_EQ(snapText(0, 25), prompt + "AUS");  // the first of two sections of that key counts
-  EXPECT_EQ(snapshot(0).cells[24 * 80].attr, attr(14, 1));
+  // The first of two sections of that key counts.
+  testing_support::expectScreen(snapshot(0), R"(
+                            Linguatrix 1.0 Helpline
+
+fuenf.hlp Zeile 1
+fuenf.hlp Zeile 2
+fuenf.hlp Zeile 3
+fuenf.hlp Zeile 4
+fuenf.hlp Zeile 5
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+ Weiter mit Return...                Am Ende der Helpline drucken (mit D): AUS
+)",
+                                R"(
+h
+:
+.................:
+.................:
+.................:
+.................:
+.................:
+:
+:
+:
+:
+:
+:
+:
+:
+:
+:
+:
+:
+:
+:
+:
+:
+:
+hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh:
+)",
+                                legend);
   EXPECT_TRUE(testing_support::recordedPrintout().empty());
 }
 
@@ -62,9 +114,61 @@ TEST_F(HelpViewerTest, TwentyOneLinesThenAPageWithOnlyTheHeader) {
   EXPECT_EQ(snapText(0, 3), "einundzwanzig.hlp Zeile 1");
   EXPECT_EQ(snapText(0, 23), "einundzwanzig.hlp Zeile 21");
   EXPECT_EQ(snapText(0, 25), prompt + "AUS");
-  EXPECT_EQ(snapText(1, 1), "                            Linguatrix 1.0 Helpline");
-  for (int row = 2; row <= 24; ++row) EXPECT_EQ(snapText(1, row), "") << row;
-  EXPECT_EQ(snapText(1, 25), prompt + "AUS");
+  testing_support::expectScreen(snapshot(1), R"(
+                            Linguatrix 1.0 Helpline
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+ Weiter mit Return...                Am Ende der Helpline drucken (mit D): AUS
+)",
+                                R"(
+h
+_
+_
+_
+_
+_
+_
+_
+_
+_
+_
+_
+_
+_
+_
+_
+_
+_
+_
+_
+_
+_
+_
+_
+hhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhhh_
+)",
+                                legend);
 }
 
 TEST_F(HelpViewerTest, FiftyLinesMakeThreePages) {

@@ -83,23 +83,61 @@ TEST_F(LookupTest, TheHeaderAndAFoundEntryRightAlignedInItsColumns) {
   const std::size_t shot = keepScreen();
   key("Enter");
   search(LookupMode::latinWord);
-  EXPECT_EQ(keptRow(shot, 1), "Übersetzung im Wörterbuch suchen");
-  EXPECT_EQ(keptAttr(shot, 1, 1), yellowOnTitle);
-  EXPECT_EQ(keptRow(shot, 3), "Bitte geben Sie das lateinische Wort ein: VI");
-  EXPECT_EQ(keptAttr(shot, 1, 3), whiteOnGreen);
-  EXPECT_EQ(keptAttr(shot, 43, 3), whiteOnGreen);
-  EXPECT_EQ(keptText(shot, 2, 5, 78), "Vokabel          Übersetzung      Übersetzung 2    ergänzende Hinweise   Unit#");
-  EXPECT_EQ(keptAttr(shot, 2, 5), whiteOnGreen);
-  EXPECT_EQ(keptText(shot, 2, 7, 78), "            via              Weg           Straße                    f.      3");
-  EXPECT_EQ(keptAttr(shot, 2, 7), yellowOnRed);
-  EXPECT_EQ(keptAttr(shot, 79, 7), yellowOnRed);
-  EXPECT_EQ(keptRow(shot, 9), "");
-  EXPECT_EQ(keptRow(shot, 25), "  Fortsetzung mit Return...     Gefundene Vokabeln am Ende drucken (mit D): AUS");
-  EXPECT_EQ(keptAttr(shot, 1, 25), attr(whiteRole, 0));
-  EXPECT_EQ(keptAttr(shot, 3, 25), whiteOnGreen);
-  EXPECT_EQ(keptAttr(shot, 28, 25), attr(whiteRole, 0));
-  EXPECT_EQ(keptAttr(shot, 33, 25), whiteOnGreen);
-  EXPECT_EQ(keptAttr(shot, 79, 25), whiteOnGreen);
+  testing_support::expectScreen(keptScreen(shot), R"(
+Übersetzung im Wörterbuch suchen
+
+Bitte geben Sie das lateinische Wort ein: VI
+
+ Vokabel          Übersetzung      Übersetzung 2    ergänzende Hinweise   Unit#
+
+             via              Weg           Straße                    f.      3
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+  Fortsetzung mit Return...     Gefundene Vokabeln am Ende drucken (mit D): AUS
+)",
+                                R"(
+tttttttttttttttttttttttttttttttt.
+.
+wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.wwwwwwwwwwwwwww..wwwwwwwwwwwwwww..wwwwwwwwwwwwwww..wwwwwwwwwwwwwwwwwwww..wwwww.
+.
+.kkkkkkkkkkkkkkk..kkkkkkkkkkkkkkk..kkkkkkkkkkkkkkk..kkkkkkkkkkkkkkkkkkkk..kkkkk.
+.
+.
+.
+.
+.
+.
+.
+.
+.
+.
+.
+.
+.
+.
+.
+.
+.
+__wwwwwwwwwwwwwwwwwwwwwwwww_____wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+)",
+                                testing_support::roleLegend());
 }
 
 // A text longer than its column runs into the next one, but the list ends
@@ -175,17 +213,116 @@ TEST_F(LookupTest, TenMatchesNineOnTheFirstPageTheTenthAloneOnANewPage) {
   key("Enter");
   const auto end = search(LookupMode::lesson);
   EXPECT_FALSE(end.inputExhausted);
-  for (int i = 1; i <= 9; ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(keptText(first, 2, 5 + 2 * i, 15), std::string(8, ' ') + "verbum" + std::to_string(i));
-  }
-  EXPECT_EQ(keptRow(first, 25), "  Fortsetzung mit Return...    Gefundene Vokabeln am Ende drucken (mit D): AUS");
-  EXPECT_EQ(keptText(second, 2, 7, 15), "       verbum10");
-  EXPECT_EQ(keptRow(second, 9), "");
-  EXPECT_EQ(keptRow(second, 3), "Bitte geben Sie die Lektionsnummer ein: 1");
-  EXPECT_EQ(keptText(second, 2, 5, 7), "Vokabel");
-  EXPECT_EQ(keptRow(second, 25), "  Fortsetzung mit Return...     Gefundene Vokabeln am Ende drucken (mit D): AUS");
-  EXPECT_EQ(backgroundOf(keptAttr(second, 1, 11)), backgroundRole);
+  testing_support::expectScreen(keptScreen(first), R"(
+Alle Wörter einer Lektion anzeigen
+
+Bitte geben Sie die Lektionsnummer ein: 1
+
+ Vokabel          Übersetzung      Übersetzung 2    ergänzende Hinweise   Unit#
+
+         verbum1           Wort 1                -                    n.      1
+
+         verbum2           Wort 2                -                    n.      1
+
+         verbum3           Wort 3                -                    n.      1
+
+         verbum4           Wort 4                -                    n.      1
+
+         verbum5           Wort 5                -                    n.      1
+
+         verbum6           Wort 6                -                    n.      1
+
+         verbum7           Wort 7                -                    n.      1
+
+         verbum8           Wort 8                -                    n.      1
+
+         verbum9           Wort 9                -                    n.      1
+
+  Fortsetzung mit Return...    Gefundene Vokabeln am Ende drucken (mit D): AUS
+)",
+                                R"(
+tttttttttttttttttttttttttttttttttt.
+.
+wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.wwwwwwwwwwwwwww..wwwwwwwwwwwwwww..wwwwwwwwwwwwwww..wwwwwwwwwwwwwwwwwwww..wwwww.
+.
+.kkkkkkkkkkkkkkk..kkkkkkkkkkkkkkk..kkkkkkkkkkkkkkk..kkkkkkkkkkkkkkkkkkkk..kkkkk.
+.
+.kkkkkkkkkkkkkkk..kkkkkkkkkkkkkkk..kkkkkkkkkkkkkkk..kkkkkkkkkkkkkkkkkkkk..kkkkk.
+.
+.kkkkkkkkkkkkkkk..kkkkkkkkkkkkkkk..kkkkkkkkkkkkkkk..kkkkkkkkkkkkkkkkkkkk..kkkkk.
+.
+.kkkkkkkkkkkkkkk..kkkkkkkkkkkkkkk..kkkkkkkkkkkkkkk..kkkkkkkkkkkkkkkkkkkk..kkkkk.
+.
+.kkkkkkkkkkkkkkk..kkkkkkkkkkkkkkk..kkkkkkkkkkkkkkk..kkkkkkkkkkkkkkkkkkkk..kkkkk.
+.
+.kkkkkkkkkkkkkkk..kkkkkkkkkkkkkkk..kkkkkkkkkkkkkkk..kkkkkkkkkkkkkkkkkkkk..kkkkk.
+.
+.kkkkkkkkkkkkkkk..kkkkkkkkkkkkkkk..kkkkkkkkkkkkkkk..kkkkkkkkkkkkkkkkkkkk..kkkkk.
+.
+.kkkkkkkkkkkkkkk..kkkkkkkkkkkkkkk..kkkkkkkkkkkkkkk..kkkkkkkkkkkkkkkkkkkk..kkkkk.
+.
+.kkkkkkkkkkkkkkk..kkkkkkkkkkkkkkk..kkkkkkkkkkkkkkk..kkkkkkkkkkkkkkkkkkkk..kkkkk.
+.
+__wwwwwwwwwwwwwwwwwwwwwwwww____wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+)",
+                                testing_support::roleLegend());
+  testing_support::expectScreen(keptScreen(second), R"(
+Alle Wörter einer Lektion anzeigen
+
+Bitte geben Sie die Lektionsnummer ein: 1
+
+ Vokabel          Übersetzung      Übersetzung 2    ergänzende Hinweise   Unit#
+
+        verbum10          Wort 10                -                    n.      1
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+  Fortsetzung mit Return...     Gefundene Vokabeln am Ende drucken (mit D): AUS
+)",
+                                R"(
+tttttttttttttttttttttttttttttttttt:
+:
+wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:
+:wwwwwwwwwwwwwww::wwwwwwwwwwwwwww::wwwwwwwwwwwwwww::wwwwwwwwwwwwwwwwwwww::wwwww:
+:
+:kkkkkkkkkkkkkkk::kkkkkkkkkkkkkkk::kkkkkkkkkkkkkkk::kkkkkkkkkkkkkkkkkkkk::kkkkk:
+:
+:
+:
+:
+:
+:
+:
+:
+:
+:
+:
+:
+:
+:
+:
+:
+:
+__wwwwwwwwwwwwwwwwwwwwwwwww_____wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+)",
+                                testing_support::roleLegend());
 }
 
 TEST_F(LookupTest, DTwiceLeavesAusAndPrintsNothing) {
