@@ -17,24 +17,59 @@ ROOT = Path(__file__).resolve().parent.parent
 DICTIONARY = ROOT / "data" / "verba.vok"
 LEMMAS = Path("/usr/share/collatinus/data/lemmes.la")
 
+# The layout of a dictionary entry, kept once in the program's header: the
+# names of its lines in the order of the file, and the text of the second
+# translation when there is none.
+LAYOUT_HEADER = ROOT / "src" / "formats" / "dictionary_layout.h"
+
+
+def read_layout(header):
+    """The line names of DictionaryLine and the text of noSecondTranslation."""
+    text = header.read_text(encoding="utf-8")
+    lines = re.search(r"enum class DictionaryLine\b[^{]*\{([^}]*)\}", text)
+    count = re.search(r"linesPerEntry = (\d+);", text)
+    dash = re.search(r'noSecondTranslation = "([^"]*)";', text)
+    if not (lines and count and dash):
+        raise SystemExit(f"{header}: the dictionary layout is not where it is looked for")
+    names = [name.strip() for name in lines.group(1).split(",") if name.strip()]
+    if len(names) != int(count.group(1)):
+        raise SystemExit(f"{header}: {len(names)} line names, but linesPerEntry = {count.group(1)}")
+    return names, dash.group(1)
+
+
+FIELDS, NO_SECOND_TRANSLATION = read_layout(LAYOUT_HEADER)
+ENTRY_LINES = len(FIELDS)
+LINE = {name: offset for offset, name in enumerate(FIELDS)}   # offset of each line in an entry
+
 
 class Entry:
+    """One entry: an attribute for each line, named as the header names it
+    (latin, translation1, translation2, remark, lesson)."""
+
     def __init__(self, number, lines):
         self.number = number          # 0-based position in the file
-        self.latin, self.german1, self.german2, self.remark, self.lesson = lines
+        for name, line in zip(FIELDS, lines, strict=True):
+            setattr(self, name, line)
 
     def lines(self):
-        return [self.latin, self.german1, self.german2, self.remark, self.lesson]
+        return [getattr(self, name) for name in FIELDS]
 
     def german(self):
-        return [g for g in (self.german1, self.german2) if g != "-"]
+        return [g for g in (self.translation1, self.translation2) if g != NO_SECOND_TRANSLATION]
+
+
+def entries_of(lines):
+    """The whole entries of a dictionary's lines; those of an incomplete last
+    group belong to none."""
+    return [Entry(i // ENTRY_LINES, lines[i:i + ENTRY_LINES])
+            for i in range(0, len(lines) - len(lines) % ENTRY_LINES, ENTRY_LINES)]
 
 
 def read(path=DICTIONARY):
     lines = Path(path).read_text(encoding="utf-8").split("\n")
     if lines and lines[-1] == "":
         lines.pop()
-    return [Entry(i // 5, lines[i:i + 5]) for i in range(0, len(lines) - len(lines) % 5, 5)]
+    return entries_of(lines)
 
 
 def write(entries, path=DICTIONARY):

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "config/config_menu.h"
+#include "formats/dictionary_layout.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/probes.h"
@@ -108,8 +109,9 @@ void dataReport() {
     showProgress(step);
   }
 
+  constexpr auto dictionaryEntryLines = static_cast<std::int32_t>(formats::linesPerEntry);
   const ReportLine report[] = {
-      {"In der Datei verba.vok befinden sich:   ", lines[0] / 5, " Vokabelgruppen"},
+      {"In der Datei verba.vok befinden sich:   ", lines[0] / dictionaryEntryLines, " Vokabelgruppen"},
       {"In der Datei sprichwo.rte befinden sich:", lines[1] / 5, " Sprichwortgruppen"},
       {"In der Datei schimpf.lat befinden sich: ", lines[2] / 3, " Schimpfwortgruppen"},
       {"In der Datei stammfor.men befinden sich:", lines[3] / 6, " Stammformen mit Daten"},

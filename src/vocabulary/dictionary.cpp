@@ -14,7 +14,9 @@ namespace vocabulary {
 std::string currentDictionary(standardDictionary);
 const ui::ProgramStateReset resetDictionary{[] { currentDictionary = std::string(standardDictionary); }};
 
-std::string dictionaryFileName(std::string_view name) { return std::string(name) + std::string(dictionaryExtension); }
+std::string dictionaryFileName(std::string_view name) {
+  return std::string(name) + std::string(formats::dictionaryExtension);
+}
 
 std::string currentDictionaryFile() { return dictionaryFileName(currentDictionary); }
 
@@ -26,8 +28,17 @@ bool isNameCharacter(unsigned char ch) {
          germanLetters.find(static_cast<char>(ch)) != std::string_view::npos;
 }
 
-// The format counts lines in 16 bits; a longer file counts as the largest.
-constexpr std::uint32_t maxDictionaryLines = 65'535;
+// The field of an entry that holds the given line.
+std::string& field(VocabEntry& entry, formats::DictionaryLine line) {
+  switch (line) {
+    case formats::DictionaryLine::latin: return entry.latin;
+    case formats::DictionaryLine::translation1: return entry.translation1;
+    case formats::DictionaryLine::translation2: return entry.translation2;
+    case formats::DictionaryLine::remark: return entry.remark;
+    case formats::DictionaryLine::lesson: return entry.lesson;
+  }
+  return entry.lesson;
+}
 
 }  // namespace
 
@@ -39,20 +50,19 @@ bool isDictionaryName(std::string_view name) {
 EntryCount countEntries() {
   platform::TextFile file;
   if (!file.tryOpenRead(currentDictionaryFile())) return {};
-  std::uint32_t lines = 0;
+  std::size_t lines = 0;
   while (!file.eof()) {
     file.readLine();
     ++lines;
   }
   file.close();
-  return {true, static_cast<std::uint16_t>(std::min(lines, maxDictionaryLines) / 5)};
+  // The format counts lines in 16 bits; a longer file counts as the largest.
+  return {true, static_cast<std::uint16_t>(std::min(lines, formats::maxDictionaryLines) / formats::linesPerEntry)};
 }
 
 void readEntry(platform::TextFile& file, VocabEntry& entry) {
   // At the end of the file a line reads as empty.
-  for (std::string* field : {&entry.latin, &entry.translation1, &entry.translation2, &entry.remark, &entry.lesson}) {
-    file.readLine(*field);
-  }
+  for (formats::DictionaryLine line : formats::dictionaryLines) file.readLine(field(entry, line));
 }
 
 VocabEntry readEntry(platform::TextFile& file) {

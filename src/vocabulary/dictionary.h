@@ -1,26 +1,28 @@
 // Dictionary files: plain text files name.vok of the current folder, five
-// lines an entry (Latin, two translations, remark, lesson), and the
-// dictionary the vocabulary trainer works on.
+// lines an entry (Latin, two translations, remark, lesson; the layout is in
+// formats/dictionary_layout.h), and the dictionary the vocabulary trainer
+// works on.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "formats/dictionary_layout.h"
 #include "platform/files.h"
 
 namespace vocabulary {
 
+// One entry, a field for each line of formats::DictionaryLine.
 struct VocabEntry {
   std::string latin;
   std::string translation1;
-  std::string translation2;  // "-" when there is none
+  std::string translation2;  // formats::noSecondTranslation when there is none
   std::string remark;
   std::string lesson;
 };
 
 inline constexpr std::string_view standardDictionary = "verba";
-inline constexpr std::string_view dictionaryExtension = ".vok";
 
 // The dictionary name without extension (code page 437); "verba" whenever
 // the vocabulary menu is entered.
@@ -35,17 +37,17 @@ std::string currentDictionaryFile();
 // current folder and nothing else.
 bool isDictionaryName(std::string_view name);
 
-// The entries of the current dictionary: its lines div 5 (at most 65535
-// lines are counted, as the format allows). Empty when the dictionary cannot
-// be opened.
+// The entries of the current dictionary: its lines div 5 (at most
+// formats::maxDictionaryLines are counted, as the format allows). Empty when
+// the dictionary cannot be opened.
 struct EntryCount {
   bool opened = false;
   std::uint16_t entries = 0;
 };
 EntryCount countEntries();
 
-// The next five lines of an open dictionary; at the end of the file the
-// missing fields are empty.
+// The next entry (five lines) of an open dictionary; at the end of the file
+// the missing fields are empty.
 VocabEntry readEntry(platform::TextFile& file);
 // The same into an entry whose storage is kept, for a search through the
 // whole dictionary.

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "formats/dictionary_layout.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/timing.h"
@@ -23,8 +24,9 @@ constexpr int questionRow = 18;
 constexpr int questionColumn = 20;
 constexpr int fieldColumn = 40;
 
-// The labels of the five fields, 30 characters each, on rows 7 to 15.
-constexpr std::array<std::string_view, 5> fieldLabels = {
+// The labels of the five fields, in the order of the entry's lines, 30
+// characters each, on rows 7 to 15.
+constexpr std::array<std::string_view, formats::linesPerEntry> fieldLabels = {
     " lateinische Vokabel  :       ",    " erste Übersetzung    :       "_cp, " zweite Übersetzung   :       "_cp,
     " ergänzender Hinweis  :       "_cp, " Lektionsnummer       :       ",
 };

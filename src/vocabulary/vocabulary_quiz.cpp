@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "formats/dictionary_layout.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/timing.h"
@@ -40,7 +41,7 @@ bool isRight(const VocabEntry& entry, const std::string& answer) {
 // The translations as the feedback of the last wrong attempt gives them.
 void writeTranslations(const VocabEntry& entry) {
   ui::writeCorrectAnswer(entry.translation1);
-  if (entry.translation2 != "-") {
+  if (entry.translation2 != formats::noSecondTranslation) {
     platform::write(" oder ");
     ui::writeCorrectAnswer(entry.translation2);
   }

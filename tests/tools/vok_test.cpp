@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "formats/dictionary_layout.h"
+
 namespace {
 
 struct ImportCase {
@@ -366,22 +368,22 @@ TEST(CheckTest, LessonsAgreeWithImport) {
 }
 
 TEST(CheckTest, MoreLinesThanTheProgramReadsFail) {
-  const std::string whole = dictionaryOf(static_cast<int>(vok::maxDictionaryEntries));
+  const std::string whole = dictionaryOf(static_cast<int>(formats::maxDictionaryEntries));
   EXPECT_TRUE(vok::checkDictionary(whole).findings.empty());
   const auto over = vok::checkDictionary(whole + "x\r\n");
   ASSERT_FALSE(over.findings.empty());
   EXPECT_NE(over.findings.back().message.find("65.535"), std::string::npos) << over.findings.back().message;
-  const auto entryOver = vok::checkDictionary(dictionaryOf(static_cast<int>(vok::maxDictionaryEntries) + 1));
+  const auto entryOver = vok::checkDictionary(dictionaryOf(static_cast<int>(formats::maxDictionaryEntries) + 1));
   EXPECT_EQ(findingLines(entryOver), (std::vector<int>{0}));
 }
 
 TEST(LimitTest, PartsAsFewAndEvenAsTheLimitAllows) {
-  EXPECT_EQ(vok::maxDictionaryEntries, 13107U);
+  EXPECT_EQ(formats::maxDictionaryEntries, 13107U);
   EXPECT_EQ(vok::partSizes(13107), (std::vector<std::size_t>{13107}));
   EXPECT_EQ(vok::partSizes(13108), (std::vector<std::size_t>{6554, 6554}));
   EXPECT_EQ(vok::partSizes(30001), (std::vector<std::size_t>{10001, 10000, 10000}));
   EXPECT_EQ(vok::partSizes(1000000).size(), 77U);
-  for (std::size_t size : vok::partSizes(1000000)) EXPECT_LE(size, vok::maxDictionaryEntries);
+  for (std::size_t size : vok::partSizes(1000000)) EXPECT_LE(size, formats::maxDictionaryEntries);
 }
 
 TEST(MessageTest, NumbersAndSystemErrorsInGerman) {

@@ -8,6 +8,7 @@
 
 #include "databuild/databuild.h"
 #include "databuild/delivery.h"
+#include "formats/dictionary_layout.h"
 
 namespace databuild {
 
@@ -32,15 +33,16 @@ std::string lessonFileName(int lesson) {
 }
 
 std::vector<Lesson> buildLessons(const Source& source, Problems& problems) {
-  constexpr std::size_t entryLines = 5;
+  constexpr std::size_t entryLines = formats::linesPerEntry;
   const std::size_t lines = source.lines.size();
   if (lines % entryLines != 0) {
     problems.error(source, source.lines.empty() ? 0 : source.lines.back().number,
-                   "the last entry has " + std::to_string(lines % entryLines) + " of its 5 lines");
+                   "the last entry has " + std::to_string(lines % entryLines) + " of its " +
+                       std::to_string(entryLines) + " lines");
   }
   std::map<int, Lesson> byNumber;
   for (std::size_t start = 0; start + entryLines <= lines; start += entryLines) {
-    const SourceLine& lessonLine = source.lines[start + entryLines - 1];
+    const SourceLine& lessonLine = source.lines[formats::lineOfEntry(start, formats::DictionaryLine::lesson)];
     int number = 0;
     if (!lessonNumber(lessonLine.text, number)) {
       problems.error(source, lessonLine.number, "lesson \"" + lessonLine.text + "\" is not a number from 1 to 99");

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "formats/card_box_file.h"
+#include "formats/dictionary_layout.h"
 #include "shared/fd_io.h"
 #include "vok/standing.h"
 #include "vok/vok.h"
@@ -379,7 +380,8 @@ int importCommand(int argc, char** argv) {
     options.lesson = lesson->second;
   }
   std::string target = args->positional[1];
-  if (target.ends_with(".vok")) target.resize(target.size() - 4);
+  if (target.ends_with(formats::dictionaryExtension))
+    target.resize(target.size() - formats::dictionaryExtension.size());
   const auto slash = target.rfind('/');
   const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
   if (!vok::validDictionaryName(name)) {
@@ -405,7 +407,7 @@ int importCommand(int argc, char** argv) {
     }
     target = folder->second + (folder->second.ends_with('/') ? "" : "/") + target;
   }
-  const std::string path = target + ".vok";
+  const std::string path = target + std::string(formats::dictionaryExtension);
   if (!split && exists(path) && !force && !append) {
     std::cerr << "latein-vok: " << shown(path) << " gibt es schon. Mit --force ersetzen oder mit --append ergänzen.\n";
     return exitUsage;
@@ -435,7 +437,7 @@ int importCommand(int argc, char** argv) {
               << skippedCount(skipped) << "); " << shown(path) << " wurde nicht geschrieben.\n";
     return exitFindings;
   }
-  const std::size_t limit = vok::maxDictionaryEntries;
+  const std::size_t limit = formats::maxDictionaryEntries;
   std::vector<vok::Finding> unused;
   std::vector<std::string> paths;
   std::vector<std::string> names;
@@ -443,7 +445,7 @@ int importCommand(int argc, char** argv) {
     const std::vector<std::size_t> sizes = vok::partSizes(result.entries.size());
     std::vector<std::string> existing;
     for (std::size_t k = 0; k < sizes.size(); ++k) {
-      paths.push_back(target + std::to_string(k + 1) + ".vok");
+      paths.push_back(target + std::to_string(k + 1) + std::string(formats::dictionaryExtension));
       names.push_back(name + std::to_string(k + 1));
       if (exists(paths.back()) && !force) existing.push_back(paths.back());
     }
@@ -487,21 +489,21 @@ int importCommand(int argc, char** argv) {
       const auto old = readWholeFile(path);
       if (!old) return exitUsage;
       const std::size_t lines = vok::splitLines(*old).size();
-      if (lines % 5 != 0) {
+      if (lines % formats::linesPerEntry != 0) {
         std::cerr << "latein-vok: " << shown(path) << " hat " << vok::germanNumber(lines)
                   << " Zeilen, kein Vielfaches von fünf; angehängte Einträge wären verschoben. Bitte erst mit "
                      "\"latein-vok check "
                   << shown(path) << "\" prüfen.\n";
         return exitFindings;
       }
-      total += lines / 5;
+      total += lines / formats::linesPerEntry;
       std::string joined = *old;
       if (!joined.empty() && !joined.ends_with('\n')) joined += "\r\n";
       bytes = joined + bytes;
     }
     if (total > limit) {
       std::cerr << "latein-vok: " << shown(path) << " bekäme " << entryCount(total) << "; das Programm liest höchstens "
-                << vok::germanNumber(limit) << " Einträge (" << vok::germanNumber(vok::maxDictionaryLines)
+                << vok::germanNumber(limit) << " Einträge (" << vok::germanNumber(formats::maxDictionaryLines)
                 << " Zeilen) eines Wörterbuchs. "
                 << (append ? "Bitte in ein neues Wörterbuch schreiben"
                            : "Mit --teilen entstehen " + name + "1.vok, " + name + "2.vok, … mit je höchstens " +
@@ -739,7 +741,7 @@ int standCommand(int argc, char** argv) {
   std::string out = csv ? vok::standingCsvHeader() : "";
   int result = exitClean;
   for (const std::string& dictionary : args->positional) {
-    if (!dictionary.ends_with(".vok")) {
+    if (!dictionary.ends_with(formats::dictionaryExtension)) {
       std::cerr << "latein-vok: " << shown(dictionary) << " ist kein Wörterbuch (NAME.vok).\n";
       return exitUsage;
     }

@@ -4,6 +4,7 @@
 #include <map>
 #include <unordered_map>
 
+#include "formats/dictionary_layout.h"
 #include "platform/cp437.h"
 #include "vok/vok.h"
 
@@ -50,14 +51,16 @@ Standing boxStanding(std::string_view dictionaryBytes, std::optional<std::string
     for (formats::CardRecord& r : content.records) cards.emplace(formats::cardKey(r.latin, r.translation1), r);
   }
   std::vector<std::string> lines = formats::cardBoxLines(dictionaryBytes);
-  lines.resize(std::min(lines.size(), maxDictionaryLines) / 5 * 5);
+  lines.resize(std::min(lines.size(), formats::maxDictionaryLines) / formats::linesPerEntry * formats::linesPerEntry);
   std::vector<BoxCounts> lessons;
   std::map<std::string, std::size_t> lessonIndex;
-  for (std::size_t i = 0; i < lines.size(); i += 5) {
-    const std::string lesson = platform::cp437::toUtf8(lines[i + 4]);
+  for (std::size_t i = 0; i < lines.size(); i += formats::linesPerEntry) {
+    using formats::DictionaryLine;
+    const std::string lesson = platform::cp437::toUtf8(lines[formats::lineOfEntry(i, DictionaryLine::lesson)]);
     auto [where, added] = lessonIndex.try_emplace(lesson, lessons.size());
     if (added) lessons.push_back({lesson, 0, {}, 0});
-    const auto card = cards.find(formats::cardKey(lines[i], lines[i + 1]));
+    const auto card = cards.find(formats::cardKey(lines[formats::lineOfEntry(i, DictionaryLine::latin)],
+                                                  lines[formats::lineOfEntry(i, DictionaryLine::translation1)]));
     const formats::CardRecord* record = card == cards.end() ? nullptr : &card->second;
     count(lessons[where->second], record, today);
     count(standing.total, record, today);

@@ -230,45 +230,50 @@ FileHeaders readHeaders(std::string_view text) {
 
 // ---- columns ----
 
-enum class Column { latin, german1, german2, remark, lesson, unknown };
+using Line = formats::DictionaryLine;
 
-Column columnOfName(std::string_view name) {
-  static const std::map<std::string, Column, std::less<>> names = {
-      {"latein", Column::latin},         {"latin", Column::latin},          {"lateinisch", Column::latin},
-      {"vokabel", Column::latin},        {"wort", Column::latin},           {"word", Column::latin},
-      {"front", Column::latin},          {"vorderseite", Column::latin},    {"deutsch", Column::german1},
-      {"deutsch1", Column::german1},     {"german", Column::german1},       {"german1", Column::german1},
-      {"bedeutung", Column::german1},    {"bedeutung1", Column::german1},   {"übersetzung", Column::german1},
-      {"translation", Column::german1},  {"translation1", Column::german1}, {"meaning", Column::german1},
-      {"back", Column::german1},         {"rückseite", Column::german1},    {"deutsch2", Column::german2},
-      {"german2", Column::german2},      {"bedeutung2", Column::german2},   {"übersetzung2", Column::german2},
-      {"translation2", Column::german2}, {"meaning2", Column::german2},     {"hinweis", Column::remark},
-      {"ergänzung", Column::remark},     {"bemerkung", Column::remark},     {"remark", Column::remark},
-      {"note", Column::remark},          {"notes", Column::remark},         {"comment", Column::remark},
-      {"lektion", Column::lesson},       {"lesson", Column::lesson},        {"kapitel", Column::lesson},
-      {"unit", Column::lesson},          {"chapter", Column::lesson},
-  };
+// The line of the dictionary that a column of this name holds, or nullopt.
+std::optional<Line> columnOfName(std::string_view name) {
+  using enum formats::DictionaryLine;
+  static const std::map<std::string, Line, std::less<>> names = [] {
+    const std::pair<Line, std::vector<std::string_view>> groups[] = {
+        {latin, {"latein", "latin", "lateinisch", "vokabel", "wort", "word", "front", "vorderseite"}},
+        {translation1,
+         {"deutsch", "deutsch1", "german", "german1", "bedeutung", "bedeutung1", "übersetzung", "translation",
+          "translation1", "meaning", "back", "rückseite"}},
+        {translation2, {"deutsch2", "german2", "bedeutung2", "übersetzung2", "translation2", "meaning2"}},
+        {remark, {"hinweis", "ergänzung", "bemerkung", "remark", "note", "notes", "comment"}},
+        {lesson, {"lektion", "lesson", "kapitel", "unit", "chapter"}},
+    };
+    std::map<std::string, Line, std::less<>> map;
+    for (const auto& [line, words] : groups) {
+      for (std::string_view word : words) map.emplace(word, line);
+    }
+    return map;
+  }();
   std::string key;
   for (char c : folded(trimmed(name))) {
     if (c != ' ' && c != '_' && c != '-' && c != '.') key += c;
   }
   const auto found = names.find(key);
-  return found == names.end() ? Column::unknown : found->second;
+  if (found == names.end()) return std::nullopt;
+  return found->second;
 }
 
-using Columns = std::array<int, 5>;
+// The column of each line of the dictionary, -1 where there is none.
+using Columns = std::array<int, formats::linesPerEntry>;
 
-constexpr std::size_t at(Column c) { return static_cast<std::size_t>(c); }
+constexpr std::size_t at(Line line) { return static_cast<std::size_t>(line); }
 
 // The columns header names give; nullopt when they are no header.
 std::optional<Columns> headerColumns(const std::vector<std::string>& fields) {
   Columns columns;
   columns.fill(-1);
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    const Column c = columnOfName(fields[i]);
-    if (c != Column::unknown && columns[at(c)] < 0) columns[at(c)] = static_cast<int>(i);
+    const std::optional<Line> line = columnOfName(fields[i]);
+    if (line && columns[at(*line)] < 0) columns[at(*line)] = static_cast<int>(i);
   }
-  if (columns[at(Column::latin)] < 0 || columns[at(Column::german1)] < 0) return std::nullopt;
+  if (columns[at(Line::latin)] < 0 || columns[at(Line::translation1)] < 0) return std::nullopt;
   return columns;
 }
 
@@ -325,7 +330,24 @@ std::string columnList(const std::set<int>& columns) {
   return (columns.size() == 1 ? "Spalte " : "Spalten ") + text;
 }
 
+// The member of a WordEntry, const or not, that holds a line.
+template <class Entry>
+auto& fieldOf(Entry& entry, Line line) {
+  switch (line) {
+    case Line::latin: return entry.latin;
+    case Line::translation1: return entry.german1;
+    case Line::translation2: return entry.german2;
+    case Line::remark: return entry.remark;
+    case Line::lesson: return entry.lesson;
+  }
+  return entry.lesson;
+}
+
 }  // namespace
+
+std::string& field(WordEntry& entry, formats::DictionaryLine line) { return fieldOf(entry, line); }
+
+const std::string& field(const WordEntry& entry, formats::DictionaryLine line) { return fieldOf(entry, line); }
 
 bool validLesson(std::string_view text) {
   return isDigits(text) && text.size() <= 4 && text.find_first_not_of('0') != std::string_view::npos;
@@ -605,7 +627,9 @@ std::optional<std::string> lessonOfTags(std::string_view tags) {
 }
 
 std::string spreadsheetSafe(std::string_view field) {
-  if (field == "-" || formulaAfterApostrophes(field) == std::string_view::npos) return std::string(field);
+  if (field == formats::noSecondTranslation || formulaAfterApostrophes(field) == std::string_view::npos) {
+    return std::string(field);
+  }
   return "'" + std::string(field);
 }
 
@@ -685,56 +709,43 @@ struct FieldReader {
   }
 };
 
-// An entry as a row gives it, before its lesson is settled.
-struct RowFields {
+// The fields that the named columns hold. The entry of a row has its lesson
+// as it stands; entryOfRow settles it.
+WordEntry fieldsOfNamedColumns(const FieldReader& read, const Columns& columns) {
   WordEntry entry;
-  std::string lesson;
-};
-
-RowFields fieldsOfNamedColumns(const FieldReader& read, const Columns& c) {
-  RowFields fields;
-  WordEntry& entry = fields.entry;
-  entry.latin = read.clean(c[at(Column::latin)]);
-  entry.german1 = read.clean(c[at(Column::german1)]);
-  entry.german2 = read.clean(c[at(Column::german2)]);
-  entry.remark = read.clean(c[at(Column::remark)]);
-  fields.lesson = read.clean(c[at(Column::lesson)]);
-  if (read.layout.flashCards && c[at(Column::german2)] < 0) {
+  for (Line line : formats::dictionaryLines) field(entry, line) = read.clean(columns[at(line)]);
+  if (read.layout.flashCards && columns[at(Line::translation2)] < 0) {
     std::tie(entry.german1, entry.german2) = splitMeanings(entry.german1);
   }
-  return fields;
+  return entry;
 }
 
 // Front and back of a flash card; the further fields that hold something go
 // to extraColumns.
-RowFields fieldsOfFlashCard(const FieldReader& read, std::set<int>& extraColumns) {
+WordEntry fieldsOfFlashCard(const FieldReader& read, std::set<int>& extraColumns) {
   std::vector<int> remaining;
   for (int i = 0; static_cast<std::size_t>(i) < read.row.fields.size(); ++i) {
     if (!read.layout.skipped.contains(i)) remaining.push_back(i);
   }
   remaining.resize(std::max<std::size_t>(remaining.size(), 2), -1);
-  RowFields fields;
-  fields.entry.latin = read.clean(remaining[0]);
-  std::tie(fields.entry.german1, fields.entry.german2) = splitMeanings(read.clean(remaining[1]));
+  WordEntry entry;
+  entry.latin = read.clean(remaining[0]);
+  std::tie(entry.german1, entry.german2) = splitMeanings(read.clean(remaining[1]));
   for (std::size_t k = 2; k < remaining.size(); ++k) {
     if (!trimmed(read.raw(remaining[k])).empty()) extraColumns.insert(remaining[k]);
   }
-  return fields;
+  return entry;
 }
 
-// The five columns in the order of the dictionary; nullopt when a further
-// column holds something.
-std::optional<RowFields> fieldsInOrder(const FieldReader& read) {
-  for (std::size_t k = 5; k < read.row.fields.size(); ++k) {
+// The five columns in the order of the dictionary's lines; nullopt when a
+// further column holds something.
+std::optional<WordEntry> fieldsInOrder(const FieldReader& read) {
+  for (std::size_t k = formats::linesPerEntry; k < read.row.fields.size(); ++k) {
     if (!read.row.fields[k].empty()) return std::nullopt;
   }
-  RowFields fields;
-  fields.entry.latin = read.clean(0);
-  fields.entry.german1 = read.clean(1);
-  fields.entry.german2 = read.clean(2);
-  fields.entry.remark = read.clean(3);
-  fields.lesson = read.clean(4);
-  return fields;
+  WordEntry entry;
+  for (Line line : formats::dictionaryLines) field(entry, line) = read.clean(static_cast<int>(at(line)));
+  return entry;
 }
 
 // What the rows say about the list as a whole, for the notes at its end.
@@ -774,7 +785,7 @@ std::optional<WordEntry> entryOfRow(const Row& row, const ListLayout& layout, co
     result.notes.push_back({row.line, lineText(row.line) + ": ein Feld in Anführungszeichen reicht bis " +
                                           lineText(row.lastLine) + "; seine Zeilenumbrüche wurden zu Leerzeichen."});
   }
-  std::optional<RowFields> fields;
+  std::optional<WordEntry> fields;
   if (layout.named) {
     fields = fieldsOfNamedColumns(read, *layout.named);
   } else if (layout.flashCards) {
@@ -784,14 +795,14 @@ std::optional<WordEntry> entryOfRow(const Row& row, const ListLayout& layout, co
         {row.line, lineText(row.line) + ": mehr als fünf Spalten; der Eintrag wurde nicht übernommen."});
     return std::nullopt;
   }
-  WordEntry& entry = fields->entry;
+  WordEntry& entry = *fields;
   entry.sourceLine = row.line;
-  std::string lesson = trimmed(fields->lesson);
+  std::string lesson = trimmed(entry.lesson);
   if (layout.flashCards && lesson.empty()) {
     const std::string tags = layout.tagsColumn ? read.raw(*layout.tagsColumn) : std::string();
     lesson = lessonOfTags(tags).value_or(lessonOfTags(layout.tags).value_or(""));
   }
-  if (entry.german2.empty()) entry.german2 = "-";
+  if (entry.german2.empty()) entry.german2 = formats::noSecondTranslation;
   if (entry.latin.empty()) {
     result.problems.push_back(
         {row.line, lineText(row.line) + ": das lateinische Wort fehlt; der Eintrag wurde nicht übernommen."});
@@ -846,12 +857,13 @@ char32_t firstMissingCharacter(std::string_view field, bool replace) {
 // Why an entry cannot stand in the dictionary: a field with a character that
 // code page 437 lacks, or longer than the program reads; nullopt when it can.
 std::optional<Finding> unwritable(const WordEntry& entry, bool replace) {
-  for (const std::string* field : {&entry.latin, &entry.german1, &entry.german2, &entry.remark, &entry.lesson}) {
-    const auto converted = toDictionaryText(*field, replace);
+  for (Line line : formats::dictionaryLines) {
+    const std::string& text = field(entry, line);
+    const auto converted = toDictionaryText(text, replace);
     if (!converted) {
       return Finding{entry.sourceLine,
                      lineText(entry.sourceLine) + ": das Zeichen " +
-                         codePointName(firstMissingCharacter(*field, replace)) +
+                         codePointName(firstMissingCharacter(text, replace)) +
                          " gibt es in Codepage 437 nicht; der Eintrag wurde nicht übernommen" +
                          (replace ? "." : " (--replace ersetzt es, wo ein ähnlicher Buchstabe existiert).")};
     }
@@ -933,8 +945,8 @@ std::string dictionaryBytes(const std::vector<WordEntry>& entries, bool replace,
   for (const WordEntry& entry : entries) {
     std::string block;
     bool fits = true;
-    for (const std::string* text : {&entry.latin, &entry.german1, &entry.german2, &entry.remark, &entry.lesson}) {
-      const auto converted = toDictionaryText(*text, replace);
+    for (Line line : formats::dictionaryLines) {
+      const auto converted = toDictionaryText(field(entry, line), replace);
       if (!converted) {
         problems.push_back({entry.sourceLine, lineText(entry.sourceLine) + ": Zeichen außerhalb von Codepage 437"});
         fits = false;
@@ -965,10 +977,13 @@ std::vector<std::string> splitLines(std::string_view bytes) {
 std::vector<WordEntry> readDictionary(std::string_view bytes, std::vector<Finding>& problems) {
   const std::vector<std::string> lines = splitLines(bytes);
   std::vector<WordEntry> entries;
-  const std::size_t complete = lines.size() / 5 * 5;
-  for (std::size_t i = 0; i < complete; i += 5) {
-    auto utf8 = [&](std::size_t k) { return platform::cp437::toUtf8(lines[i + k], ControlMode::asControl); };
-    entries.push_back({utf8(0), utf8(1), utf8(2), utf8(3), utf8(4), static_cast<int>(i + 1)});
+  const std::size_t complete = lines.size() / formats::linesPerEntry * formats::linesPerEntry;
+  for (std::size_t i = 0; i < complete; i += formats::linesPerEntry) {
+    WordEntry& entry = entries.emplace_back();
+    for (Line line : formats::dictionaryLines) {
+      field(entry, line) = platform::cp437::toUtf8(lines[formats::lineOfEntry(i, line)], ControlMode::asControl);
+    }
+    entry.sourceLine = static_cast<int>(i + 1);
   }
   if (complete != lines.size()) {
     problems.push_back(
@@ -1006,7 +1021,10 @@ std::string exportText(const std::vector<WordEntry>& entries, const ExportFormat
   if (format.byteOrderMark) out += byteOrderMark;
   if (format.header) {
     bool firstName = true;
-    for (std::string_view name : {"latein", "deutsch", "deutsch2", "hinweis", "lektion"}) {
+    // The names of the columns, in the order of the dictionary's lines.
+    constexpr std::array<std::string_view, formats::linesPerEntry> names = {"latein", "deutsch", "deutsch2", "hinweis",
+                                                                            "lektion"};
+    for (std::string_view name : names) {
       if (!firstName) out += separator;
       out += name;
       firstName = false;
@@ -1014,10 +1032,9 @@ std::string exportText(const std::vector<WordEntry>& entries, const ExportFormat
     out += lineEnd;
   }
   for (const WordEntry& e : entries) {
-    const std::string* fields[] = {&e.latin, &e.german1, &e.german2, &e.remark, &e.lesson};
-    for (std::size_t k = 0; k < 5; ++k) {
-      if (k > 0) out += separator;
-      out += cell(*fields[k]);
+    for (Line line : formats::dictionaryLines) {
+      if (line != formats::dictionaryLines.front()) out += separator;
+      out += cell(field(e, line));
     }
     out += lineEnd;
   }
@@ -1049,24 +1066,26 @@ struct Shift {
 // the lesson lines of the later entries then stand a few lines off. Only a
 // file whose lessons are mostly numbers can tell.
 std::optional<Shift> firstShift(const std::vector<std::string>& lines, std::size_t entryCount) {
-  const bool lessonsAreNumbers =
-      std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return isDigits(l); }) * 5 >=
-      static_cast<std::ptrdiff_t>(lines.size() / 2);
+  const auto numbers = std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return isDigits(l); });
+  const bool lessonsAreNumbers = static_cast<std::size_t>(numbers) * formats::linesPerEntry >= lines.size() / 2;
   if (!lessonsAreNumbers) return std::nullopt;
   auto lessonAt = [&](std::size_t index) { return index < lines.size() && isDigits(lines[index]); };
+  auto lessonLine = [](std::size_t entry) {
+    return formats::lineOfEntry(formats::linesPerEntry * entry, Line::lesson);
+  };
   // Whether the lesson lines of the (at most 20) entries after k all stand
   // offset lines off.
   auto laterLessonsStandOff = [&](std::size_t k, int offset) {
     int compared = 0;
     for (std::size_t j = k + 1; j < entryCount && compared < 20; ++j, ++compared) {
-      const auto index = static_cast<std::ptrdiff_t>(5 * j + 4) + offset;
+      const auto index = static_cast<std::ptrdiff_t>(lessonLine(j)) + offset;
       if (index < 0 || static_cast<std::size_t>(index) >= lines.size()) break;
       if (!lessonAt(static_cast<std::size_t>(index))) return false;
     }
     return compared > 0;
   };
   for (std::size_t k = 0; k < entryCount; ++k) {
-    if (lessonAt(5 * k + 4)) continue;
+    if (lessonAt(lessonLine(k))) continue;
     for (int offset : {-1, 1, -2, 2, -3, 3, -4, 4}) {
       if (laterLessonsStandOff(k, offset)) return Shift{k, offset};
     }
@@ -1075,7 +1094,7 @@ std::optional<Shift> firstShift(const std::vector<std::string>& lines, std::size
 }
 
 Finding shiftFinding(const Shift& shift) {
-  const int line = static_cast<int>(5 * shift.entry + 1);
+  const int line = static_cast<int>(formats::linesPerEntry * shift.entry + 1);
   const int count = shift.offset < 0 ? -shift.offset : shift.offset;
   const std::string what =
       shift.offset < 0
@@ -1088,35 +1107,40 @@ Finding shiftFinding(const Shift& shift) {
 
 // A line count that is no multiple of five, or more than the program reads.
 void findLineCountProblems(std::size_t lineCount, std::vector<Finding>& findings) {
-  if (lineCount % 5 != 0) {
+  if (lineCount % formats::linesPerEntry != 0) {
     findings.push_back(
         {0, "Die Datei hat " + germanNumber(lineCount) + " Zeilen; ein Wörterbuch hat fünf Zeilen je Eintrag."});
   }
-  if (lineCount > maxDictionaryLines) {
+  if (lineCount > formats::maxDictionaryLines) {
     findings.push_back({0, "Die Datei hat " + germanNumber(lineCount) + " Zeilen; das Programm liest höchstens " +
-                               germanNumber(maxDictionaryLines) + " Zeilen, also " +
-                               germanNumber(maxDictionaryEntries) +
+                               germanNumber(formats::maxDictionaryLines) + " Zeilen, also " +
+                               germanNumber(formats::maxDictionaryEntries) +
                                " Einträge. „latein-vok export“ und „latein-vok import --teilen“ verteilen sie auf "
                                "mehrere Wörterbücher."});
   }
 }
 
 // Empty Latin or German lines and a lesson that is no whole number from 1
-// to 9999, in the entry whose first line is lines[base].
-void findFieldProblems(const std::vector<std::string>& lines, std::size_t base, std::vector<Finding>& findings) {
-  const int line = static_cast<int>(base + 1);
-  if (trimmed(lines[base]).empty()) findings.push_back({line, lineText(line) + ": das lateinische Wort fehlt."});
-  for (std::size_t g : {base + 1, base + 2}) {
-    if (trimmed(lines[g]).empty()) {
+// to 9999, in the entry whose first line is lines[first].
+void findFieldProblems(const std::vector<std::string>& lines, std::size_t first, std::vector<Finding>& findings) {
+  auto at = [&](Line line) { return formats::lineOfEntry(first, line); };
+  auto number = [&](Line line) { return static_cast<int>(at(line) + 1); };
+  if (trimmed(lines[at(Line::latin)]).empty()) {
+    findings.push_back({number(Line::latin), lineText(number(Line::latin)) + ": das lateinische Wort fehlt."});
+  }
+  for (Line german : {Line::translation1, Line::translation2}) {
+    if (trimmed(lines[at(german)]).empty()) {
       findings.push_back(
-          {static_cast<int>(g + 1), lineText(static_cast<int>(g + 1)) + ": die deutsche Zeile ist leer" +
-                                        (g == base + 2 ? " (ohne zweite Bedeutung steht dort \"-\")." : ".")});
+          {number(german), lineText(number(german)) + ": die deutsche Zeile ist leer" +
+                               (german == Line::translation2 ? " (ohne zweite Bedeutung steht dort \"" +
+                                                                   std::string(formats::noSecondTranslation) + "\")."
+                                                             : ".")});
     }
   }
-  if (!validLesson(lines[base + 4])) {
-    findings.push_back({static_cast<int>(base + 5), lineText(static_cast<int>(base + 5)) + ": die Lektion " +
-                                                        quotedText(platform::cp437::toUtf8(lines[base + 4])) +
-                                                        " ist keine ganze Zahl von 1 bis 9999."});
+  if (!validLesson(lines[at(Line::lesson)])) {
+    findings.push_back({number(Line::lesson), lineText(number(Line::lesson)) + ": die Lektion " +
+                                                  quotedText(platform::cp437::toUtf8(lines[at(Line::lesson)])) +
+                                                  " ist keine ganze Zahl von 1 bis 9999."});
   }
 }
 
@@ -1125,14 +1149,16 @@ void findFieldProblems(const std::vector<std::string>& lines, std::size_t base, 
 // translation, whatever the case of their letters).
 void findEntryProblems(const std::vector<std::string>& lines, std::size_t entryCount, std::vector<Finding>& findings) {
   std::map<std::string, int> seen;
-  for (std::size_t k = 0; k < entryCount && 5 * k + 4 < lines.size(); ++k) {
-    const std::size_t base = 5 * k;
-    const int line = static_cast<int>(base + 1);
-    findFieldProblems(lines, base, findings);
-    std::string key = folded(platform::cp437::toUtf8(trimmed(lines[base]))) + '\n' +
-                      folded(platform::cp437::toUtf8(trimmed(lines[base + 1])));
+  for (std::size_t k = 0; k < entryCount && formats::linesPerEntry * (k + 1) <= lines.size(); ++k) {
+    const std::size_t first = formats::linesPerEntry * k;
+    const int line = static_cast<int>(first + 1);
+    findFieldProblems(lines, first, findings);
+    const std::string& latin = lines[formats::lineOfEntry(first, Line::latin)];
+    const std::string& german = lines[formats::lineOfEntry(first, Line::translation1)];
+    std::string key =
+        folded(platform::cp437::toUtf8(trimmed(latin))) + '\n' + folded(platform::cp437::toUtf8(trimmed(german)));
     if (const auto [it, fresh] = seen.emplace(std::move(key), line); !fresh) {
-      findings.push_back({line, lineText(line) + ": der Eintrag \"" + platform::cp437::toUtf8(lines[base]) +
+      findings.push_back({line, lineText(line) + ": der Eintrag \"" + platform::cp437::toUtf8(latin) +
                                     "\" steht schon in " + lineText(it->second) + "."});
     }
   }
@@ -1148,7 +1174,7 @@ CheckResult checkDictionary(std::string_view bytes) {
     return {findings, 0};
   }
   findLongLines(lines, findings);
-  const std::size_t entryCount = (lines.size() + 4) / 5;
+  const std::size_t entryCount = (lines.size() + formats::linesPerEntry - 1) / formats::linesPerEntry;
   std::size_t checkedEntries = entryCount;
   if (const auto shift = firstShift(lines, entryCount)) {
     findings.push_back(shiftFinding(*shift));
@@ -1158,7 +1184,7 @@ CheckResult checkDictionary(std::string_view bytes) {
   findEntryProblems(lines, checkedEntries, findings);
   std::stable_sort(findings.begin(), findings.end(),
                    [](const Finding& a, const Finding& b) { return a.line < b.line; });
-  return {findings, std::min(checkedEntries, lines.size() / 5)};
+  return {findings, std::min(checkedEntries, lines.size() / formats::linesPerEntry)};
 }
 
 std::vector<std::string> latinWords(const std::vector<WordEntry>& entries) {
@@ -1193,7 +1219,8 @@ bool validDictionaryName(std::string_view utf8Name) {
 }
 
 std::vector<std::size_t> partSizes(std::size_t entries) {
-  const std::size_t parts = std::max<std::size_t>(1, (entries + maxDictionaryEntries - 1) / maxDictionaryEntries);
+  const std::size_t parts =
+      std::max<std::size_t>(1, (entries + formats::maxDictionaryEntries - 1) / formats::maxDictionaryEntries);
   std::vector<std::size_t> sizes(parts, entries / parts);
   for (std::size_t k = 0; k < entries % parts; ++k) ++sizes[k];
   return sizes;

@@ -9,22 +9,24 @@
 #include <utility>
 #include <vector>
 
+#include "formats/dictionary_layout.h"
+
 namespace vok {
 
-// The program counts the lines of a dictionary in 16 bits: it reads at most
-// this many lines, and so this many whole entries.
-inline constexpr std::size_t maxDictionaryLines = 65535;
-inline constexpr std::size_t maxDictionaryEntries = maxDictionaryLines / 5;
-
-// One dictionary entry as UTF-8 texts, in the order of the file's five lines.
+// One dictionary entry as UTF-8 texts, a field for each line of
+// formats::DictionaryLine.
 struct WordEntry {
   std::string latin;
   std::string german1;
-  std::string german2;
+  std::string german2;  // formats::noSecondTranslation when there is none
   std::string remark;
   std::string lesson;
   int sourceLine = 0;  // first line of the entry in its source file
 };
+
+// The field of an entry that holds the given line of the dictionary.
+std::string& field(WordEntry& entry, formats::DictionaryLine line);
+const std::string& field(const WordEntry& entry, formats::DictionaryLine line);
 
 // A message about one line of an input or dictionary file.
 struct Finding {
@@ -112,7 +114,8 @@ std::optional<std::string> lessonOfTags(std::string_view tags);
 // A cell beginning with =, +, -, @, tab or carriage return is a formula to a
 // spreadsheet: it gets a leading apostrophe (so does a cell that already
 // begins with apostrophes before such a character, to keep the two apart).
-// The lone "-" of an entry without second meaning stays as it is.
+// The lone formats::noSecondTranslation of an entry without second meaning
+// stays as it is.
 std::string spreadsheetSafe(std::string_view field);
 // Takes that apostrophe away again.
 std::string fromSpreadsheetSafe(std::string_view field);
