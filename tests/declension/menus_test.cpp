@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <string>
 
 #include "declension/adjective_menu.h"
 #include "declension/declension_fixture.h"
@@ -149,6 +151,524 @@ std::vector<MenuSpec> allMenus() {
   return menus;
 }
 
+// Every menu as the whole screen it is entered on: nothing stands anywhere
+// but the menu, and every cell has its role.
+struct WholeScreen {
+  const char* text;
+  const char* attributes;
+};
+
+const std::map<std::string, WholeScreen>& wholeScreens() {
+  static const std::map<std::string, WholeScreen> screens = {
+      {"declension menu",
+       {R"(
+                                Deklinieren üben
+
+                        (1)  Deklination von Nomen
+
+                        (2)  Deklination von Adjektiven
+
+                        (3)  Deklination von Pronomen
+
+                        (4)  eigene Nomen hinzufügen
+
+                        (e)  Üben beenden
+
+                          Bitte wählen! (Hilfe mit F1)
+)",
+        R"(
+................................tttttttttttttttt.
+.
+.......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................pppppppppppppppppppppppppppp.
+)"}},
+      {"noun class menu",
+       {R"(
+                               Auswahl der Nomen:
+
+                        (1)  o-Deklination
+
+                        (2)  a-Deklination
+
+                        (3)  konsonantische Deklination
+
+                        (4)  i-Deklination
+
+                        (5)  gemischte Deklination
+
+                        (6)  u-Deklination
+
+                        (7)  e-Deklination
+
+                        (8)  eigene Nomen
+
+                        (e)  Deklinieren beenden
+
+                          Bitte wählen! (Hilfe mit F1)
+)",
+        R"(
+..............................tttttttttttttttttttt.
+.
+.......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................pppppppppppppppppppppppppppp.
+)"}},
+      {"o-declension",
+       {R"(
+                        Bitte wählen Sie das Nomen aus,
+                         das Sie deklinieren möchten !
+
+                      (1)  dominus   (Maskulina auf -us)
+
+                      (2)  servus    (Maskulina auf -us)
+
+                      (3)  ager      (Maskulina auf -er)
+
+                      (4)  exemplum  (Neutra    auf -um)
+
+                      (5)  signum    (Neutra    auf -um)
+
+                      (e)  ZURÜCK
+
+                          Bitte wählen!(Hilfe mit F1)
+)",
+        R"(
+........................ttttttttttttttttttttttttttttttt.
+........................ttttttttttttttttttttttttttttttt.
+.
+.....................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.....................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.....................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.....................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.....................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.....................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................ppppppppppppppppppppppppppp.
+)"}},
+      {"a-declension",
+       {R"(
+                        Bitte wählen Sie das Nomen aus,
+                         das Sie deklinieren möchten !
+
+                                (1)  villa
+
+                                (2)  epistula
+
+                                (3)  silva
+
+                                (4)  memoria
+
+                                (5)  natura
+
+                                (e)  ZURÜCK
+
+                          Bitte wählen!(Hilfe mit F1)
+)",
+        R"(
+........................ttttttttttttttttttttttttttttttt.
+........................ttttttttttttttttttttttttttttttt.
+.
+...............................kkkkkwwwwwwwwwwww.
+.
+...............................kkkkkwwwwwwwwwwww.
+.
+...............................kkkkkwwwwwwwwwwww.
+.
+...............................kkkkkwwwwwwwwwwww.
+.
+...............................kkkkkwwwwwwwwwwww.
+.
+...............................kkkkkwwwwwwwwwwww.
+.
+..........................ppppppppppppppppppppppppppp.
+)"}},
+      {"consonant declension",
+       {R"(
+                        Bitte wählen Sie das Nomen aus,
+                         das Sie deklinieren möchten !
+
+                    (1)  tempus   (Neutra ohne Endung)
+
+                    (2)  opus     (Neutra ohne Endung)
+
+                    (3)  lex      (Feminina mit Endung -s)
+
+                    (4)  pater    (Maskulina ohne Endung)
+
+                    (5)  labor    (Maskulina ohne Endung)
+
+                    (e)  ZURÜCK
+
+                          Bitte wählen!(Hilfe mit F1)
+)",
+        R"(
+........................ttttttttttttttttttttttttttttttt.
+........................ttttttttttttttttttttttttttttttt.
+.
+...................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+...................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+...................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+...................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+...................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+...................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................ppppppppppppppppppppppppppp.
+)"}},
+      {"i-declension",
+       {R"(
+                        Bitte wählen Sie das Nomen aus,
+                         das Sie deklinieren möchten !
+
+                           (1)  calcar   (Neutra)
+
+                           (2)  animal   (Neutra)
+
+                           (3)  mare     (Neutra)
+
+                           (4)  turris   (Feminina)
+
+                           (5)  securis  (Feminina)
+
+                           (e)  ZURÜCK
+
+                          Bitte wählen!(Hilfe mit F1)
+)",
+        R"(
+........................ttttttttttttttttttttttttttttttt.
+........................ttttttttttttttttttttttttttttttt.
+.
+..........................kkkkkwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................kkkkkwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................kkkkkwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................kkkkkwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................kkkkkwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................kkkkkwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................ppppppppppppppppppppppppppp.
+)"}},
+      {"mixed declension",
+       {R"(
+                        Bitte wählen Sie das Nomen aus,
+                         das Sie deklinieren möchten !
+
+          (1)  classis  (gleiche Silbenzahl in Nom. + Gen. Singular)
+
+          (2)  clades   (gleiche Silbenzahl in Nom. + Gen. Singular)
+
+          (3)  urbs     (mehr als ein Konsonant im Stammauslaut)
+
+          (e)  ZURÜCK
+
+                          Bitte wählen!(Hilfe mit F1)
+)",
+        R"(
+........................ttttttttttttttttttttttttttttttt.
+........................ttttttttttttttttttttttttttttttt.
+.
+.........kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.........kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.........kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.........kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................ppppppppppppppppppppppppppp.
+)"}},
+      {"u-declension",
+       {R"(
+                        Bitte wählen Sie das Nomen aus,
+                         das Sie deklinieren möchten !
+
+                           (1)  cursus   (Maskulina)
+
+                           (2)  casus    (Maskulina)
+
+                           (3)  manus    (Feminina)
+
+                           (4)  domus    (Feminina)
+
+                           (5)  cornu    (Neutra)
+
+                           (e)  ZURÜCK
+
+                          Bitte wählen!(Hilfe mit F1)
+)",
+        R"(
+........................ttttttttttttttttttttttttttttttt.
+........................ttttttttttttttttttttttttttttttt.
+.
+..........................kkkkkwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................kkkkkwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................kkkkkwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................kkkkkwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................kkkkkwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................kkkkkwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................ppppppppppppppppppppppppppp.
+)"}},
+      {"e-declension",
+       {R"(
+                        Bitte wählen Sie das Nomen aus,
+                         das Sie deklinieren möchten !
+
+                           (1)  dies    (Maskulina)
+
+                           (2)  spes    (Feminina)
+
+                           (3)  res     (Feminina)
+
+                           (e)  ZURÜCK
+
+                          Bitte wählen!(Hilfe mit F1)
+)",
+        R"(
+........................ttttttttttttttttttttttttttttttt.
+........................ttttttttttttttttttttttttttttttt.
+.
+..........................kkkkkwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................kkkkkwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................kkkkkwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................kkkkkwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................ppppppppppppppppppppppppppp.
+)"}},
+      {"adjective menu",
+       {R"(
+                              Auswahl der Adjektive
+
+              (1)  Adjektive auf -us,-a,-um (o- und a-Deklination)
+
+              (2)  Adjektive auf -er,-a,-um (o- und a-Deklination)
+
+              (3)  Adjektive mit einer Endung (i-Deklination)
+
+              (4)  Adjektive mit zwei Endungen (i-Deklination)
+
+              (5)  Adjektive mit drei Endungen (i-Deklination)
+
+              (e)  Deklinieren beenden
+
+                           Bitte wählen! (Hilfe mit F1)
+)",
+        R"(
+..............................ttttttttttttttttttttt.
+.
+.............kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.............kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.............kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.............kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.............kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.............kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+...........................pppppppppppppppppppppppppppp.
+)"}},
+      {"pronoun menu",
+       {R"(
+                              Auswahl der Pronomen
+
+                        (1)  Personalpronomen
+
+                        (2)  Relativpronomen
+
+                        (3)  Interrogativpronomen
+
+                        (4)  Demonstrativpronomen
+
+                        (5)  Indefinitpronomen
+
+                        (e)  Deklinieren beenden
+
+                          Bitte wählen! (Hilfe mit F1)
+)",
+        R"(
+..............................tttttttttttttttttttt.
+.
+.......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................pppppppppppppppppppppppppppp.
+)"}},
+      {"person menu",
+       {R"(
+                    Auswahl der Person des Personalpronomens
+
+                                 (1)  1.Person
+
+                                 (2)  2.Person
+
+                          Bitte wählen! (Hilfe mit F1)
+)",
+        R"(
+....................tttttttttttttttttttttttttttttttttttttttt.
+.
+................................kkkkkwwwwwwwwwww.
+.
+................................kkkkkwwwwwwwwwww.
+.
+..........................pppppppppppppppppppppppppppp.
+)"}},
+      {"interrogative menu",
+       {R"(
+                    Auswahl der Art des Interrogativpronomens
+
+                          (1)  substantivisch (Person)
+
+                          (2)  substantivisch (Sache)
+
+                          (3)  adjektivisch   (mask.)
+
+                          (4)  adjektivisch   (fem.)
+
+                          (5)  adjektivisch   (neutr.)
+
+                          Bitte wählen! (Hilfe mit F1)
+)",
+        R"(
+....................ttttttttttttttttttttttttttttttttttttttttt.
+.
+.........................kkkkkwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.........................kkkkkwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.........................kkkkkwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.........................kkkkkwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.........................kkkkkwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................pppppppppppppppppppppppppppp.
+)"}},
+      {"demonstrative menu",
+       {R"(
+                       Auswahl des Demonstrativpronomens:
+
+                        (1)  is,ea,id
+
+                        (2)  ille,illa,illud
+
+                        (3)  hic,haec,hoc
+
+                        (4)  iste,ista,istud
+
+                        (5)  ipse,ipsa,ipsum
+
+                        (6)  idem,eadem,idem
+
+                        (e)  Deklinieren beenden
+
+                          Bitte wählen! (Hilfe mit F1)
+)",
+        R"(
+.......................tttttttttttttttttttttttttttttttttt.
+.
+.......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................pppppppppppppppppppppppppppp.
+)"}},
+      {"gender choice",
+       {R"(
+                        Bitte wählen Sie das Genus aus,
+                        in dem Sie deklinieren möchten!
+
+                               (1)  Maskulinum
+
+                               (2)  Femininum
+
+                               (3)  Neutra
+
+                          Bitte wählen!(Hilfe mit F1)
+)",
+        R"(
+........................ttttttttttttttttttttttttttttttt.
+........................ttttttttttttttttttttttttttttttt.
+.
+..............................kkkkkwwwwwwwwwwwwww.
+.
+..............................kkkkkwwwwwwwwwwwwww.
+.
+..............................kkkkkwwwwwwwwwwwwww.
+.
+..........................ppppppppppppppppppppppppppp.
+)"}},
+  };
+  return screens;
+}
+
 class DeclensionMenusTest : public DeclensionTest {
  protected:
   void expectMenuShown(const MenuSpec& m, std::size_t shot) {
@@ -178,146 +698,17 @@ class DeclensionMenusTest : public DeclensionTest {
 };
 
 TEST_F(DeclensionMenusTest, EveryMenuDrawsTitleItemsAndPromptInTheirRolesWithTheCursorHidden) {
+  ASSERT_EQ(wholeScreens().size(), allMenus().size());
   for (const MenuSpec& m : allMenus()) {
     SCOPED_TRACE(m.name);
     restart();
     const std::size_t shot = keepScreen();
     const auto end = run(m.enter);
     EXPECT_TRUE(end.inputExhausted);
-    expectMenuShown(m, shot);
+    const WholeScreen& screen = wholeScreens().at(m.name);
+    expectScreen(keptScreen(shot), screen.text, screen.attributes, roleLegend());
     EXPECT_FALSE(script().snapshots().back().cursorShape.visible());
-    // Entered on a screen cleared in the background role.
-    EXPECT_EQ(backgroundOf(keptAttr(shot, 1, 25)), backgroundRole);
-    EXPECT_EQ(backgroundOf(keptAttr(shot, 80, 24)), backgroundRole);
   }
-}
-
-// The declension menu, the noun class menu and a sample-noun menu as whole
-// screens: nothing stands anywhere but the menu, and every cell has its role.
-TEST_F(DeclensionMenusTest, TheMainMenusOfTheTrainerAsWholeScreens) {
-  const std::size_t declensionMenu = keepScreen();
-  key("1");
-  const std::size_t nounClassMenu = keepScreen();
-  key("1");
-  const std::size_t oDeclension = keepScreen();
-  keys({"e", "e", "e"});
-  const auto end = run(declension::declensionMenu);
-  EXPECT_FALSE(end.inputExhausted);
-  expectScreen(keptScreen(declensionMenu), R"(
-                                Deklinieren üben
-
-                        (1)  Deklination von Nomen
-
-                        (2)  Deklination von Adjektiven
-
-                        (3)  Deklination von Pronomen
-
-                        (4)  eigene Nomen hinzufügen
-
-                        (e)  Üben beenden
-
-                          Bitte wählen! (Hilfe mit F1)
-)",
-               R"(
-................................tttttttttttttttt.
-.
-.......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
-.
-.......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
-.
-.......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
-.
-.......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
-.
-.......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
-.
-..........................pppppppppppppppppppppppppppp.
-)",
-               roleLegend());
-  expectScreen(keptScreen(nounClassMenu), R"(
-                               Auswahl der Nomen:
-
-                        (1)  o-Deklination
-
-                        (2)  a-Deklination
-
-                        (3)  konsonantische Deklination
-
-                        (4)  i-Deklination
-
-                        (5)  gemischte Deklination
-
-                        (6)  u-Deklination
-
-                        (7)  e-Deklination
-
-                        (8)  eigene Nomen
-
-                        (e)  Deklinieren beenden
-
-                          Bitte wählen! (Hilfe mit F1)
-)",
-               R"(
-::::::::::::::::::::::::::::::tttttttttttttttttttt:
-:
-:::::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
-:
-:::::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
-:
-:::::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
-:
-:::::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
-:
-:::::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
-:
-:::::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
-:
-:::::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
-:
-:::::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
-:
-:::::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
-:
-::::::::::::::::::::::::::pppppppppppppppppppppppppppp:
-)",
-               roleLegend());
-  expectScreen(keptScreen(oDeclension), R"(
-                        Bitte wählen Sie das Nomen aus,
-                         das Sie deklinieren möchten !
-
-                      (1)  dominus   (Maskulina auf -us)
-
-                      (2)  servus    (Maskulina auf -us)
-
-                      (3)  ager      (Maskulina auf -er)
-
-                      (4)  exemplum  (Neutra    auf -um)
-
-                      (5)  signum    (Neutra    auf -um)
-
-                      (e)  ZURÜCK
-
-                          Bitte wählen!(Hilfe mit F1)
-)",
-               R"(
-::::::::::::::::::::::::ttttttttttttttttttttttttttttttt:
-::::::::::::::::::::::::ttttttttttttttttttttttttttttttt:
-:
-:::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
-:
-:::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
-:
-:::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
-:
-:::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
-:
-:::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
-:
-:::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
-:
-::::::::::::::::::::::::::ppppppppppppppppppppppppppp:
-)",
-               roleLegend());
 }
 
 TEST_F(DeclensionMenusTest, KeysWithoutAnItemRedrawTheMenuWithoutClearing) {
