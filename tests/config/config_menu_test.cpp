@@ -10,6 +10,7 @@
 #include "platform/console.h"
 #include "platform/files.h"
 #include "support/program_fixture.h"
+#include "support/screen_grid.h"
 #include "support/store_faults.h"
 
 namespace {
@@ -34,6 +35,13 @@ std::string words(const std::vector<int>& values) {
   return bytes;
 }
 
+// The delivered colours, and each colour name of the colour menu in the
+// colour it names (on black), the rest of its row cleared in black on black.
+const testing_support::AttributeLegend legend = {{'t', attr(14, 1)},       {'k', attr(14, 4)}, {'w', attr(15, 2)},
+                                                 {'p', attr(14 + 128, 1)}, {':', attr(7, 0)},  {' ', attr(15, 0)},
+                                                 {'Y', attr(14, 0)},       {'G', attr(2, 0)},  {'R', attr(4, 0)},
+                                                 {'B', attr(1, 0)},        {'_', attr(0, 0)}};
+
 class ConfigMenuTest : public testing_support::ProgramTest {
  protected:
   void SetUp() override {
@@ -55,27 +63,54 @@ TEST_F(ConfigMenuTest, DrawsItsItemsWithTheCurrentValues) {
   key("e");
   run(config::configMenu);
   const std::size_t s = 0;
-  EXPECT_EQ(snapshotText(s, 30, 1, 22), "Konfigurations-Auswahl");
-  EXPECT_EQ(snapshotAttr(s, 30, 1), attr(14, 1));
-  EXPECT_EQ(snapshotText(s, 18, 3, 46), "Momentaner Status:  (Änderung durch auswählen)");
-  EXPECT_EQ(snapshotAttr(s, 18, 3), attr(14, 1));
-  const std::pair<int, std::string> items[] = {
-      {5, " (1)  Vorspann:       "},  {7, " (2)  Anfangsgrafik:  "},  {9, " (3)  Drucker:        "},
-      {11, " (4)  Farben ändern   "}, {13, " (5)  Datenbericht    "}, {15, " (e)  Konf. beenden   "},
-  };
-  for (const auto& [row, text] : items) {
-    SCOPED_TRACE(text);
-    EXPECT_EQ(snapshotText(s, 30, row, 22), text);
-    EXPECT_EQ(snapshotAttr(s, 30, row), attr(14, 4));
-    EXPECT_EQ(snapshotAttr(s, 35, row), attr(15, 2));
-  }
-  EXPECT_EQ(snapshotText(s, 52, 5, 4), " AUS");
-  EXPECT_EQ(background(snapshotAttr(s, 52, 5)), 0) << "the blank is in the background role";
-  EXPECT_EQ(snapshotAttr(s, 53, 5), attr(14, 4));
-  EXPECT_EQ(snapshotText(s, 52, 7, 4), " AUS");
-  EXPECT_EQ(snapshotText(s, 53, 9, 28), "Standarddrucker(08/15-Druck)");
-  EXPECT_EQ(snapshotText(s, 27, 17, 28), "Bitte wählen! (Hilfe mit F1)");
-  EXPECT_EQ(snapshotAttr(s, 27, 17), attr(14 + 128, 1));
+  // The blank before a value is in the background role.
+  testing_support::expectScreen(snapshot(s), R"(
+                             Konfigurations-Auswahl
+
+                 Momentaner Status:  (Änderung durch auswählen)
+
+                              (1)  Vorspann:        AUS
+
+                              (2)  Anfangsgrafik:   AUS
+
+                              (3)  Drucker:         Standarddrucker(08/15-Druck)
+
+                              (4)  Farben ändern
+
+                              (5)  Datenbericht
+
+                              (e)  Konf. beenden
+
+                          Bitte wählen! (Hilfe mit F1)
+)",
+                                R"(
+:::::::::::::::::::::::::::::tttttttttttttttttttttt:
+:
+:::::::::::::::::tttttttttttttttttttttttttttttttttttttttttttttt:
+:
+:::::::::::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwww kkk:
+:
+:::::::::::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwYkkk:
+:
+:::::::::::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwYk
+:
+:::::::::::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwww:
+:
+:::::::::::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwww:
+:
+:::::::::::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwww:
+:
+::::::::::::::::::::::::::pppppppppppppppppppppppppppp:
+:
+:
+:
+:
+:
+:
+:
+:
+)",
+                                legend);
   EXPECT_FALSE(snapshot(s).cursorShape.visible());
 }
 
@@ -228,37 +263,59 @@ TEST_F(ColourMenuTest, DrawsEachNameInTheColourItNames) {
   keys({"4", "e", "e"});
   run(config::configMenu);
   const std::size_t s = 1;
-  EXPECT_EQ(snapshotText(s, 34, 1, 13), "Farben ändern");
-  EXPECT_EQ(snapshotText(s, 10, 3, 62), "Achten Sie bitte darauf,daß keine Farbkombinationen entstehen,");
-  EXPECT_EQ(snapshotText(s, 15, 4, 51), "durch die man eventuell nichts mehr erkennen würde!");
-  EXPECT_EQ(snapshotAttr(s, 15, 4), attr(14, 1));
-  struct Row {
-    int row;
-    std::string item;
-    std::string name;
-    int colour;
-  };
-  const Row rows[] = {
-      {6, " (1)  Gelb darstellen als: ", " Gelb", 14}, {8, " (2)  Grün darstellen als: ", " Grün", 2},
-      {10, " (3)  Rot darstellen als:  ", " Rot", 4},  {12, " (4)  Weiß darstellen als: ", " Weiß", 15},
-      {14, " (5)  Blau darstellen als: ", " Blau", 1}, {16, " (6)  Hintergrundfarbe:    ", "", 0},
-      {18, " (7)  Titelhintergründe:   ", " Blau", 1},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.item);
-    EXPECT_EQ(snapshotText(s, 27, r.row, 27), r.item);
-    EXPECT_EQ(snapshotAttr(s, 27, r.row), attr(14, 4));
-    EXPECT_EQ(snapshotAttr(s, 32, r.row), attr(15, 2));
-    std::string name = r.name;
-    name.resize(12 + (name.find("ü") != std::string::npos || name.find("ß") != std::string::npos), ' ');
-    EXPECT_EQ(snapshotText(s, 54, r.row, 12), name);
-    if (!r.name.empty()) {
-      EXPECT_EQ(snapshotAttr(s, 55, r.row), attr(r.colour, 0));
-    }
-  }
-  EXPECT_EQ(snapshotText(s, 27, 20, 27), " (e)  Farbenändern beenden ");
-  EXPECT_EQ(snapshotText(s, 27, 22, 27), "Bitte wählen!(Hilfe mit F1)");
-  EXPECT_EQ(snapshotAttr(s, 27, 22), attr(14 + 128, 1));
+  // Black, the background role's colour, has no name.
+  testing_support::expectScreen(snapshot(s), R"(
+                                 Farben ändern
+
+         Achten Sie bitte darauf,daß keine Farbkombinationen entstehen,
+              durch die man eventuell nichts mehr erkennen würde!
+
+                           (1)  Gelb darstellen als:  Gelb
+
+                           (2)  Grün darstellen als:  Grün
+
+                           (3)  Rot darstellen als:   Rot
+
+                           (4)  Weiß darstellen als:  Weiß
+
+                           (5)  Blau darstellen als:  Blau
+
+                           (6)  Hintergrundfarbe:
+
+                           (7)  Titelhintergründe:    Blau
+
+                           (e)  Farbenändern beenden
+
+                          Bitte wählen!(Hilfe mit F1)
+)",
+                                R"(
+                                 ttttttttttttt 
+ 
+         tttttttttttttttttttttttttttttttttttttttttttttttttttttttttttttt 
+              ttttttttttttttttttttttttttttttttttttttttttttttttttt 
+ 
+                          kkkkkwwwwwwwwwwwwwwwwwwwwwwYYYYY_
+ 
+                          kkkkkwwwwwwwwwwwwwwwwwwwwwwGGGGG_
+ 
+                          kkkkkwwwwwwwwwwwwwwwwwwwwwwRRRR_
+ 
+                          kkkkkwwwwwwwwwwwwwwwwwwwwww     _
+ 
+                          kkkkkwwwwwwwwwwwwwwwwwwwwwwBBBBB_
+ 
+                          kkkkkwwwwwwwwwwwwwwwwwwwwww_
+ 
+                          kkkkkwwwwwwwwwwwwwwwwwwwwwwBBBBB_
+ 
+                          kkkkkwwwwwwwwwwwwwwwwwwwwww 
+ 
+                          ppppppppppppppppppppppppppp 
+ 
+ 
+ 
+)",
+                                legend);
 }
 
 TEST_F(ColourMenuTest, TheWrapShowsTheNewNameAtOnce) {

@@ -30,26 +30,61 @@ TEST_F(ExtrasMenuTest, DrawsTitleElevenItemsAndThePromptOnRow25) {
   key("e");
   const auto end = run(extras::extrasMenu);
   EXPECT_FALSE(end.inputExhausted);
-  EXPECT_EQ(keptRow(shot, 1), std::string(37, ' ') + "Extras");
-  EXPECT_EQ(keptAttr(shot, 38, 1), yellowOnTitle);
-  const char* items[] = {
-      " (1)  Programmierer               ", " (2)  Danksagungen                ", " (3)  Römische Zahl umwandeln     ",
-      " (4)  Dezimalzahl umwandeln       ", " (5)  Lat. Schimpfwort suchen     ", " (6)  Deutsch. Schimpfwort suchen ",
-      " (7)  Lat. Sprichwort suchen      ", " (8)  Deutsch. Sprichwort suchen  ", " (9)  Sprichw.eines Autors suchen ",
-      " (0)  Sprichw.einer Quelle suchen ", " (e)  Extras beenden              ",
-  };
-  for (int i = 0; i < 11; ++i) {
-    const int row = 3 + 2 * i;
-    SCOPED_TRACE(row);
-    EXPECT_EQ(keptText(shot, 24, row, 34), items[i]);
-    EXPECT_EQ(keptText(shot, 58, row, 1), " ");
-    EXPECT_EQ(keptAttr(shot, 24, row), yellowOnRed);
-    EXPECT_EQ(keptAttr(shot, 28, row), yellowOnRed);
-    EXPECT_EQ(keptAttr(shot, 29, row), whiteOnGreen);
-    EXPECT_EQ(keptAttr(shot, 57, row), whiteOnGreen);
-  }
-  EXPECT_EQ(keptText(shot, 27, 25, 28), "Bitte wählen! (Hilfe mit F1)");
-  EXPECT_EQ(keptAttr(shot, 27, 25), blinkingPrompt);
+  testing_support::expectScreen(keptScreen(shot), R"(
+                                     Extras
+
+                        (1)  Programmierer
+
+                        (2)  Danksagungen
+
+                        (3)  Römische Zahl umwandeln
+
+                        (4)  Dezimalzahl umwandeln
+
+                        (5)  Lat. Schimpfwort suchen
+
+                        (6)  Deutsch. Schimpfwort suchen
+
+                        (7)  Lat. Sprichwort suchen
+
+                        (8)  Deutsch. Sprichwort suchen
+
+                        (9)  Sprichw.eines Autors suchen
+
+                        (0)  Sprichw.einer Quelle suchen
+
+                        (e)  Extras beenden
+
+                          Bitte wählen! (Hilfe mit F1)
+)",
+                                R"(
+.....................................tttttt.
+.
+.......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+.......................kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................pppppppppppppppppppppppppppp.
+)",
+                                testing_support::roleLegend());
   EXPECT_FALSE(platform::machine().cursorShape.visible());
 }
 

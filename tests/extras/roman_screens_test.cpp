@@ -13,6 +13,14 @@ using namespace testing_support::roles;
 
 class RomanScreensTest : public testing_support::TrainerTest {};
 
+// The roles' letters, and the black text that a pass leaves for the next
+// one to clear the screen with.
+testing_support::AttributeLegend legend() {
+  testing_support::AttributeLegend letters = testing_support::roleLegend();
+  letters[','] = testing_support::attr(0, backgroundRole);
+  return letters;
+}
+
 const std::string decimalPrompt = "Bitte geben Sie eine Dezimalzahl ein: ";
 const std::string romanPrompt = "Bitte geben Sie eine römische Zahl ein: ";
 
@@ -35,18 +43,46 @@ TEST_F(RomanScreensTest, DecimalInputOutsideOneTo3999OrNotANumberIsAskedAgain) {
     EXPECT_EQ(backgroundOf(keptAttr(shot, 39, 5)), backgroundRole);
     EXPECT_EQ(keptRow(shot, 7), "");
   }
-  EXPECT_EQ(keptRow(answer, 1), "Dezimalzahlen in Römische Zahlen umwandeln");
-  EXPECT_EQ(keptAttr(answer, 1, 1), yellowOnTitle);
-  EXPECT_EQ(keptRow(answer, 2), "");
-  EXPECT_EQ(keptRow(answer, 3), "Nur natürliche Zahlen zwischen 1 und 3999 erlaubt!");
-  EXPECT_EQ(keptAttr(answer, 50, 3), yellowOnTitle);
-  EXPECT_EQ(keptRow(answer, 5), decimalPrompt + "3999");
-  EXPECT_EQ(keptAttr(answer, 39, 5), yellowOnRed);
-  EXPECT_EQ(keptRow(answer, 7), "MMMCMXCIX");
-  EXPECT_EQ(keptAttr(answer, 1, 7), yellowOnRed);
-  EXPECT_EQ(keptRow(answer, 8), "");
-  EXPECT_EQ(keptRow(answer, 10), "Nochmal (J/N) ?");
-  EXPECT_EQ(keptAttr(answer, 1, 10), yellowOnRed);
+  testing_support::expectScreen(keptScreen(answer), R"(
+Dezimalzahlen in Römische Zahlen umwandeln
+
+Nur natürliche Zahlen zwischen 1 und 3999 erlaubt!
+
+Bitte geben Sie eine Dezimalzahl ein: 3999
+
+MMMCMXCIX
+
+
+Nochmal (J/N) ?
+)",
+                                R"(
+tttttttttttttttttttttttttttttttttttttttttt.
+.
+tttttttttttttttttttttttttttttttttttttttttttttttttt.
+.
+wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwkkkk:
+;
+kkkkkkkkk.
+.
+.
+kkkkkkkkkkkkkkk.
+.
+.
+.
+.
+.
+.
+.
+.
+.
+.
+.
+.
+.
+.
+.
+)",
+                                legend());
 }
 
 // A refused line typed past the end of row 5 broke onto row 6; asking again
@@ -95,15 +131,86 @@ TEST_F(RomanScreensTest, RomanInputGivesItsValueOrIsNotAValidNumeral) {
   for (std::size_t i = 0; i < shots.size(); ++i) {
     const Case& c = cases[i];
     SCOPED_TRACE(c.typed);
-    EXPECT_EQ(keptRow(shots[i], 1), "Römische Zahlen in Dezimalzahlen umwandeln");
-    EXPECT_EQ(keptAttr(shots[i], 1, 1), yellowOnTitle);
     EXPECT_EQ(keptText(shots[i], 1, 3, 40), romanPrompt);
-    EXPECT_EQ(keptAttr(shots[i], 1, 3), whiteOnGreen);
     EXPECT_EQ(keptRow(shots[i], 5), c.row5);
     EXPECT_EQ(keptAttr(shots[i], 1, 5), c.colour);
     EXPECT_EQ(keptRow(shots[i], 7), "Nochmal (J/N) ?");
-    EXPECT_EQ(backgroundOf(keptAttr(shots[i], 1, 7)), redRole);
   }
+  // A value and a refusal as the pupil sees them.
+  testing_support::expectScreen(keptScreen(shots[0]), R"(
+Römische Zahlen in Dezimalzahlen umwandeln
+
+Bitte geben Sie eine römische Zahl ein: mcmxciv
+
+1994
+
+Nochmal (J/N) ?
+)",
+                                R"(
+tttttttttttttttttttttttttttttttttttttttttt.
+.
+wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwkkkkkkk:
+.
+kkkk.
+.
+kkkkkkkkkkkkkkk.
+.
+.
+.
+.
+.
+.
+.
+.
+.
+.
+.
+.
+.
+.
+.
+.
+.
+.
+)",
+                                legend());
+  testing_support::expectScreen(keptScreen(shots[2]), R"(
+Römische Zahlen in Dezimalzahlen umwandeln
+
+Bitte geben Sie eine römische Zahl ein: IIX
+
+IIX ist keine gültige Römische Zahl !
+
+Nochmal (J/N) ?
+)",
+                                R"(
+tttttttttttttttttttttttttttttttttttttttttt,
+,
+wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwkkk:
+,
+ttttttttttttttttttttttttttttttttttttt,
+,
+kkkkkkkkkkkkkkk,
+,
+,
+,
+,
+,
+,
+,
+,
+,
+,
+,
+,
+,
+,
+,
+,
+,
+,
+)",
+                                legend());
   // The sixty symbols and the message run on into row 6.
   EXPECT_EQ(keptRow(shots[4], 6), "ömische Zahl !");
 }

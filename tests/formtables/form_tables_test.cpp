@@ -60,69 +60,151 @@ class FormTablesTest : public GraphicsTest {
   }
 };
 
-struct MenuCase {
-  std::vector<std::string_view> keysBefore;  // to reach the screen
-  int titleColumn;
-  std::string_view title;
-  int itemColumn;
-  std::vector<std::pair<std::string_view, std::string_view>> items;  // label, text; rows 3, 5, ...
-  int promptRow;
-};
-
 TEST_F(FormTablesTest, TheMenuAndBothListsStandWhereTheyBelong) {
-  const std::vector<MenuCase> cases = {
+  const struct {
+    std::vector<std::string_view> keysBefore;  // to reach the screen
+    std::string_view text, attributes;
+  } cases[] = {
       {{},
-       31,
-       "Formenbildung lernen",
-       27,
-       {{" (1) ", " Deklinationen lernen  "},
-        {" (2) ", " Konjugationen lernen  "},
-        {" (e) ", " Lernen beenden        "}},
-       9},
+       R"(
+                              Formenbildung lernen
+
+                           (1)  Deklinationen lernen
+
+                           (2)  Konjugationen lernen
+
+                           (e)  Lernen beenden
+
+                          Bitte wählen! (Hilfe mit F1)
+)",
+       R"(
+..............................tttttttttttttttttttt.
+.
+..........................kkkkkwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................kkkkkwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................kkkkkwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................pppppppppppppppppppppppppppp.
+.
+.
+.
+.
+.
+.
+.
+.
+.
+.
+.
+.
+.
+.
+.
+.
+)"},
       {{"1"},
-       22,
-       "Welche Deklination wollen Sie lernen ?",
-       24,
-       {{" (1) ", " o-Deklination               "},
-        {" (2) ", " a-Deklination               "},
-        {" (3) ", " konsonantische Deklination  "},
-        {" (4) ", " i-Deklination               "},
-        {" (5) ", " gemischte Deklination       "},
-        {" (6) ", " u-Deklination               "},
-        {" (7) ", " e-Deklination               "}},
-       17},
+       R"(
+                     Welche Deklination wollen Sie lernen ?
+
+                        (1)  o-Deklination
+
+                        (2)  a-Deklination
+
+                        (3)  konsonantische Deklination
+
+                        (4)  i-Deklination
+
+                        (5)  gemischte Deklination
+
+                        (6)  u-Deklination
+
+                        (7)  e-Deklination
+
+                          Bitte wählen! (Hilfe mit F1)
+)",
+       R"(
+:::::::::::::::::::::tttttttttttttttttttttttttttttttttttttt:
+:
+:::::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:
+:::::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:
+:::::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:
+:::::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:
+:::::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:
+:::::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:
+:::::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:
+::::::::::::::::::::::::::pppppppppppppppppppppppppppp:
+:
+:
+:
+:
+:
+:
+:
+:
+)"},
       {{"2"},
-       22,
-       "Welche Verbformen wollen Sie lernen ?",
-       24,
-       {{" (1) ", " Präsens                     "},
-        {" (2) ", " Imperfekt                   "},
-        {" (3) ", " Perfekt                     "},
-        {" (4) ", " Plusquamperfekt             "},
-        {" (5) ", " Futur 1                     "},
-        {" (6) ", " Futur 2                     "}},
-       15},
+       R"(
+                     Welche Verbformen wollen Sie lernen ?
+
+                        (1)  Präsens
+
+                        (2)  Imperfekt
+
+                        (3)  Perfekt
+
+                        (4)  Plusquamperfekt
+
+                        (5)  Futur 1
+
+                        (6)  Futur 2
+
+                          Bitte wählen! (Hilfe mit F1)
+)",
+       R"(
+:::::::::::::::::::::ttttttttttttttttttttttttttttttttttttt:
+:
+:::::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:
+:::::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:
+:::::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:
+:::::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:
+:::::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:
+:::::::::::::::::::::::kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwww:
+:
+::::::::::::::::::::::::::pppppppppppppppppppppppppppp:
+:
+:
+:
+:
+:
+:
+:
+:
+:
+:
+)"},
   };
-  for (const MenuCase& c : cases) {
-    SCOPED_TRACE(c.title);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keysBefore.empty() ? "menu" : c.keysBefore[0]);
     for (auto k : c.keysBefore) key(k);
     const std::size_t shot = keepScreen();
     if (!c.keysBefore.empty()) keys({"1", "x"});
     key("e");
     run(formtables::formTablesMenu);
-    EXPECT_EQ(keptText(shot, c.titleColumn, 1, static_cast<int>(cp(c.title).size())), c.title);
-    EXPECT_EQ(keptAttr(shot, c.titleColumn, 1), yellowOnTitle);
-    int row = 3;
-    for (const auto& [label, text] : c.items) {
-      SCOPED_TRACE(row);
-      EXPECT_EQ(keptText(shot, c.itemColumn, row, 5), label);
-      EXPECT_EQ(keptText(shot, c.itemColumn + 5, row, static_cast<int>(cp(text).size())), text);
-      EXPECT_EQ(keptAttr(shot, c.itemColumn, row), yellowOnRed);
-      EXPECT_EQ(keptAttr(shot, c.itemColumn + 5, row), whiteOnGreen);
-      row += 2;
-    }
-    EXPECT_EQ(keptText(shot, 27, c.promptRow, 28), "Bitte wählen! (Hilfe mit F1)");
-    EXPECT_EQ(keptAttr(shot, 27, c.promptRow), blinkingPrompt);
+    expectScreen(keptScreen(shot), c.text, c.attributes, roleLegend());
   }
 }
 

@@ -61,37 +61,62 @@ TEST_F(StatisticsTest, TheMenuShowsTenChartItemsTheExitItemAndThePrompt) {
   const std::size_t shot = keepScreen();
   key("e");
   run(stats::statisticsMenu);
-  EXPECT_EQ(keptText(shot, 32, 1, 17), "STATISTIK-AUSWAHL");
-  EXPECT_EQ(keptAttr(shot, 32, 1), yellowOnTitle);
-  const struct {
-    int row;
-    const char* label;
-    const char* text;
-  } items[] = {
-      {3, " (1) ", " Richtig und falsch beim VOKABELLERNEN  (Prozentual)  "},
-      {5, " (2) ", " Richtig und falsch beim VOKABELLERNEN  (Absolut)     "},
-      {7, " (3) ", " Richtig und falsch beim DEKLINIEREN    (Prozentual)  "},
-      {9, " (4) ", " Richtig und falsch beim DEKLINIEREN    (Absolut)     "},
-      {11, " (5) ", " Fehler in den Zeiten beim DEKLINIEREN  (Absolut)     "},
-      {13, " (6) ", " Fehler in den Fällen beim DEKLINIEREN  (Absolut)     "},
-      {15, " (7) ", " Richtig und falsch beim KONJUGIEREN    (Prozentual)  "},
-      {17, " (8) ", " Richtig und falsch beim KONJUGIEREN    (Absolut)     "},
-      {19, " (9) ", " Fehler in den Zeiten beim KONJUGIEREN  (Absolut)     "},
-      {21, " (0) ", " Fehler in den Fällen beim KONJUGIEREN  (Absolut)     "},
-      {23, " (e) ", " Statistik beenden                                    "},
-  };
-  for (const auto& item : items) {
-    SCOPED_TRACE(item.row);
-    EXPECT_EQ(keptText(shot, 11, item.row, 5), item.label);
-    EXPECT_EQ(keptText(shot, 16, item.row, 54), item.text);
-    EXPECT_EQ(keptAttr(shot, 11, item.row), yellowOnRed);
-    EXPECT_EQ(keptAttr(shot, 69, item.row), whiteOnGreen);
-    EXPECT_EQ(backgroundOf(keptAttr(shot, 70, item.row)), backgroundRole);
-  }
-  EXPECT_EQ(keptText(shot, 27, 25, 28), "Bitte wählen! (Hilfe mit F1)");
-  EXPECT_EQ(keptAttr(shot, 27, 25), blinkingPrompt);
   // The prompt ends without a line end: nothing scrolled.
-  EXPECT_EQ(keptText(shot, 32, 1, 17), "STATISTIK-AUSWAHL");
+  expectScreen(keptScreen(shot), R"(
+                               STATISTIK-AUSWAHL
+
+           (1)  Richtig und falsch beim VOKABELLERNEN  (Prozentual)
+
+           (2)  Richtig und falsch beim VOKABELLERNEN  (Absolut)
+
+           (3)  Richtig und falsch beim DEKLINIEREN    (Prozentual)
+
+           (4)  Richtig und falsch beim DEKLINIEREN    (Absolut)
+
+           (5)  Fehler in den Zeiten beim DEKLINIEREN  (Absolut)
+
+           (6)  Fehler in den Fällen beim DEKLINIEREN  (Absolut)
+
+           (7)  Richtig und falsch beim KONJUGIEREN    (Prozentual)
+
+           (8)  Richtig und falsch beim KONJUGIEREN    (Absolut)
+
+           (9)  Fehler in den Zeiten beim KONJUGIEREN  (Absolut)
+
+           (0)  Fehler in den Fällen beim KONJUGIEREN  (Absolut)
+
+           (e)  Statistik beenden
+
+                          Bitte wählen! (Hilfe mit F1)
+)",
+               R"(
+...............................ttttttttttttttttt.
+.
+..........kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww.
+.
+..........................pppppppppppppppppppppppppppp.
+)",
+               roleLegend());
 }
 
 TEST_F(StatisticsTest, OtherLettersAreIgnoredAndEReturnsToTheMainMenu) {

@@ -12,10 +12,15 @@
 #include "platform/system_facts.h"
 #include "support/fake_services.h"
 #include "support/program_fixture.h"
+#include "support/screen_grid.h"
 
 namespace {
 
 using testing_support::attr;
+
+// The delivered colours: field labels white on green, values white on red.
+const testing_support::AttributeLegend legend = {{'t', attr(14, 1)},       {'w', attr(15, 2)}, {'v', attr(15, 4)},
+                                                 {'p', attr(14 + 128, 1)}, {':', attr(7, 0)},  {' ', attr(15, 0)}};
 
 // A machine as a DOS computer of its time would answer.
 testing_support::MachineFacts dosMachine() {
@@ -56,38 +61,81 @@ class SystemInfoTest : public testing_support::ProgramTest {
     run(sysinfo::systemInfoScreens);
     return first;
   }
+  // The clock of the run: 9:05:03 on 7 March 2026, local time.
+  void atNineOFiveOnTheSeventhOfMarch() {
+    std::tm local{};
+    local.tm_year = 2026 - 1900;
+    local.tm_mon = 2;
+    local.tm_mday = 7;
+    local.tm_hour = 9;
+    local.tm_min = 5;
+    local.tm_sec = 3;
+    local.tm_isdst = -1;
+    script().setWallClockStartMs(static_cast<std::int64_t>(std::mktime(&local)) * 1000);
+  }
   std::string value(std::size_t snapshotIndex, int row, int length = 19) const {
     return snapshotText(snapshotIndex, 45, row, length);
   }
 };
 
 TEST_F(SystemInfoTest, TheFirstScreenShowsEveryRow) {
+  atNineOFiveOnTheSeventhOfMarch();
   showBoth(dosMachine());
-  const std::pair<int, std::string> rows[] = {
-      {3, "  Von DOS angebenene Version:      ?\?-DOS 6.22  "},
-      {4, "  Ihr wirkliches DOS-System :      MS-DOS 6.22  "},
-      {6, "  Freier Hauptspeicher      :       580 KBytes  "},
-      {11, "  Grafikkartenart           :              VGA  "},
-      {12, "  Monitorart                : anlg.Farbmonitor  "},
-      {13, "  Erweiterte Tastatur       :        vorhanden  "},
-      {15, "  Serielle Ports            :                2  "},
-      {16, "  Parallele Ports           :                1  "},
-      {18, "  Prozessortyp              :            80486  "},
-      {19, "  Coprozessortyp            :            80487  "},
-      {20, "  BIOS Datum                :         03/07/94  "},
-      {22, "  Soundausgabegerät         :       Soundkarte  "},
-      {23, "  Soundkarten IO-Port       :             $220  "},
-  };
-  for (const auto& [row, text] : rows) {
-    SCOPED_TRACE(row);
-    EXPECT_EQ(snapshotText(0, 16, row, 48), text);
-    EXPECT_EQ(snapshotAttr(0, 16, row), attr(15, 2));
-    EXPECT_EQ(snapshotAttr(0, 45, row), attr(15, 4));
-  }
-  EXPECT_EQ(snapshotText(0, 35, 1, 10), "SYSTEMINFO");
-  EXPECT_EQ(snapshotAttr(0, 35, 1), attr(14, 1));
-  EXPECT_EQ(snapshotText(0, 24, 25, 32), "Weiter mit Taste! (Hilfe mit F1)");
-  EXPECT_EQ(snapshotAttr(0, 24, 25), attr(14 + 128, 1));
+  testing_support::expectScreen(snapshot(0), R"(
+                                  SYSTEMINFO
+
+                 Von DOS angebenene Version:      ??-DOS 6.22
+                 Ihr wirkliches DOS-System :      MS-DOS 6.22
+
+                 Freier Hauptspeicher      :       580 KBytes
+
+                 SYSTEMZEIT                :          9: 5: 3
+                 SYSTEMDATUM               :        7. 3.2026
+
+                 Grafikkartenart           :              VGA
+                 Monitorart                : anlg.Farbmonitor
+                 Erweiterte Tastatur       :        vorhanden
+
+                 Serielle Ports            :                2
+                 Parallele Ports           :                1
+
+                 Prozessortyp              :            80486
+                 Coprozessortyp            :            80487
+                 BIOS Datum                :         03/07/94
+
+                 Soundausgabegerät         :       Soundkarte
+                 Soundkarten IO-Port       :             $220
+
+                       Weiter mit Taste! (Hilfe mit F1)
+)",
+                                R"(
+                                  tttttttttt 
+ 
+               wwwwwwwwwwwwwwwwwwwwwwwwwwwwwvvvvvvvvvvvvvvvvvvv 
+               wwwwwwwwwwwwwwwwwwwwwwwwwwwwwvvvvvvvvvvvvvvvvvvv 
+ 
+               wwwwwwwwwwwwwwwwwwwwwwwwwwwwwvvvvvvvvvvvvvvvvvvv 
+ 
+               wwwwwwwwwwwwwwwwwwwwwwwwwwwwwvvvvvvvvvvvvvvvvvvv 
+               wwwwwwwwwwwwwwwwwwwwwwwwwwwwwvvvvvvvvvvvvvvvvvvv 
+ 
+               wwwwwwwwwwwwwwwwwwwwwwwwwwwwwvvvvvvvvvvvvvvvvvvv 
+               wwwwwwwwwwwwwwwwwwwwwwwwwwwwwvvvvvvvvvvvvvvvvvvv 
+               wwwwwwwwwwwwwwwwwwwwwwwwwwwwwvvvvvvvvvvvvvvvvvvv 
+ 
+               wwwwwwwwwwwwwwwwwwwwwwwwwwwwwvvvvvvvvvvvvvvvvvvv 
+               wwwwwwwwwwwwwwwwwwwwwwwwwwwwwvvvvvvvvvvvvvvvvvvv 
+ 
+               wwwwwwwwwwwwwwwwwwwwwwwwwwwwwvvvvvvvvvvvvvvvvvvv 
+               wwwwwwwwwwwwwwwwwwwwwwwwwwwwwvvvvvvvvvvvvvvvvvvv 
+               wwwwwwwwwwwwwwwwwwwwwwwwwwwwwvvvvvvvvvvvvvvvvvvv 
+ 
+               wwwwwwwwwwwwwwwwwwwwwwwwwwwwwvvvvvvvvvvvvvvvvvvv 
+               wwwwwwwwwwwwwwwwwwwwwwwwwwwwwvvvvvvvvvvvvvvvvvvv 
+ 
+                       pppppppppppppppppppppppppppppppp 
+)",
+                                legend);
   EXPECT_TRUE(snapshot(0).cursorShape.visible()) << "these screens keep the cursor";
 }
 
@@ -215,15 +263,7 @@ TEST_F(SystemInfoTest, TwoSoundCardsStandOnTwoRows) {
 }
 
 TEST_F(SystemInfoTest, TimeAndDateArePaddedWithBlanks) {
-  std::tm local{};
-  local.tm_year = 2026 - 1900;
-  local.tm_mon = 2;
-  local.tm_mday = 7;
-  local.tm_hour = 9;
-  local.tm_min = 5;
-  local.tm_sec = 3;
-  local.tm_isdst = -1;
-  script().setWallClockStartMs(static_cast<std::int64_t>(std::mktime(&local)) * 1000);
+  atNineOFiveOnTheSeventhOfMarch();
   showBoth(dosMachine());
   EXPECT_EQ(snapshotText(0, 16, 8, 48), "  SYSTEMZEIT                :          9: 5: 3  ");
   EXPECT_EQ(snapshotText(0, 16, 9, 48), "  SYSTEMDATUM               :        7. 3.2026  ");
@@ -231,15 +271,46 @@ TEST_F(SystemInfoTest, TimeAndDateArePaddedWithBlanks) {
 
 TEST_F(SystemInfoTest, TheSecondScreenShowsTheDrives) {
   showBoth(dosMachine());
-  EXPECT_EQ(snapshotText(1, 35, 1, 10), "SYSTEMINFO");
-  EXPECT_EQ(snapshotText(1, 16, 3, 55), "  Diskformat Laufwerk A     : 3,5  Zoll (1,44 MByte)   ");
-  EXPECT_EQ(snapshotText(1, 16, 5, 56), "  Diskformat Laufwerk B     : 5,25 Zoll (320/360 KByte) ");
-  EXPECT_EQ(snapshotText(1, 16, 7, 55), "  Kapazität Festplatte C    :       540 MBytes         ");
-  EXPECT_EQ(snapshotText(1, 16, 8, 55), "         davon verfügbar    :       123 MBytes         ");
-  EXPECT_EQ(snapshotAttr(1, 16, 7), attr(15, 2));
-  EXPECT_EQ(snapshotAttr(1, 45, 7), attr(15, 4));
-  EXPECT_EQ(snapshotText(1, 24, 10, 32), "Weiter mit Taste! (Hilfe mit F1)");
-  EXPECT_EQ(snapshotAttr(1, 24, 10), attr(14 + 128, 1));
+  testing_support::expectScreen(snapshot(1), R"(
+                                  SYSTEMINFO
+
+                 Diskformat Laufwerk A     : 3,5  Zoll (1,44 MByte)
+
+                 Diskformat Laufwerk B     : 5,25 Zoll (320/360 KByte)
+
+                 Kapazität Festplatte C    :       540 MBytes
+                        davon verfügbar    :       123 MBytes
+
+                       Weiter mit Taste! (Hilfe mit F1)
+)",
+                                R"(
+                                  tttttttttt 
+ 
+               wwwwwwwwwwwwwwwwwwwwwwwwwwwwwvvvvvvvvvvvvvvvvvvvvvvvvvv 
+ 
+               wwwwwwwwwwwwwwwwwwwwwwwwwwwwwvvvvvvvvvvvvvvvvvvvvvvvvvvv 
+ 
+               wwwwwwwwwwwwwwwwwwwwwwwwwwwwwvvvvvvvvvvvvvvvvvvvvvvvvvv 
+               wwwwwwwwwwwwwwwwwwwwwwwwwwwwwvvvvvvvvvvvvvvvvvvvvvvvvvv 
+ 
+                       pppppppppppppppppppppppppppppppp 
+ 
+ 
+ 
+ 
+ 
+ 
+ 
+ 
+ 
+ 
+ 
+ 
+ 
+ 
+ 
+)",
+                                legend);
 }
 
 TEST_F(SystemInfoTest, EveryDisketteTypeHasAText) {

@@ -16,6 +16,7 @@
 #include "screens/startup_screens.h"
 #include "stats/practice_stats.h"
 #include "stats/statistics_menu.h"
+#include "support/screen_grid.h"
 #include "support/trainer_fixture.h"
 #include "vocabulary/dictionary_choice.h"
 
@@ -24,6 +25,11 @@ namespace {
 using namespace testing_support;
 
 constexpr int green = 2, red = 4, cyan = 3, lightCyan = 11, yellow = 14, lightRed = 12;
+
+// The colours of a form table drawn as text, each on black; the cells
+// without text are grey blanks.
+const AttributeLegend tableLegend = {{' ', attr(7, 0)},     {'h', attr(lightCyan, 0)}, {'n', attr(red, 0)},
+                                     {'g', attr(green, 0)}, {'f', attr(yellow, 0)},    {'c', attr(cyan, 0)}};
 
 class GraphicsScreensAsTextTest : public TrainerTest {
  protected:
@@ -130,34 +136,61 @@ TEST_F(GraphicsScreensAsTextTest, TheDeclensionTableReadsAsTextRowByRow) {
   const std::size_t shot = keepText();
   keys({"x", "e"});
   run(formtables::formTablesMenu);
-  SCOPED_TRACE(screenOf(shot));
-  expectPlaced(shot, {{"o-Deklination", 1, 35, lightCyan}, {"Singular", 3, 24, red}, {"Plural", 3, 51, red}});
-  const struct {
-    std::string_view label, singular, plural;
-  } cases[] = {
-      {"Nominativ", "dominus", "domini"},   {"Genitiv", "domini", "dominorum"}, {"Dativ", "domino", "dominis"},
-      {"Akkussativ", "dominum", "dominos"}, {"Ablativ", "domino", "dominis"},
-  };
-  int previousRow = 3;
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.label));
-    const std::vector<int> rows = rowsWith(shot, c.label);
-    ASSERT_EQ(rows.size(), 1u);
-    const int r = rows[0];
-    EXPECT_GT(r, previousRow + 2) << "rows apart as the table's rows are";
-    previousRow = r;
-    // Each text at the cell of its pixels: label x 10, forms x 183 and 396.
-    expectPlaced(shot, {{c.label, r, 2, green}, {c.singular, r, 24, yellow}, {c.plural, r, 51, yellow}});
-  }
-  // "Ohne Gewähr!" reads downwards in one column, around the table's middle.
-  const std::vector<int> remarkStart = rowsWith(shot, "O");
-  int remarkRow = 0;
-  for (int r : remarkStart) {
-    if (down(shot, 73, r, 12) == "Ohne Gewähr!") remarkRow = r;
-  }
-  ASSERT_GT(remarkRow, 0) << "the remark down column 73";
-  EXPECT_EQ(cellAt(shot, 73, remarkRow).attr & 15, cyan);
-  EXPECT_NEAR(remarkRow + 6, 15, 1) << "centred on the pixels' middle";
+  platform::headless::Snapshot screen;
+  screen.cells = shown_.at(shot);
+  expectScreen(screen, R"(
+                                  o-Deklination
+
+                       Singular                   Plural
+
+
+ Nominativ             dominus                    domini
+
+
+                                                                        O
+ Genitiv               domini                     dominorum             h
+                                                                        n
+                                                                        e
+
+ Dativ                 domino                     dominis               G
+                                                                        e
+                                                                        w
+                                                                        ä
+ Akkussativ            dominum                    dominos               h
+                                                                        r
+                                                                        !
+
+
+ Ablativ               domino                     dominis
+)",
+               R"(
+                                  hhhhhhhhhhhhh 
+ 
+                       nnnnnnnn                   nnnnnn 
+ 
+ 
+ ggggggggg             fffffff                    ffffff 
+ 
+ 
+                                                                        c 
+ ggggggg               ffffff                     fffffffff             c 
+                                                                        c 
+                                                                        c 
+ 
+ ggggg                 ffffff                     fffffff               c 
+                                                                        c 
+                                                                        c 
+                                                                        c 
+ gggggggggg            fffffff                    fffffff               c 
+                                                                        c 
+                                                                        c 
+ 
+ 
+ ggggggg               ffffff                     fffffff 
+ 
+ 
+)",
+               tableLegend);
 }
 
 // The conjugation table with the longest forms: every form whole, the four
