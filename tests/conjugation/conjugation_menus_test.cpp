@@ -357,8 +357,61 @@ TEST_F(ConjugationMenusTest, F1ShowsTheMenuTopicAndTheMenuComesBackOverBlack) {
   key("e");
   run(conjugation::conjugationMenu);
   EXPECT_EQ(helpTopicShown(help), "konju1.hlp");
-  EXPECT_EQ(keptText(after, 31, 1, 20), "Konjugations-Auswahl");
-  EXPECT_EQ(backgroundOf(keptAttr(after, 1, 2)), 0);
+  expectScreen(keptScreen(after), R"(
+                              Konjugations-Auswahl
+
+                       (1)  a-Konjugation
+
+                       (2)  e-Konjugation
+
+                       (3)  i-Konjugation (langvokalisch)
+
+                       (4)  i-Konjugation (kurzvokalisch)
+                            (auch gemischte Konjugation)
+
+                       (5)  konsontische Konjugation
+
+                       (6)  eigene Verben üben
+
+                       (7)  eigene Verben eingeben
+
+                       (8)  Verben mit besonderer Konjug.
+
+                       (9)  Stammformen üben
+
+                       (0)  Stammformen anzeigen
+
+                       (e)  Konjugieren beenden
+                          Bitte wählen! (Hilfe mit F1)
+)",
+               R"(
+==============================tttttttttttttttttttt=
+=
+======================kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww=
+=
+======================kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww=
+=
+======================kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww=
+=
+======================kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww=
+===========================wwwwwwwwwwwwwwwwwwwwwwwwwwwwwww=
+=
+======================kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww=
+=
+======================kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww=
+=
+======================kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww=
+=
+======================kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww=
+=
+======================kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww=
+=
+======================kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww=
+=
+======================kkkkkwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww=
+==========================pppppppppppppppppppppppppppp=
+)",
+               roleLegend());
 }
 
 // Every class item leads through its verb menu to the exercise of the

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <string>
 
 #include "conjugation/conjugation_fixture.h"
 #include "conjugation/verb_choice.h"
@@ -314,7 +316,100 @@ TEST_F(TenseModeVoiceTest, OtherKeysRedrawOverTheOldPictureAndNothingLeavesWitho
   }
 }
 
+struct WholeScreen {
+  const char* text;
+  const char* attributes;
+};
+
 TEST_F(TenseModeVoiceTest, F1ShowsTheTopicAndDrawsTheScreenAgainOverBlack) {
+  // Each screen drawn again on the black screen the help leaves.
+  const std::map<std::string, WholeScreen> overBlack = {
+      {"tense",
+       {R"(
+                                 Tempus-Auswahl
+
+               In welchem Tempus wollen Sie das Konjugieren üben?
+
+                             (1)  Präsens
+
+                             (2)  Imperfekt
+
+                             (3)  Perfekt
+
+                             (4)  Plusquamperfekt
+
+                             (5)  Futur 1
+
+                             (6)  Futur 2
+
+                          Bitte wählen! (Hilfe mit F1)
+)",
+        R"(
+=================================tttttttttttttt=
+=
+===============tttttttttttttttttttttttttttttttttttttttttttttttttt=
+=
+============================kkkkkwwwwwwwwwwwwwwwwwww=
+=
+============================kkkkkwwwwwwwwwwwwwwwwwww=
+=
+============================kkkkkwwwwwwwwwwwwwwwwwww=
+=
+============================kkkkkwwwwwwwwwwwwwwwwwww=
+=
+============================kkkkkwwwwwwwwwwwwwwwwwww=
+=
+============================kkkkkwwwwwwwwwwwwwwwwwww=
+=
+==========================pppppppppppppppppppppppppppp=
+)"}},
+      {"mode",
+       {R"(
+                                 Modus-Auswahl
+
+                      In welchem Modus soll geübt werden?
+
+                               (1)  Indikativ
+
+                               (2)  Konjunktiv
+
+                          Bitte wählen! (Hilfe mit F1)
+)",
+        R"(
+=================================ttttttttttttt=
+=
+======================ttttttttttttttttttttttttttttttttttt=
+=
+==============================kkkkkwwwwwwwwwwwwwww=
+=
+==============================kkkkkwwwwwwwwwwwwwww=
+=
+==========================pppppppppppppppppppppppppppp=
+)"}},
+      {"voice",
+       {R"(
+                                 Genus-Auswahl
+
+                      In welchem Genus soll geübt werden?
+
+                                  (1)  Aktiv
+
+                                  (2)  Passiv
+
+                          Bitte wählen! (Hilfe mit F1)
+)",
+        R"(
+=================================ttttttttttttt=
+=
+======================ttttttttttttttttttttttttttttttttttt=
+=
+=================================kkkkkwwwwwwwww=
+=
+=================================kkkkkwwwwwwwww=
+=
+==========================pppppppppppppppppppppppppppp=
+)"}},
+  };
   writeTopicHelp();
   for (const SelectionLayout& s : layouts()) {
     SCOPED_TRACE(s.name);
@@ -326,9 +421,8 @@ TEST_F(TenseModeVoiceTest, F1ShowsTheTopicAndDrawsTheScreenAgainOverBlack) {
     const auto end = run(s.choose);
     EXPECT_FALSE(end.inputExhausted);
     EXPECT_EQ(helpTopicShown(help), s.helpTopic);
-    EXPECT_EQ(keptText(after, s.titleColumn, 1, 5), std::string(s.title).substr(0, 5));
-    EXPECT_EQ(backgroundOf(keptAttr(after, 1, 2)), 0);
-    EXPECT_EQ(backgroundOf(keptAttr(after, 1, 25)), 0);
+    const WholeScreen& screen = overBlack.at(s.name);
+    expectScreen(keptScreen(after), screen.text, screen.attributes, roleLegend());
   }
 }
 

@@ -24,6 +24,7 @@ const AttributeLegend& roleLegend() {
       {'p', blinkingPrompt},
       {'B', attr(yellowRole, blueRole)},
       {'0', attr(7, 0)},  // cleared in black
+      {'=', attr(0, 0)},  // cleared in black after black text (as the help viewer leaves it)
       {'_', attr(whiteRole, 0)},
       {'-', attr(yellowRole, 0)},
   };
