@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -286,31 +288,41 @@ TEST_F(AppendSafelyTest, APlantedLinkAtTheOldTemporaryNamesIsNeverWrittenThrough
 
 TEST_F(AppendSafelyTest, TwoStoresAtOnceKeepBothRecords) {
   writeFile("daten.lat", "");
-  // Another process holds the lock for a moment, as a second copy of the
-  // program in the middle of its store would.
-  const int fd = ::open((workDir() / ".daten.lat.lock").c_str(), O_RDWR | O_CREAT, 0644);
+  // Another process holds the lock, as a second copy of the program in the
+  // middle of its store would, and writes its record only once our store
+  // has opened the lock file to wait for it: a store that read the file
+  // before it held the lock would lose that record.
+  const auto lockPath = workDir() / ".daten.lat.lock";
+  const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT, 0644);
   ASSERT_GE(fd, 0);
+  const int opened = ::inotify_init1(IN_CLOEXEC);
+  ASSERT_GE(opened, 0);
+  ASSERT_GE(::inotify_add_watch(opened, lockPath.c_str(), IN_OPEN), 0);
   int locked[2];
   ASSERT_EQ(::pipe(locked), 0);
   const pid_t child = ::fork();
   if (child == 0) {
     ::close(locked[0]);
     ::flock(fd, LOCK_EX);
-    std::ofstream("daten.lat", std::ios::binary | std::ios::app) << "vom anderen\r\n";
-    // The store begins only once the lock is held and the record written.
+    // The store begins only once the lock is held.
     (void)::write(locked[1], "l", 1);
-    ::usleep(300'000);
+    pollfd event{opened, POLLIN, 0};
+    const bool storeWaits = ::poll(&event, 1, 60'000) == 1;
+    std::ofstream("daten.lat", std::ios::binary | std::ios::app) << "vom anderen\r\n";
     ::flock(fd, LOCK_UN);
-    ::_exit(0);
+    ::_exit(storeWaits ? 0 : 1);
   }
   ::close(locked[1]);
   char byte = 0;
   ASSERT_EQ(::read(locked[0], &byte, 1), 1);
   ::close(locked[0]);
-  run([] { platform::appendLinesSafely("daten.lat", {"meins"}); });
+  const auto end = run([] { platform::appendLinesSafely("daten.lat", {"meins"}); });
   int status = 0;
   ::waitpid(child, &status, 0);
   ::close(fd);
+  ::close(opened);
+  EXPECT_EQ(end.exitCode, 0) << "the store gave up on the held lock: " << end.report;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the store never opened the lock file";
   EXPECT_EQ(readFile("daten.lat"), "vom anderen\r\nmeins\r\n");
 }
 

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "platform/frontends/terminal/picture_channel.h"
 #include "platform/frontends/terminal/signals.h"
@@ -30,6 +31,22 @@ bool picturesWithChafa() { return PictureChannel::available(); }
 namespace {
 
 std::terminate_handler previousTerminate = nullptr;
+
+// The clock given with the options, kept alive by the frontend as well.
+class GivenClock final : public Clock {
+ public:
+  explicit GivenClock(std::shared_ptr<Clock> clock) : clock_(std::move(clock)) {}
+  std::int64_t monotonicMs() override { return clock_->monotonicMs(); }
+  std::int64_t wallClockMs() override { return clock_->wallClockMs(); }
+
+ private:
+  std::shared_ptr<Clock> clock_;
+};
+
+std::unique_ptr<Clock> frontendClock(const TerminalOptions& options) {
+  if (options.clock) return std::make_unique<GivenClock>(options.clock);
+  return std::make_unique<SystemClock>();
+}
 
 // Makes the character type UTF-8, which ncursesw needs to show the glyphs.
 void useUtf8Locale() {
@@ -49,7 +66,7 @@ void restoreAtExit() { TerminalDisplay::giveBackProcessTerminal(); }
 std::unique_ptr<Console> assemble(const TerminalOptions& options, FILE* in, FILE* out, SCREEN* screen,
                                   const termios* modes) {
   auto session = std::make_shared<TerminalSession>(options, in, out, screen, modes);
-  auto clock = std::make_unique<SystemClock>();
+  auto clock = frontendClock(options);
   auto bytes = std::make_shared<TerminalBytes>(session->inputFd(), *clock);
   auto picture = std::make_shared<PictureChannel>(session, bytes, *clock);
   bytes->onReply = [weak = std::weak_ptr<PictureChannel>(picture)](const TerminalReply& reply) {

@@ -33,6 +33,10 @@ struct TerminalOptions {
   // until this long after the start, then goes on without it.
   int replyWaitMs = 300;
   GraphicsChoice graphics = GraphicsChoice::automatic;
+  // The clock the frontend goes by, shared with the one who gives it (a
+  // test that stops time to see what the pacing of pictures does at one
+  // instant); empty: the system's clock.
+  std::shared_ptr<Clock> clock;
 };
 
 // Whether graphics screens are drawn with sixels, kitty graphics and fine

@@ -8,6 +8,7 @@
 #include <pty.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <string>
 #include <string_view>
 
@@ -49,16 +50,48 @@ class PtyPair {
     return out;
   }
 
+  // Everything the terminal side has sent up to now, for output that has
+  // been written already (by a process that has said so, stopped or
+  // ended): a mark written behind it on the terminal side arrives after all
+  // of it, so nothing is left on the way however slowly the machine runs.
+  // The limit only ends a test whose output never comes.
+  std::string takeAllOutput(int limitMs = 60'000) {
+    writeMark();
+    std::string out;
+    while (out.find(outputMark) == std::string::npos) {
+      pollfd fd{master_, POLLIN, 0};
+      if (::poll(&fd, 1, limitMs) <= 0) return out;
+      char buffer[4096];
+      const ssize_t n = ::read(master_, buffer, sizeof buffer);
+      if (n > 0) out.append(buffer, static_cast<std::size_t>(n));
+    }
+    out.erase(out.find(outputMark), outputMark.size());
+    return out;
+  }
+
+  // What takeAllOutput writes on the terminal side and waits for: an
+  // application sequence that no frontend sends.
+  static constexpr std::string_view outputMark = "\033_pty-mark\033\\";
+  void writeMark() { writeAll(terminal_, outputMark); }
+
   // Types bytes as a terminal would send them.
-  void type(std::string_view bytes) {
+  void type(std::string_view bytes) { writeAll(master_, bytes); }
+
+ private:
+  static void writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
-      const ssize_t n = ::write(master_, bytes.data(), bytes.size());
-      if (n <= 0) return;
-      bytes.remove_prefix(static_cast<std::size_t>(n));
+      const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+      if (n > 0) {
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+      } else if (n < 0 && errno == EAGAIN) {
+        pollfd out{fd, POLLOUT, 0};
+        ::poll(&out, 1, 100);
+      } else {
+        return;
+      }
     }
   }
 
- private:
   int master_ = -1;
   int terminal_ = -1;
 };

@@ -77,18 +77,19 @@ class DrainingPty {
   // A terminal that stops taking output (busy, or behind a slow line).
   void pause(bool paused) { paused_ = paused; }
 
-  // What arrived, once nothing more has come for quietMs.
-  std::string take(int quietMs = 150) {
-    std::size_t size = 0;
-    for (;;) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(quietMs));
-      std::lock_guard lock(mutex_);
-      if (received_.size() == size) break;
-      size = received_.size();
-    }
-    std::lock_guard lock(mutex_);
-    std::string out;
-    out.swap(received_);
+  // Everything the frontend has sent so far. The frontend writes only
+  // inside its calls, so a mark written behind them on the terminal side
+  // arrives after all of it: what stands before the mark is the whole
+  // output, however slowly the machine runs. (The limit only ends a test
+  // whose terminal stays paused.)
+  std::string take() {
+    constexpr std::string_view mark = PtyPair::outputMark;
+    pty_.writeMark();
+    std::unique_lock lock(mutex_);
+    arrived_.wait_for(lock, std::chrono::seconds(60), [&] { return received_.find(mark) != std::string::npos; });
+    const std::size_t at = received_.find(mark);
+    std::string out = received_.substr(0, at);
+    received_.erase(0, at == std::string::npos ? std::string::npos : at + mark.size());
     return out;
   }
 
@@ -104,18 +105,62 @@ class DrainingPty {
       if (::poll(&fd, 1, 20) <= 0) continue;
       const ssize_t n = ::read(pty_.controllerFd(), buffer, sizeof buffer);
       if (n <= 0) continue;
-      std::lock_guard lock(mutex_);
-      received_.append(buffer, static_cast<std::size_t>(n));
+      {
+        std::lock_guard lock(mutex_);
+        received_.append(buffer, static_cast<std::size_t>(n));
+      }
+      arrived_.notify_all();
     }
   }
 
   PtyPair pty_;
   std::mutex mutex_;
+  std::condition_variable arrived_;
   std::string received_;
   std::atomic<bool> stop_ = false;
   std::atomic<bool> paused_ = false;
   std::thread reader_;
 };
+
+// The system's clock, which the test can stop: while it stands, the frontend
+// sees one instant. A frontend that waited for time to pass would wait for
+// ever; after many reads the clock gives in, goes on and says so.
+class StoppableClock final : public Clock {
+ public:
+  static constexpr int readsBeforeGivingIn = 1000;
+
+  std::int64_t monotonicMs() override {
+    if (stopped_ && ++readsWhileStopped_ < readsBeforeGivingIn) return stoppedAtMs_;
+    if (stopped_) {
+      gaveIn_ = true;
+      stopped_ = false;
+    }
+    return std::max(stoppedAtMs_, system_.monotonicMs());
+  }
+  std::int64_t wallClockMs() override { return system_.wallClockMs(); }
+
+  void stop() {
+    stoppedAtMs_ = system_.monotonicMs();
+    stopped_ = true;
+    readsWhileStopped_ = 0;
+  }
+  void go() { stopped_ = false; }
+  bool gaveIn() const { return gaveIn_; }
+
+ private:
+  SystemClock system_;
+  bool stopped_ = false;
+  bool gaveIn_ = false;
+  int readsWhileStopped_ = 0;
+  std::int64_t stoppedAtMs_ = 0;
+};
+
+// Each drawing of a moved picture in symbols sends its first row.
+std::size_t drawings(const std::string& out) {
+  std::size_t count = 0;
+  for (std::size_t at = 0; (at = out.find("\033[1;1H", at)) != std::string::npos; ++at) ++count;
+  return count;
+}
 
 class TerminalGraphics : public ::testing::Test {
  protected:
@@ -134,14 +179,20 @@ class TerminalGraphics : public ::testing::Test {
     options.terminalType = std::move(type);
     options.ownProcess = false;
     options.environment = std::move(environment);
-    options.replyWaitMs = 100;
+    options.replyWaitMs = replyWaitMs_;
     options.graphics = graphics;
+    options.clock = clock_;
     std::string error;
     frontend_ = openTerminalFrontend(options, error);
     ASSERT_TRUE(frontend_) << error;
-    opening_ = pty_.take(50);
+    opening_ = pty_.take();
     for (auto& cell : machine_.cells) cell = Cell{' ', 0x07};
   }
+
+  // The test types the terminal's answer right after the start: the first
+  // graphics screen waits for it as long as it takes to come (it would only
+  // wait the whole time for an answer that never comes).
+  void willAnswer() { replyWaitMs_ = 10'000; }
 
   // A fresh machine on a frontend opened anew, for the next case of a table.
   void reopen() {
@@ -209,6 +260,8 @@ class TerminalGraphics : public ::testing::Test {
   }
 
   DrainingPty pty_;
+  int replyWaitMs_ = 100;         // nobody answers: symbols or text after this wait
+  std::shared_ptr<Clock> clock_;  // empty: the system's
   std::unique_ptr<Console> frontend_;
   Machine machine_;
   std::string opening_;  // what the frontend sent when it took the terminal over
@@ -236,6 +289,7 @@ TEST_F(TerminalGraphics, SymbolsWhereTheTerminalDrawsNoImages) {
 }
 
 TEST_F(TerminalGraphics, SixelsWhenTheDeviceAttributesListThem) {
+  willAnswer();
   open();
   // The terminal answers the questions of the start-up, and a key follows.
   pty_.pty().type("\033[6;20;10t\033[?62;4;22cx");
@@ -270,9 +324,15 @@ TEST_F(TerminalGraphics, LateAnswerStillSwitchesToSixels) {
   const std::string first = presentAndTake();
   EXPECT_GT(blockSymbols(first), 0u) << "symbols while no answer came";
   pty_.pty().type("\033[?64;1;2;4;6c");
-  EXPECT_FALSE(frontend_->waitForKey(machine_, 200)) << "the answer came out as a key";
+  // The answer is taken while the program waits for a key (waited for
+  // until the picture comes again: a loaded machine may pass it on late).
+  std::string again;
+  for (int round = 0; round < 40 && again.find("\033P") == std::string::npos; ++round) {
+    EXPECT_FALSE(frontend_->waitForKey(machine_, 200)) << "the answer came out as a key";
+    again += pty_.take();
+  }
   EXPECT_TRUE(machine_.keys.empty());
-  EXPECT_NE(pty_.take().find("\033P"), std::string::npos) << "the picture is not drawn again in sixels";
+  EXPECT_NE(again.find("\033P"), std::string::npos) << "the picture is not drawn again in sixels";
 }
 
 TEST_F(TerminalGraphics, KittyGraphicsInKitty) {
@@ -304,6 +364,7 @@ TEST_F(TerminalGraphics, InsideTmuxSymbolsEvenFromKitty) {
   TerminalEnvironment tmux;
   tmux.kittyWindowId = "1";
   tmux.tmux = "/tmp/tmux-0/default,1,0";
+  willAnswer();
   open(tmux, "tmux-256color");
   pty_.pty().type("\033[?1;2c");  // tmux's own answer
   showBars();
@@ -320,6 +381,7 @@ TEST_F(TerminalGraphics, TheTextScreenIsDrawnAgainAfterThePicture) {
     const char* name;
     std::string answer;
   };
+  willAnswer();
   for (const Mode& mode : {Mode{"symbols", "\033[?62;22c"}, Mode{"sixel", "\033[6;16;8t\033[?62;4c"}}) {
     SCOPED_TRACE(mode.name);
     reopen();
@@ -348,30 +410,31 @@ TEST_F(TerminalGraphics, TheTextScreenIsDrawnAgainAfterThePicture) {
 // the terminal can take them, the program does not wait for them, and the
 // last change is shown while the program waits for a key.
 TEST_F(TerminalGraphics, FastChangesAreSkippedButTheLastIsShown) {
+  auto clock = std::make_shared<StoppableClock>();
+  clock_ = clock;
+  willAnswer();
   open();
   pty_.pty().type("\033[?62;22c");
   showBars();
   presentAndTake();
-  // Each drawing of a moved picture sends its first row.
-  auto drawings = [](const std::string& out) {
-    std::size_t count = 0;
-    for (std::size_t at = 0; (at = out.find("\033[1;1H", at)) != std::string::npos; ++at) ++count;
-    return count;
-  };
+  // Two changes at one instant, as at two retraces of a roll: at most the
+  // first is drawn, the second waits for its gap. Time stands still, so a
+  // program held up by the pacing would never go on.
+  clock->stop();
   showBars(3);
-  const auto start = std::chrono::steady_clock::now();
   frontend_->present(machine_);
   showBars(5);
   frontend_->present(machine_);
-  const auto spent = std::chrono::steady_clock::now() - start;
-  // Two conversions of the picture take a few milliseconds, but over a
-  // hundred in the sanitizer build on a loaded machine: the bound leaves room
-  // for that.
-  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(spent).count(), 500)
-      << "the program was held up by the pacing";
-  EXPECT_LE(drawings(pty_.take(50)), 1u) << "two changes in a row were both drawn at once";
-  EXPECT_FALSE(frontend_->waitForKey(machine_, 300));
-  const std::string later = pty_.take();
+  EXPECT_FALSE(clock->gaveIn()) << "the program was held up by the pacing";
+  clock->go();
+  EXPECT_LE(drawings(pty_.take()), 1u) << "two changes in a row were both drawn at once";
+  // The last change comes while the program waits, once its gap is over
+  // (which a loaded machine may stretch: waited for until it comes).
+  std::string later;
+  for (int round = 0; round < 40 && drawings(later) == 0; ++round) {
+    EXPECT_FALSE(frontend_->waitForKey(machine_, 300));
+    later += pty_.take();
+  }
   EXPECT_EQ(drawings(later), 1u) << "the last change was not drawn while waiting: " << readable(later);
   frontend_->present(machine_);
   EXPECT_EQ(pty_.take(), "") << "the last change is drawn twice";
@@ -406,19 +469,24 @@ TEST_F(TerminalGraphics, ASlowTerminalHoldsUpPicturesNotTheProgram) {
   resume.join();
   EXPECT_FALSE(gaveIn) << "the program waited for the terminal";
   // The terminal takes the first picture while the program waits, then the
-  // last change: waited for until the terminal gets nothing more (on a
-  // loaded machine that takes longer than a second).
+  // last change: waited for until both have come to their end (on a loaded
+  // machine that takes longer than a second), then once more to see that
+  // nothing follows them.
+  auto count = [](const std::string& out, std::string_view what) {
+    std::size_t n = 0;
+    for (std::size_t at = 0; (at = out.find(what, at)) != std::string::npos; at += what.size()) ++n;
+    return n;
+  };
+  constexpr std::string_view imageEnd = "\033_Gm=0\033\\";
   std::string out;
-  const auto waitStart = std::chrono::steady_clock::now();
-  for (;;) {
+  for (int round = 0; round < 100 && count(out, imageEnd) < 2; ++round) {
     EXPECT_FALSE(frontend_->waitForKey(machine_, 300));
-    const std::string more = pty_.take();
-    out += more;
-    if (more.empty() || std::chrono::steady_clock::now() - waitStart > std::chrono::seconds(15)) break;
+    out += pty_.take();
   }
-  std::size_t images = 0;
-  for (std::size_t at = 0; (at = out.find("a=T", at)) != std::string::npos; ++at) ++images;
-  EXPECT_EQ(images, 2u);
+  EXPECT_FALSE(frontend_->waitForKey(machine_, 300));
+  out += pty_.take();
+  EXPECT_EQ(count(out, "a=T"), 2u);
+  EXPECT_EQ(count(out, imageEnd), 2u);
   // Nothing of the text screen goes into the middle of a picture.
   showText("HAUPTAUSWAHL");
   const std::string text = presentAndTake();
@@ -466,6 +534,7 @@ TEST_F(TerminalGraphicsAsText, PicturesStayPicturesAndTheChoiceCanBeForced) {
     bool sixelsOut;  // else: text, or (for a picture) symbols
   };
   const bool chafa = picturesWithChafa();
+  willAnswer();
   const Case cases[] = {
       {"table, symbols terminal", "\033[?62;22c", GraphicsChoice::automatic, false, false},
       {"table, sixel terminal", "\033[?62;4c", GraphicsChoice::automatic, false, chafa},

@@ -29,7 +29,8 @@ constexpr std::string_view alternateScreenOff = "\033[?1049l";
 
 // A child that shows a screen and waits for one key; exit code 0 when it got
 // the key. Returns once the child is waiting for the key: it says so through
-// a pipe, with its terminal and its signal handlers taken.
+// a pipe, with its terminal and its signal handlers taken and its first
+// screen sent, so that all it sends before the key is on its way by then.
 pid_t startChild(PtyPair& pty) {
   int ready[2];
   if (::pipe(ready) != 0) return -1;
@@ -38,7 +39,7 @@ pid_t startChild(PtyPair& pty) {
     ::close(ready[1]);
     pollfd wait{ready[0], POLLIN, 0};
     char byte = 0;
-    if (::poll(&wait, 1, 10'000) == 1) (void)::read(ready[0], &byte, 1);
+    if (::poll(&wait, 1, 60'000) == 1) (void)::read(ready[0], &byte, 1);
     ::close(ready[0]);
     return child;
   }
@@ -60,6 +61,7 @@ pid_t startChild(PtyPair& pty) {
   installFrontend(std::move(frontend));
   machine().reset();
   const int code = runProgram([&] {
+    platform::frontend().present(machine());
     (void)::write(ready[1], "r", 1);
     ::close(ready[1]);
     const int key = readKeyDirect();
@@ -68,11 +70,12 @@ pid_t startChild(PtyPair& pty) {
   ::_exit(code);
 }
 
-// Reads what the program sends until text appears (or a second passes).
+// Reads what a running program sends until text appears; the limit only
+// ends a test whose program never sends it.
 std::string outputUntil(PtyPair& pty, std::string_view text) {
   std::string out;
   const auto start = std::chrono::steady_clock::now();
-  while (out.find(text) == std::string::npos && std::chrono::steady_clock::now() - start < std::chrono::seconds(2)) {
+  while (out.find(text) == std::string::npos && std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) {
     out += pty.takeOutput(50);
   }
   return out;
@@ -80,7 +83,7 @@ std::string outputUntil(PtyPair& pty, std::string_view text) {
 
 // waitpid with a limit, so that a program that does not stop or end fails
 // the test instead of holding it up; 0 when the time ran out.
-pid_t waitAtMost(pid_t child, int& status, int flags, int seconds = 5) {
+pid_t waitAtMost(pid_t child, int& status, int flags, int seconds = 20) {
   const auto start = std::chrono::steady_clock::now();
   for (;;) {
     const pid_t done = ::waitpid(child, &status, flags | WNOHANG);
@@ -112,12 +115,11 @@ TEST(TerminalStop, StoppedTheShellGetsItsTerminalAndContinuedTheScreenComesBack)
     PtyPair pty;
     ASSERT_TRUE(pty.ok());
     const pid_t child = startChild(pty);
-    outputUntil(pty, alternateScreenOn);
-    // The first screen follows the child's word that it waits: taken until
-    // the program sends nothing more, so that none of it is read as the
-    // screen sent again after going on.
-    while (!pty.takeOutput(200).empty()) {
-    }
+    // The first screen, sent before the child's word that it waits: taken
+    // whole, so that none of it is read as the screen sent again after
+    // going on.
+    ASSERT_NE(pty.takeAllOutput().find(alternateScreenOn), std::string::npos)
+        << "the program did not take the terminal";
     ASSERT_FALSE(lineMode(pty)) << "the program did not take the terminal";
 
     ::kill(child, stopSignal);
@@ -128,7 +130,8 @@ TEST(TerminalStop, StoppedTheShellGetsItsTerminalAndContinuedTheScreenComesBack)
       FAIL() << "the program did not stop";
     }
     if (stopSignal == SIGTSTP) {
-      const std::string given = outputUntil(pty, alternateScreenOff);
+      // Stopped, the program has sent all it sends before it stops.
+      const std::string given = pty.takeAllOutput();
       EXPECT_NE(given.find(alternateScreenOff), std::string::npos) << "the alternate screen was not left";
       EXPECT_NE(given.find("\033[?25h"), std::string::npos)
           << "the cursor was not shown again: " << ::testing::PrintToString(given);
@@ -144,7 +147,7 @@ TEST(TerminalStop, StoppedTheShellGetsItsTerminalAndContinuedTheScreenComesBack)
     ::kill(child, SIGCONT);
     const std::string taken = outputUntil(pty, "\033[H");
     EXPECT_NE(taken.find(alternateScreenOn), std::string::npos) << "the alternate screen was not taken again";
-    EXPECT_TRUE(lineModeLeftWithin(pty, std::chrono::seconds(5)))
+    EXPECT_TRUE(lineModeLeftWithin(pty, std::chrono::seconds(20)))
         << "after going on, the terminal is still in line mode";
     pty.type("x");
     if (waitAtMost(child, status, 0) != child) {
@@ -162,7 +165,7 @@ TEST(TerminalStop, AFaultSignalFromOutsideRestoresTheTerminalAndEndsTheProgram) 
     PtyPair pty;
     ASSERT_TRUE(pty.ok());
     const pid_t child = startChild(pty);
-    outputUntil(pty, alternateScreenOn);
+    EXPECT_NE(pty.takeAllOutput().find(alternateScreenOn), std::string::npos);
     ::kill(child, faultSignal);
     int status = 0;
     if (waitAtMost(child, status, 0) == 0) {
@@ -176,7 +179,8 @@ TEST(TerminalStop, AFaultSignalFromOutsideRestoresTheTerminalAndEndsTheProgram) 
 #else
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == faultSignal) << status;
 #endif
-    const std::string output = pty.takeOutput(100);
+    // Ended, the program has sent all it sends.
+    const std::string output = pty.takeAllOutput();
     EXPECT_NE(output.find(alternateScreenOff), std::string::npos) << "the terminal was not given back";
     EXPECT_TRUE(lineMode(pty));
   }
@@ -188,7 +192,8 @@ TEST(TerminalStop, HangUpAndTerminateEndTheProgramWithTheTerminalGivenBack) {
     PtyPair pty;
     ASSERT_TRUE(pty.ok());
     const pid_t child = startChild(pty);
-    std::string output = outputUntil(pty, alternateScreenOn);
+    std::string output = pty.takeAllOutput();
+    EXPECT_NE(output.find(alternateScreenOn), std::string::npos);
     ::kill(child, endSignal);
     int status = 0;
     if (waitAtMost(child, status, 0) == 0) {
@@ -197,7 +202,7 @@ TEST(TerminalStop, HangUpAndTerminateEndTheProgramWithTheTerminalGivenBack) {
       FAIL() << "the program went on running after the signal";
     }
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + endSignal) << status;
-    output += pty.takeOutput(100);
+    output += pty.takeAllOutput();
     EXPECT_NE(output.find(alternateScreenOff), std::string::npos) << "the terminal was not given back";
     const auto hidden = output.rfind("\033[?25l");
     EXPECT_TRUE(hidden == std::string::npos || output.rfind("\033[?25h") > hidden) << "the cursor stays hidden";
