@@ -1,7 +1,8 @@
 #!/bin/sh
 # clang-tidy with the project's .clang-tidy over the program's sources in
-# src/, in parallel, from the compile commands of the build; any finding
-# fails.
+# src/ and the build tools' in tools/ (data builder, latein-vok, font
+# embedder, title picture, icon), in one parallel run from the compile
+# commands of the build; any finding fails.
 # Usage: clang_tidy_check.sh <source folder> <build folder>
 set -eu
 source_dir=$1
@@ -11,7 +12,7 @@ runner=$(command -v run-clang-tidy || command -v run-clang-tidy-14 || true)
 [ -f "$build_dir/compile_commands.json" ] || { echo "no compile_commands.json in $build_dir"; exit 1; }
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-if ! "$runner" -p "$build_dir" -j "$(nproc)" -quiet "$source_dir/src/" >"$log" 2>&1; then
+if ! "$runner" -p "$build_dir" -j "$(nproc)" -quiet "$source_dir/src/" "$source_dir/tools/" >"$log" 2>&1; then
   grep -E 'warning:|error:' "$log" | sed 's/\x1b\[[0-9;]*m//g' | sort -u
   echo "clang-tidy: findings above"
   exit 1

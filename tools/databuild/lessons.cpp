@@ -55,6 +55,7 @@ std::vector<Lesson> buildLessons(const Source& source, Problems& problems) {
     }
   }
   std::vector<Lesson> lessons;
+  lessons.reserve(byNumber.size());
   for (auto& [number, lesson] : byNumber) lessons.push_back(std::move(lesson));
   return lessons;
 }

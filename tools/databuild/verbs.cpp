@@ -34,6 +34,7 @@ constexpr std::array<std::string_view, 6> kPersonLabels = {"1.Sg.", "2.Sg.", "3.
 template <std::size_t N>
 std::vector<std::string> sourceNames(const std::array<std::string_view, N>& names) {
   std::vector<std::string> utf8;
+  utf8.reserve(N);
   for (std::string_view name : names) utf8.push_back(platform::cp437::toUtf8(name));
   return utf8;
 }

@@ -78,6 +78,7 @@ Glyph withDiaeresis(const std::vector<Glyph>& font, char base, bool capital) {
   for (const int side : {-1, 1}) {
     for (const auto& s : dot) {
       std::vector<Point> moved;
+      moved.reserve(s.size());
       for (const auto& p : s) moved.push_back({p.x - dotCentreX + centre + side * spread, p.y + shiftY});
       glyph.strokes.push_back(moved);
     }
@@ -110,6 +111,7 @@ Glyph sharpS(int copies) {
     const int dx = copy - (copies - 1) / 2;
     for (const auto& s : path) {
       std::vector<Point> moved;
+      moved.reserve(s.size());
       for (const auto& p : s) moved.push_back({p.x + dx, p.y});
       glyph.strokes.push_back(moved);
     }

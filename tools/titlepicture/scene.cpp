@@ -175,9 +175,9 @@ void drawLandscape(Canvas& canvas) {
   std::vector<std::pair<double, double>> hills{{0, 480}};
   for (int x = 0; x <= width; x += 4) {
     const double y = 300 - 18 * std::sin(x / 97.0) - 10 * std::sin(x / 41.0 + 1.3) - 6 * std::sin(x / 17.0);
-    hills.push_back({static_cast<double>(x), y});
+    hills.emplace_back(x, y);
   }
-  hills.push_back({width, 480});
+  hills.emplace_back(width, 480);
   canvas.fillPolygon(hills,
                      [](int x, int y) { return Canvas::dither(x, y, darkGreen, nightSky, y < 300 ? 0.35 : 0.15); });
   canvas.fillRect(0, 326, width - 1, height - 1, [](int x, int y) {

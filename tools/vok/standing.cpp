@@ -27,7 +27,7 @@ std::string rightAligned(const std::string& text, std::size_t width) {
 }
 
 std::string csvCell(const std::string& text) {
-  const std::string safe = spreadsheetSafe(text);
+  std::string safe = spreadsheetSafe(text);
   if (safe.find_first_of(",\"\r\n") == std::string::npos) return safe;
   std::string quoted = "\"";
   for (char c : safe) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);

@@ -597,12 +597,10 @@ std::string plainCardText(std::string_view field, bool html) {
   while (cleaned.ends_with(";")) cleaned = trimmed(cleaned.substr(0, cleaned.size() - 1));
   while (cleaned.starts_with(";")) cleaned = trimmed(cleaned.substr(1));
   std::string out;
-  for (std::size_t k = 0; k < cleaned.size(); ++k) {
-    if (cleaned[k] == ';' && !out.empty() && out.back() == ' ' && out.size() >= 2 && out[out.size() - 2] == ';') {
-      continue;
-    }
-    if (cleaned[k] == ' ' && !out.empty() && out.back() == ' ') continue;
-    out += cleaned[k];
+  for (const char c : cleaned) {
+    if (c == ';' && !out.empty() && out.back() == ' ' && out.size() >= 2 && out[out.size() - 2] == ';') continue;
+    if (c == ' ' && !out.empty() && out.back() == ' ') continue;
+    out += c;
   }
   return out;
 }
@@ -997,7 +995,7 @@ std::vector<WordEntry> readDictionary(std::string_view bytes, std::vector<Findin
 std::string exportText(const std::vector<WordEntry>& entries, const ExportFormat& format) {
   const char separator = format.separator;
   auto cell = [separator](const std::string& field) {
-    const std::string text = spreadsheetSafe(field);
+    std::string text = spreadsheetSafe(field);
     bool quote = text.find_first_of("\"\r\n\t") != std::string::npos || text.find(separator) != std::string::npos ||
                  text.starts_with('#');
     if (separator == '\t') {
