@@ -83,6 +83,7 @@ void colourMenu() {
     if (key == 'E') break;
     const RoleCycle& cycle = cycles[key - '1'];
     settings.entry(cycle.entry) = cycleStep(settings.entry(cycle.entry), cycle.bottom, cycle.top);
+    applyColourRoles();
     // A new background shows at once over the whole screen.
     if (cycle.entry == backgroundRoleEntry || cycle.entry == titleBackgroundRoleEntry) ui::clearScreen();
     ui::useBlackBackground();

@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "platform/keyboard.h"
+#include "ui/kit.h"
 
 namespace config {
 
@@ -16,7 +17,18 @@ bool loadConfig() {
   }
   file.close();
   platform::flushKeys();
+  applyColourRoles();
   return true;
+}
+
+void applyColourRoles() {
+  ui::setColourRoles({.yellow = settings.entry(yellowRoleEntry),
+                      .green = settings.entry(greenRoleEntry),
+                      .red = settings.entry(redRoleEntry),
+                      .white = settings.entry(whiteRoleEntry),
+                      .blue = settings.entry(blueRoleEntry),
+                      .background = settings.entry(backgroundRoleEntry),
+                      .titleBackground = settings.entry(titleBackgroundRoleEntry)});
 }
 
 std::string configFileContent() {

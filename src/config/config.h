@@ -35,9 +35,13 @@ inline constexpr int titleBackgroundRoleEntry = 12;
 // The settings of this run; all zero until loadConfig.
 extern Config settings;
 
-// Reads config.dat; false when it cannot be opened (the caller tells the
-// pupil). A read error ends the program with the run-time error report.
+// Reads config.dat and gives the screen kit its colours; false when it
+// cannot be opened (the caller tells the pupil). A read error ends the
+// program with the run-time error report.
 [[nodiscard]] bool loadConfig();
+// Gives the screen kit the colours of the roles in the settings: after a
+// load and after every change of a role.
+void applyColourRoles();
 // The forty bytes of config.dat for the settings.
 std::string configFileContent();
 // Writes config.dat whole; a failure ends the program with the run-time

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "config/config.h"
 #include "formats/scramble_key.h"
 #include "platform/console.h"
 #include "platform/files.h"
@@ -84,7 +83,7 @@ void showHelp(std::string_view topic) {
     useWhiteText();
     if (file.eof()) break;
     viewer.line = readScrambledLine(file, formats::scrambleKey);
-    platform::setTextBackground(config::settings.entry(config::backgroundRoleEntry));
+    useScreenBackground();
     if (viewer.line != sectionEnd) {
       platform::writeLine(viewer.line);
       ++viewer.pageCount;

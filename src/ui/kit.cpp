@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "config/config.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/timing.h"
@@ -17,7 +16,8 @@ namespace ui {
 
 namespace {
 
-int role(int entry) { return config::settings.entry(entry); }
+ColourRoles roles;
+const ProgramStateReset resetColourRoles{[] { roles = ColourRoles{}; }};
 
 // The cursor that the last hideCursor took.
 platform::CursorShape rememberedShape{};
@@ -27,30 +27,33 @@ const ProgramStateReset resetRememberedCursor{forgetRememberedCursor};
 
 }  // namespace
 
-void useYellowText() { platform::setTextColor(role(config::yellowRoleEntry)); }
-void useBlinkingYellowText() { platform::setTextColor(role(config::yellowRoleEntry) + 128); }
-void useWhiteText() { platform::setTextColor(role(config::whiteRoleEntry)); }
+void setColourRoles(const ColourRoles& colours) { roles = colours; }
+
+void useYellowText() { platform::setTextColor(roles.yellow); }
+void useBlinkingYellowText() { platform::setTextColor(roles.yellow + 128); }
+void useWhiteText() { platform::setTextColor(roles.white); }
 void useBlackText() { platform::setTextColor(0); }
-void useGreenBackground() { platform::setTextBackground(role(config::greenRoleEntry)); }
-void useRedBackground() { platform::setTextBackground(role(config::redRoleEntry)); }
-void useBlueBackground() { platform::setTextBackground(role(config::blueRoleEntry)); }
-void useTitleBackground() { platform::setTextBackground(role(config::titleBackgroundRoleEntry)); }
+void useGreenBackground() { platform::setTextBackground(roles.green); }
+void useRedBackground() { platform::setTextBackground(roles.red); }
+void useBlueBackground() { platform::setTextBackground(roles.blue); }
+void useTitleBackground() { platform::setTextBackground(roles.titleBackground); }
 void useBlackBackground() { platform::setTextBackground(0); }
+void useScreenBackground() { platform::setTextBackground(roles.background); }
 
 void clearScreen() {
-  platform::setTextBackground(role(config::backgroundRoleEntry));
+  platform::setTextBackground(roles.background);
   platform::clearScreen();
   platform::setTextBackground(0);
 }
 
 void clearToLineEnd() {
-  platform::setTextBackground(role(config::backgroundRoleEntry));
+  platform::setTextBackground(roles.background);
   platform::clearToLineEnd();
   platform::setTextBackground(0);
 }
 
 void writeBackgroundBlank() {
-  platform::setTextBackground(role(config::backgroundRoleEntry));
+  platform::setTextBackground(roles.background);
   platform::write(" ");
   platform::setTextBackground(0);
 }

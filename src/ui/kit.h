@@ -21,7 +21,20 @@ inline constexpr KeyCode keyBackspace = 8;
 inline constexpr KeyCode keyEsc = 164;
 inline constexpr KeyCode keyF1 = 250;
 
-// Colour roles (each a Config entry, read at every use).
+// The colour of each role. The configuration gives them from its settings
+// when it loads them and at every change (all 0 until it does).
+struct ColourRoles {
+  int yellow = 0;
+  int green = 0;
+  int red = 0;
+  int white = 0;
+  int blue = 0;
+  int background = 0;
+  int titleBackground = 0;
+};
+void setColourRoles(const ColourRoles& colours);
+
+// The colour roles, in the colours last given.
 void useYellowText();
 void useBlinkingYellowText();
 void useWhiteText();
@@ -31,6 +44,8 @@ void useRedBackground();
 void useBlueBackground();
 void useTitleBackground();
 void useBlackBackground();
+// The background role, for text written on a screen cleared in it.
+void useScreenBackground();
 
 // Clearing in the background role; the background is black afterwards.
 void clearScreen();

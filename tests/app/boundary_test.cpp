@@ -145,14 +145,56 @@ TEST(PlatformBoundary, ThePlatformAndItsFrontendsIncludeNoSubsystem) {
   EXPECT_GT(filesScanned, 20);
 }
 
-TEST(PlatformBoundary, TheConfigurationRecordSitsBelowTheScreenKit) {
-  for (const char* name : {"config.h", "config.cpp"}) {
-    std::ifstream in(fs::path(LINGUATRIX_SOURCE_DIR) / "src" / "config" / name);
-    std::string text;
-    while (std::getline(in, text)) {
-      EXPECT_EQ(text.find("#include \"ui/"), std::string::npos) << name << ": " << text;
-    }
+// The screen kit and its engines sit below every application folder: a file
+// of src/ui/ includes only the kit itself, the platform's public headers and
+// the shared formats, never the configuration, the program's screens or a
+// subsystem.
+bool kitIncludeBreach(const std::string& line) {
+  static const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]*)[>"])");
+  static const std::regex allowed(R"(^(ui|platform|formats)/[^/]+$)");
+  static const std::regex applicationFolder(
+      R"(^(app|screens|config|declension|conjugation|formtables|vocabulary|stats|extras|sysinfo|runners)/)");
+  std::smatch match;
+  if (!std::regex_search(line, match, include)) return false;
+  const std::string path = match[2].str();
+  // A system header in angle brackets, unless it names a folder of src/.
+  if (match[1].str() == "<") return std::regex_search(path, applicationFolder);
+  return !std::regex_match(path, allowed);
+}
+
+TEST(ScreenKitBoundary, TheCheckRefusesWhatTheKitMustNotInclude) {
+  const ProbeCase probes[] = {
+      {"another kit header", "#include \"ui/prompts.h\"", false},
+      {"a platform header", "  #  include \"platform/console.h\"", false},
+      {"a shared format", "#include \"formats/scramble_key.h\"", false},
+      {"a standard header", "#include <string_view>", false},
+      {"the configuration", "#include \"config/config.h\"", true},
+      {"the configuration, spaced", "# include \"config/config_menu.h\"", true},
+      {"the program's screens", "#include \"screens/manual.h\"", true},
+      {"a subsystem", "#include \"vocabulary/dictionary.h\"", true},
+      {"the program's entry", "#include \"app/main_menu.h\"", true},
+      {"the configuration by a parent path", "#include \"ui/../config/config.h\"", true},
+      {"the configuration in angle brackets", "#include <config/config.h>", true},
+      {"a header without a folder", "#include \"config.h\"", true},
+  };
+  for (const ProbeCase& probe : probes) {
+    SCOPED_TRACE(probe.name);
+    EXPECT_EQ(kitIncludeBreach(probe.source), probe.breach);
   }
+}
+
+TEST(ScreenKitBoundary, TheKitIncludesNoApplicationFolder) {
+  int filesScanned = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(fs::path(LINGUATRIX_SOURCE_DIR) / "src" / "ui")) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path());
+    std::string text;
+    for (int number = 1; std::getline(in, text); ++number) {
+      EXPECT_FALSE(kitIncludeBreach(text)) << entry.path().string() << ":" << number << ": " << text;
+    }
+    ++filesScanned;
+  }
+  EXPECT_GT(filesScanned, 10);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/console.h"
 #include "platform/files.h"
 #include "support/program_fixture.h"
+#include "ui/kit.h"
 
 namespace {
 
@@ -37,6 +38,35 @@ TEST_F(ConfigTest, FortyBytesAreReadOnceEightyTwice) {
   run([] { EXPECT_TRUE(config::loadConfig()); });
   EXPECT_EQ(config::settings.entry(1), 201);
   EXPECT_EQ(config::settings.entry(20), 220);
+}
+
+// Entries 6 to 12 are the colours of the yellow, green, red, white, blue,
+// background and title background roles; each reaches its own role.
+TEST_F(ConfigTest, LoadingGivesTheScreenKitTheColoursOfTheRoles) {
+  writeFile("config.dat", words({0, 0, 0, 0, 0, 14, 2, 4, 15, 1, 3, 5, 0, 0, 0, 0, 0, 0, 0, 0}));
+  const struct {
+    const char* role;
+    void (*use)();
+    std::uint8_t attribute;
+  } cases[] = {
+      {"yellow", ui::useYellowText, 14},
+      {"white", ui::useWhiteText, 15},
+      {"green", ui::useGreenBackground, 2 << 4},
+      {"red", ui::useRedBackground, 4 << 4},
+      {"blue", ui::useBlueBackground, 1 << 4},
+      {"background", ui::useScreenBackground, 3 << 4},
+      {"title background", ui::useTitleBackground, 5 << 4},
+  };
+  run([&] {
+    ASSERT_TRUE(config::loadConfig());
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.role);
+      platform::setTextColor(0);
+      platform::setTextBackground(0);
+      c.use();
+      EXPECT_EQ(platform::textAttribute(), c.attribute);
+    }
+  });
 }
 
 TEST_F(ConfigTest, AnEmptyFileLeavesEverythingAsItWas) {

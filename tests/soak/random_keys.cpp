@@ -206,6 +206,7 @@ int main(int argc, char** argv) {
     platform::installFrontend(std::move(owned));
     platform::machine().reset();
     config::settings = config::Config{};
+    config::applyColourRoles();
     stats::resetPracticeStats();
     platform::ProgramEnd end;
     try {

@@ -41,6 +41,7 @@ void TrainerTest::SetUp() {
   c.entry(config::blueRoleEntry) = roles::blueRole;
   c.entry(config::backgroundRoleEntry) = roles::backgroundRole;
   c.entry(config::titleBackgroundRoleEntry) = roles::titleBackgroundRole;
+  config::applyColourRoles();
 }
 
 std::size_t TrainerTest::keepScreen() {

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "config/config.h"
 #include "formats/help_topics.h"
 #include "platform/printer.h"
 #include "support/fake_services.h"
 #include "support/program_fixture.h"
 #include "support/screen_grid.h"
+#include "ui/kit.h"
 
 namespace {
 
@@ -29,9 +29,7 @@ class HelpViewerTest : public testing_support::ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    config::settings.entry(config::yellowRoleEntry) = 14;
-    config::settings.entry(config::blueRoleEntry) = 1;
-    config::settings.entry(config::whiteRoleEntry) = 15;
+    ui::setColourRoles({.yellow = 14, .white = 15, .blue = 1});
     writeFile("latein.hlp", sectionLines("vorne.hlp", 2) + sectionLines("fuenf.hlp", 5) +
                                 sectionLines("einundzwanzig.hlp", 21) + sectionLines("fuenfzig.hlp", 50) +
                                 sectionLines("fuenf.hlp", 1));

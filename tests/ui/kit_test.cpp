@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "config/config.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "support/program_fixture.h"
@@ -127,7 +126,7 @@ TEST_F(KitScreenTest, ReadKeyTranslatesEscAndExtendedKeys) {
 }
 
 TEST_F(KitScreenTest, ClearScreenUsesTheBackgroundRoleThenBlack) {
-  config::settings.entry(config::backgroundRoleEntry) = 1;
+  ui::setColourRoles({.background = 1});
   platform::setTextColor(15);
   ui::clearScreen();
   platform::write("x");
@@ -158,10 +157,7 @@ TEST_F(KitScreenTest, RestoreCursorPutsBackThePosition) {
 }
 
 TEST_F(KitScreenTest, MenuItemColoursFollowTheRoles) {
-  config::settings.entry(config::yellowRoleEntry) = 14;
-  config::settings.entry(config::redRoleEntry) = 4;
-  config::settings.entry(config::whiteRoleEntry) = 15;
-  config::settings.entry(config::greenRoleEntry) = 2;
+  ui::setColourRoles({.yellow = 14, .green = 2, .red = 4, .white = 15});
   ui::writeMenuItem(27, 3, '1', " Item ");
   EXPECT_EQ(textAt(27, 3, 11), " (1)  Item ");
   EXPECT_EQ(attrAt(27, 3), attr(14, 4));

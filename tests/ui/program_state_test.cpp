@@ -11,6 +11,7 @@
 #include "declension/noun_record.h"
 #include "formtables/form_tables.h"
 #include "internal/machine.h"
+#include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/probes.h"
 #include "platform/timing.h"
@@ -30,6 +31,7 @@ TEST_F(RunStateTest, TheResetPutsTheProgramsStateBackAsAtTheStart) {
   conjugation::tenseChoice = '6';
   conjugation::voiceChoice = '2';
   config::settings.entry(6) = 12;
+  ui::setColourRoles({.yellow = 12, .titleBackground = 3});
   stats::practiceStats.vocabWrong = 7;
   vocabulary::currentDictionary = "meine";
   conjugation::modeChoice = '2';
@@ -49,6 +51,12 @@ TEST_F(RunStateTest, TheResetPutsTheProgramsStateBackAsAtTheStart) {
   EXPECT_EQ(conjugation::tenseChoice, '1');
   EXPECT_EQ(conjugation::voiceChoice, '1');
   EXPECT_EQ(config::settings.entries, config::Config{}.entries);
+  // The kit's colours go back to 0 with the settings they were given from.
+  platform::setTextColor(15);
+  platform::setTextBackground(7);
+  ui::useYellowText();
+  ui::useTitleBackground();
+  EXPECT_EQ(platform::textAttribute(), 0);
   EXPECT_EQ(stats::practiceStats.vocabWrong, 0);
   EXPECT_EQ(vocabulary::currentDictionary, vocabulary::standardDictionary);
 }
