@@ -31,7 +31,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   frontend.onScreenRequest = [](const platform::Machine& state, bool withAttributes) {
-    std::cout << platform::headless::screenText(state.cells, withAttributes) << "\n";
+    // Flushed at once, so that a script watching the output sees the screen
+    // while the program still waits.
+    std::cout << platform::headless::screenText(state.cells, withAttributes) << "\n" << std::flush;
   };
   platform::installHostServices();
   platform::installPrinter(platform::filePrinter());

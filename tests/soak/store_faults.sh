@@ -59,10 +59,11 @@ for round in $(seq "$rounds"); do
 
   # A hung copy keeps the lock: after 10 s the question names it; J tries
   # again, waiting once more, and the record is stored when the copy is
-  # gone (13 s: room for a slow start before the first wait, and well
-  # before the second one ends).
+  # gone. The copy lets go only once the question stands on the screen, so
+  # a slow start on a loaded machine cannot end the first wait early.
   before=$(wc -c < verben.lat)
-  flock .verben.lat.lock sleep 13 &
+  rm -f screen.txt
+  flock .verben.lat.lock bash -c 'for _ in $(seq 900); do grep -qs gesperrt screen.txt && exit 0; sleep 0.1; done' &
   holder=$!
   lock_taken
   store J
