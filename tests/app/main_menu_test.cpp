@@ -18,28 +18,8 @@ class MainMenuTest : public testing_support::ProgramTest {
   }
 };
 
-TEST_F(MainMenuTest, DrawsTitleItemsAndPrompt) {
-  runWholeProgram();
-  const auto& shot = snapshot(0);
-  EXPECT_EQ(snapshotText(0, 34, 1, 14), " HAUPTAUSWAHL ");
-  EXPECT_EQ(shot.cells[33].attr, attr(14, 1));
-  const char* items[] = {" (1)  Deklinationen üben    ", " (2)  Konjugationen üben    ", " (3)  Formenbildung lernen  ",
-                         " (4)  Vokabeln lernen       ", " (5)  Anleitung             ", " (7)  Extras                ",
-                         " (8)  Systeminfo            ", " (9)  Statistik             ", " (0)  Konfigurieren         ",
-                         " (e)  Ende                  "};
-  for (int i = 0; i < 10; ++i) {
-    const int row = 3 + 2 * i;
-    EXPECT_EQ(snapshotText(0, 27, row, 28), items[i]) << row;
-    EXPECT_EQ(snapshotText(0, 55, row, 1), " ") << row;
-    EXPECT_EQ(shot.cells[static_cast<std::size_t>((row - 1) * 80 + 26)].attr, attr(14, 4));
-    EXPECT_EQ(shot.cells[static_cast<std::size_t>((row - 1) * 80 + 31)].attr, attr(15, 2));
-  }
-  EXPECT_EQ(snapshotText(0, 27, 25, 28), "Bitte wählen! (Hilfe mit F1)");
-  EXPECT_EQ(shot.cells[24 * 80 + 26].attr, attr(14 + 128, 1));
-  EXPECT_FALSE(shot.cursorShape.visible());
-}
-
-// The whole screen at once: nothing stands anywhere but the menu.
+// The whole screen at once: nothing stands anywhere but the menu, in its
+// colours, and the cursor is hidden.
 TEST_F(MainMenuTest, TheWholeScreen) {
   runWholeProgram();
   testing_support::expectScreen(
@@ -98,6 +78,7 @@ TEST_F(MainMenuTest, TheWholeScreen) {
 ..........................pppppppppppppppppppppppppppp.
 )",
       {{'.', attr(10, 0)}, {'t', attr(14, 1)}, {'k', attr(14, 4)}, {'w', attr(15, 2)}, {'p', attr(14 + 128, 1)}});
+  EXPECT_FALSE(snapshot(0).cursorShape.visible());
 }
 
 TEST_F(MainMenuTest, EscAndUnknownKeysRedrawInPlaceAndSClears) {
