@@ -164,13 +164,13 @@
     navigator.locks.request('linguatrix-arbeitsordner', function () {
       granted = true;
       clearTimeout(noticeTimer);
-      return storageGranted.then(function (storage) {
-        if (!storage) return null;
-        if (state.waitingForTab) say('Linguatrix wird geladen …');
-        state.waitingForTab = false;
-        start();
-        return new Promise(function () {});
-      });
+      // Not held up by the question for the storage: without it the
+      // program's own start says the same.
+      if (refused) return null;
+      if (state.waitingForTab) say('Linguatrix wird geladen …');
+      state.waitingForTab = false;
+      start();
+      return new Promise(function () {});
     });
   }
 

@@ -96,6 +96,9 @@
     var wrote = false;
     delivered.forEach(function (file) {
       var target = path(file.name);
+      // The same copy as delivered last time: whether the pupil changed it
+      // or not, it stays, and it was reported already.
+      if (notes[file.name] === file.sha256 && exists(target)) return;
       if (exists(target)) {
         var current = FS.readFile(target);
         if (sameBytes(current, file.bytes)) {
@@ -304,6 +307,45 @@
     });
   };
 
+  // What the browser's storage holds of the working folder: all names and
+  // all entries in two requests (rather than a step and a request a file, as
+  // IDBFS reads them). Asked as soon as the glue is there, while the program
+  // may still be compiling; the entries go into the folder once the
+  // program's memory exists, which the file system's writes need.
+  function readStorage() {
+    return new Promise(function (resolve, reject) {
+      IDBFS.getDB(workDir, function (err, db) {
+        if (err) return reject(err);
+        var names, entries;
+        try {
+          var store = db.transaction([IDBFS.DB_STORE_NAME], 'readonly').objectStore(IDBFS.DB_STORE_NAME);
+          names = store.getAllKeys();
+          entries = store.getAll();
+        } catch (e) {
+          return reject(e);
+        }
+        names.onerror = entries.onerror = function (event) {
+          event.preventDefault();
+          reject(event.target.error);
+        };
+        entries.onsuccess = function () { resolve({ names: names.result, entries: entries.result }); };
+      });
+    });
+  }
+  var stored = null;
+  Module.preInit = [].concat(Module.preInit || [], [function () {
+    stored = readStorage();
+    stored.then(null, function () {});  // told once the program would start
+  }]);
+
+  // The stored entries into the freshly mounted folder, as IDBFS puts them
+  // there; sorted by name, a folder comes before what it holds.
+  function fillWorkingFolder(contents) {
+    for (var i = 0; i < contents.names.length; i++) {
+      IDBFS.storeLocalEntry(contents.names[i], contents.entries[i], function (e) { if (e) throw e; });
+    }
+  }
+
   // Before the program starts: the working folder from the browser's storage,
   // with the delivered files (Module.delivered, a promise the page keeps)
   // added where they are missing.
@@ -311,17 +353,15 @@
     addRunDependency('arbeit');
     FS.mkdir(workDir);
     FS.mount(IDBFS, {}, workDir);
-    var loaded = new Promise(function (resolve, reject) {
-      FS.syncfs(true, function (err) { if (err) reject(err); else resolve(); });
-    });
     // The page's promise rejects with its own German message.
     var files = Module.delivered.then(null, function (why) { throw { load: true, detail: String(why) }; });
-    Promise.all([files, loaded]).then(function (results) {
+    Promise.all([files, stored]).then(function (results) {
+      fillWorkingFolder(results[1]);
       var result = deliver(results[0]);
-      var stored = result.wrote ? new Promise(function (resolve, reject) {
+      var written = result.wrote ? new Promise(function (resolve, reject) {
         FS.syncfs(false, function (err) { if (err) reject(err); else resolve(); });
       }) : Promise.resolve();
-      return stored.then(function () { return result.kept; });
+      return written.then(function () { return result.kept; });
     }).then(function (kept) {
       FS.chdir(workDir);
       if (kept.length && page.keptFiles) page.keptFiles(kept);
