@@ -18,16 +18,7 @@ const ui::ProgramStateReset resetTableHeading{[] { tableHeading.clear(); }};
 namespace {
 
 using platform::Font;
-using platform::HorizontalJustify;
-using platform::TextDirection;
-using platform::VerticalJustify;
-
-constexpr auto horizontal = TextDirection::horizontal;
-constexpr auto vertical = TextDirection::vertical;
-constexpr auto left = HorizontalJustify::left;
-constexpr auto centred = HorizontalJustify::centre;
-constexpr auto bottom = VerticalJustify::bottom;
-constexpr auto middle = VerticalJustify::centre;
+using namespace ui::placement;
 
 constexpr int lightCyan = 11, red = 4, green = 2, yellow = 14, magenta = 5, cyan = 3, lightRed = 12;
 

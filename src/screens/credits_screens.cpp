@@ -14,13 +14,9 @@ namespace {
 
 using platform::Font;
 using ui::GraphicsText;
+using namespace ui::placement;
 
 constexpr int maxX = 639;
-constexpr auto horizontal = platform::TextDirection::horizontal;
-constexpr auto vertical = platform::TextDirection::vertical;
-constexpr auto left = platform::HorizontalJustify::left;
-constexpr auto centred = platform::HorizontalJustify::centre;
-constexpr auto middle = platform::VerticalJustify::centre;
 constexpr int designSize = platform::userCharSize;
 
 // While the credits wait for the key, the roll-in has moved the top of the

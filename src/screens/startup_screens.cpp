@@ -15,11 +15,9 @@ namespace {
 
 using platform::Font;
 using ui::GraphicsText;
+using namespace ui::placement;
 
 constexpr int maxX = 639;
-constexpr auto horizontal = platform::TextDirection::horizontal;
-constexpr auto centred = platform::HorizontalJustify::centre;
-constexpr auto middle = platform::VerticalJustify::centre;
 
 constexpr std::array presentation = {
     GraphicsText{"Orbis-Software-Development", 14, Font::gothic, 5, horizontal, centred, middle, maxX / 2, 300},

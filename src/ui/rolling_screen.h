@@ -25,6 +25,17 @@ struct GraphicsText {
   int y;
 };
 
+// Short names of the directions and justifications, for the tables of
+// texts that the graphics screens draw (using namespace ui::placement).
+namespace placement {
+inline constexpr auto horizontal = platform::TextDirection::horizontal;
+inline constexpr auto vertical = platform::TextDirection::vertical;
+inline constexpr auto left = platform::HorizontalJustify::left;
+inline constexpr auto centred = platform::HorizontalJustify::centre;
+inline constexpr auto bottom = platform::VerticalJustify::bottom;
+inline constexpr auto middle = platform::VerticalJustify::centre;
+}  // namespace placement
+
 // Sets justification, font, direction, size and colour and writes the text.
 void drawGraphicsText(const GraphicsText& text);
 
