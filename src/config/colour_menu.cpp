@@ -38,14 +38,14 @@ constexpr ui::MenuText warning[] = {
 };
 
 // Each colour's name in the colour it names, on black.
-void drawColourNames() {
+void drawColourNames(const Config& shown) {
   for (std::size_t i = 0; i < std::size(cycles); ++i) {
     platform::gotoXY(nameColumn, colourItems[i].row);
     ui::useBlackBackground();
     ui::useBlackText();
     ui::clearToLineEnd();
-    platform::setTextColor(settings.entry(cycles[i].entry));
-    writeColourName(cycles[i].entry);
+    platform::setTextColor(shown.entry(cycles[i].entry));
+    writeColourName(shown.entry(cycles[i].entry));
   }
 }
 
@@ -60,9 +60,9 @@ std::string_view colourName(int colour) {
   return names[colour - 1];
 }
 
-void writeColourName(int entryNumber) {
+void writeColourName(int colour) {
   ui::flushKeyboard();
-  platform::writeLine(colourName(settings.entry(entryNumber)));
+  platform::writeLine(colourName(colour));
   ui::flushKeyboard();
 }
 
@@ -77,7 +77,7 @@ void colourMenu() {
                           .prompt = ui::compactPrompt,
                           .helpTopic = "colors.hlp",
                           .headingLines = warning,
-                          .drawContents = drawColourNames};
+                          .drawContents = ui::drawnFrom<drawColourNames>(settings)};
   for (;;) {
     const ui::KeyCode key = ui::chooseMenuItem(page);
     if (key == 'E') break;

@@ -43,12 +43,12 @@ void writeValue(int row, std::string_view value, bool clearRest) {
 
 constexpr ui::MenuText statusHeading[] = {{18, 3, "Momentaner Status:  (Änderung durch auswählen)"_cp}};
 
-void drawValues() {
-  writeValue(5, onOff(settings.presentationAtStart()), false);
-  writeValue(7, onOff(settings.titlePictureAtStart()), false);
+void drawValues(const Config& shown) {
+  writeValue(5, onOff(shown.presentationAtStart()), false);
+  writeValue(7, onOff(shown.titlePictureAtStart()), false);
   // The rest of the line is cleared first, so a shorter name leaves nothing
   // of a longer one.
-  writeValue(9, printerModelName(settings.printerModel()), true);
+  writeValue(9, printerModelName(shown.printerModel()), true);
 }
 
 void toggle(int entryNumber) {
@@ -73,7 +73,7 @@ void configMenu() {
                           .promptRow = 17,
                           .helpTopic = "konfig.hlp",
                           .headingLines = statusHeading,
-                          .drawContents = drawValues};
+                          .drawContents = ui::drawnFrom<drawValues>(settings)};
   for (;;) {
     switch (ui::chooseMenuItem(page)) {
       case '1': toggle(1); break;

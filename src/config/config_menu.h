@@ -11,9 +11,9 @@ void configMenu();
 void colourMenu();
 void dataReport();
 
-// Writes the name of the colour held in a Config entry (nothing for black
-// and for values without a name) and a line end.
-void writeColourName(int entryNumber);
+// Writes the name of a colour (nothing for black and for values without a
+// name) and a line end.
+void writeColourName(int colour);
 // The name of colour 1 to 15 with its leading blank, empty otherwise.
 std::string_view colourName(int colour);
 

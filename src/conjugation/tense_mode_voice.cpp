@@ -73,7 +73,14 @@ char readOfferedDigit(const ui::MenuPage& page, char& choice) {
   return choice;
 }
 
-void drawSummary() {
+// The three choices the summary asks about.
+struct Choices {
+  char mode;
+  char tense;
+  char voice;
+};
+
+void drawSummary(const Choices& chosen) {
   platform::gotoXY(1, 1);
   ui::useYellowText();
   ui::useTitleBackground();
@@ -83,9 +90,9 @@ void drawSummary() {
     std::string_view label;
     std::string_view value;
   } rows[] = {
-      {3, "Modus:  ", modeName(modeChoice)},
-      {5, "Tempus: ", tenseName(tenseChoice)},
-      {7, "Genus:  ", voiceName(voiceChoice)},
+      {3, "Modus:  ", modeName(chosen.mode)},
+      {5, "Tempus: ", tenseName(chosen.tense)},
+      {7, "Genus:  ", voiceName(chosen.voice)},
   };
   for (const auto& r : rows) {
     platform::gotoXY(1, r.row);
@@ -153,13 +160,15 @@ void showTenseRefused(int firstRow, int secondRow) {
 }
 
 void confirmChoice() {
-  // The summary asks its own question; J and N answer it.
-  constexpr ui::MenuPage summaryPage{.prompt = {},
-                                     .helpTopic = "konju6.hlp",
-                                     .drawContents = drawSummary,
-                                     .answerKeys = "JN",
-                                     .helpClearing = ui::HelpClearing::black};
   for (;;) {
+    // The summary shows the choices just made and asks its own question; J
+    // and N answer it.
+    const Choices chosen{modeChoice, tenseChoice, voiceChoice};
+    const ui::MenuPage summaryPage{.prompt = {},
+                                   .helpTopic = "konju6.hlp",
+                                   .drawContents = ui::drawnFrom<drawSummary>(chosen),
+                                   .answerKeys = "JN",
+                                   .helpClearing = ui::HelpClearing::black};
     ui::flushKeyboard();
     ui::useWhiteText();
     ui::useBlackBackground();

@@ -56,7 +56,7 @@ void drawMenuPage(const MenuPage& page) {
     ui::useGreenBackground();
     writeLines(page.itemLines);
   }
-  if (page.drawContents != nullptr) page.drawContents();
+  if (page.drawContents.draw != nullptr) page.drawContents.draw(page.drawContents.values);
   drawPrompt(page);
 }
 

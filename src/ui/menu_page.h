@@ -35,6 +35,24 @@ struct MenuText {
   std::string_view text;
 };
 
+// What a page draws that a table cannot say (the values of a summary): a
+// function and the values it draws, given by the page's owner, so the
+// drawing reads what it is handed. Made by drawnFrom.
+struct MenuContents {
+  void (*draw)(const void* values) = nullptr;
+  const void* values = nullptr;
+};
+
+// The contents that draw(values) draws at each drawing of the page; draw
+// takes a const Values&. Pre: values outlives every drawing of the page.
+template <auto draw, typename Values>
+constexpr MenuContents drawnFrom(const Values& values) {
+  return {[](const void* given) { draw(*static_cast<const Values*>(given)); }, &values};
+}
+// Values that end with the expression would be gone before the drawing.
+template <auto draw, typename Values>
+MenuContents drawnFrom(const Values&& values) = delete;
+
 // How F1 leaves the screen around the help: cleared in the background role
 // (most menus) or in black (the conjugation trainer's screens).
 enum class HelpClearing { backgroundRole, black };
@@ -68,9 +86,8 @@ struct MenuPage {
   // Further lines in the item texts' colours (white role on green role),
   // drawn after the items.
   std::span<const MenuText> itemLines = {};
-  // Draws what a table cannot say (the values of a summary), after the
-  // items and before the prompt.
-  void (*drawContents)() = nullptr;
+  // Drawn after the items and before the prompt.
+  MenuContents drawContents = {};
   // Keys, upper case, that end the choice like an item (the J and N of a
   // question).
   std::string_view answerKeys = {};

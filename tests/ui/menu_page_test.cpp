@@ -39,11 +39,13 @@ constexpr ui::MenuItem twoDigits[] = {{'1', 4, " laudare "}, {'2', 6, " monere  
 constexpr ui::MenuText question[] = {{20, 3, "Welche Zahl?"}};
 constexpr ui::MenuText secondLine[] = {{15, 4, " (zweite Zeile)"}};
 
-void drawQuestion() {
+// The page's own question, drawn from the text the page hands it.
+void drawQuestion(const std::string_view& question) {
   ui::useYellowText();
   ui::useRedBackground();
-  ui::writeAt(1, 10, "Stimmt das (J/N) ?");
+  ui::writeAt(1, 10, question);
 }
+constexpr std::string_view ownQuestion = "Stimmt das (J/N) ?";
 
 const std::vector<EngineCase>& cases() {
   static const std::vector<EngineCase> all = {
@@ -172,7 +174,7 @@ const std::vector<EngineCase>& cases() {
       {"a question of its own answered with J or N",
        {.prompt = {},
         .helpTopic = "drei.hlp",
-        .drawContents = drawQuestion,
+        .drawContents = ui::drawnFrom<drawQuestion>(ownQuestion),
         .answerKeys = "JN",
         .helpClearing = ui::HelpClearing::black},
        "e",
