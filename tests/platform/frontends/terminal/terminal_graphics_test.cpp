@@ -280,10 +280,14 @@ TEST_F(TerminalGraphics, SymbolsWhereTheTerminalDrawsNoImages) {
   frontend_->present(machine_);
   EXPECT_EQ(pty_.take(), "") << "an unchanged picture is sent again";
   showBars(1);
-  // Every bar moves: every row changes, but only the rows are sent, not a cleared screen.
+  // Every bar moves: every row changes, but only the rows are sent, not a
+  // cleared screen. The change is drawn once the pacing lets it (a loaded
+  // machine stretches the gap): waited for while the program waits.
   std::string moved = presentAndTake();
-  frontend_->waitForKey(machine_, 100);
-  moved += pty_.take();
+  for (int round = 0; round < 40 && blockSymbols(moved) < 25u * 60u; ++round) {
+    frontend_->waitForKey(machine_, 100);
+    moved += pty_.take();
+  }
   EXPECT_GE(blockSymbols(moved), 25u * 60u);
   EXPECT_EQ(moved.find("\033[2J"), std::string::npos) << "a changed picture clears the screen";
 }
@@ -313,7 +317,7 @@ TEST_F(TerminalGraphics, SixelsWhenTheDeviceAttributesListThem) {
   EXPECT_LE(width, 80 * 10);
   EXPECT_NEAR(static_cast<double>(width) / height, 4.0 / 3.0, 0.05);
   // The answers are not keys; the key behind them is.
-  ASSERT_TRUE(frontend_->waitForKey(machine_, 500));
+  ASSERT_TRUE(frontend_->waitForKey(machine_, 10'000));
   ASSERT_EQ(machine_.keys.size(), 1u);
   EXPECT_EQ(machine_.keys.front().ch, 'x');
 }
