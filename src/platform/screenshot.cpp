@@ -1,9 +1,11 @@
 #include "internal/screenshot.h"
 
 #ifndef LINGUATRIX_NO_PNG
+#include <dlfcn.h>
 #include <png.h>
 #endif
 
+#include <csetjmp>
 #include <cstdio>
 
 #include "internal/frame.h"
@@ -45,26 +47,71 @@ ScreenImage screenImage(const Machine& state) {
 // The browser build has no libpng: no PNG is written there.
 bool writePng(const ScreenImage&, const std::string&) { return false; }
 #else
+namespace {
+
+// libpng is opened at the first PNG, so that a headless run that writes
+// none starts without loading it (and zlib) at all.
+struct PngLibrary {
+  decltype(&png_create_write_struct) createWriteStruct = nullptr;
+  decltype(&png_create_info_struct) createInfoStruct = nullptr;
+  decltype(&png_destroy_write_struct) destroyWriteStruct = nullptr;
+  decltype(&png_set_longjmp_fn) setLongjmpFn = nullptr;
+  decltype(&png_init_io) initIo = nullptr;
+  decltype(&png_set_IHDR) setIhdr = nullptr;
+  decltype(&png_write_info) writeInfo = nullptr;
+  decltype(&png_write_row) writeRow = nullptr;
+  decltype(&png_write_end) writeEnd = nullptr;
+};
+
+template <typename Function>
+bool bind(void* library, const char* name, Function& function) {
+  function = reinterpret_cast<Function>(dlsym(library, name));
+  return function != nullptr;
+}
+
+// The library's functions, or null when it cannot be opened.
+const PngLibrary* pngLibrary() {
+  static const PngLibrary* const loaded = []() -> const PngLibrary* {
+    void* library = dlopen("libpng16.so.16", RTLD_NOW | RTLD_LOCAL);
+    if (!library) return nullptr;
+    static PngLibrary functions;
+    const bool complete =
+        bind(library, "png_create_write_struct", functions.createWriteStruct) &&
+        bind(library, "png_create_info_struct", functions.createInfoStruct) &&
+        bind(library, "png_destroy_write_struct", functions.destroyWriteStruct) &&
+        bind(library, "png_set_longjmp_fn", functions.setLongjmpFn) && bind(library, "png_init_io", functions.initIo) &&
+        bind(library, "png_set_IHDR", functions.setIhdr) && bind(library, "png_write_info", functions.writeInfo) &&
+        bind(library, "png_write_row", functions.writeRow) && bind(library, "png_write_end", functions.writeEnd);
+    return complete ? &functions : nullptr;
+  }();
+  return loaded;
+}
+
+}  // namespace
+
 bool writePng(const ScreenImage& image, const std::string& path) {
+  const PngLibrary* lib = pngLibrary();
+  if (!lib) return false;
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  png_structp png = lib->createWriteStruct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? lib->createInfoStruct(png) : nullptr;
   if (!png || !info) {
-    png_destroy_write_struct(&png, &info);
+    lib->destroyWriteStruct(&png, &info);
     std::fclose(file);
     return false;
   }
   std::vector<png_byte> row(static_cast<std::size_t>(image.width) * 3);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
+  // What png_jmpbuf() does, through the opened library.
+  if (setjmp(*lib->setLongjmpFn(png, std::longjmp, sizeof(std::jmp_buf)))) {
+    lib->destroyWriteStruct(&png, &info);
     std::fclose(file);
     return false;
   }
-  png_init_io(png, file);
-  png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
+  lib->initIo(png, file);
+  lib->setIhdr(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
                PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
+  lib->writeInfo(png, info);
   for (int y = 0; y < image.height; ++y) {
     for (int x = 0; x < image.width; ++x) {
       const std::uint32_t p = image.rgb[static_cast<std::size_t>(y * image.width + x)];
@@ -72,10 +119,10 @@ bool writePng(const ScreenImage& image, const std::string& path) {
       row[static_cast<std::size_t>(x) * 3 + 1] = static_cast<png_byte>(p >> 8);
       row[static_cast<std::size_t>(x) * 3 + 2] = static_cast<png_byte>(p);
     }
-    png_write_row(png, row.data());
+    lib->writeRow(png, row.data());
   }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
+  lib->writeEnd(png, nullptr);
+  lib->destroyWriteStruct(&png, &info);
   return std::fclose(file) == 0;
 }
 
