@@ -1,13 +1,47 @@
+#include <array>
+
 #include "extras/lexicons.h"
 #include "formats/scramble_key.h"
 #include "ui/kit.h"
 
 namespace extras {
 
+namespace {
+
+using ProverbField = std::string ProverbRecord::*;
+
+// The fields in the order of the file.
+constexpr std::array<ProverbField, 5> proverbFields = {&ProverbRecord::latin, &ProverbRecord::firstTranslation,
+                                                       &ProverbRecord::secondTranslation, &ProverbRecord::author,
+                                                       &ProverbRecord::source};
+
+bool searchedIn(ProverbSearch kind, ProverbField field) {
+  switch (kind) {
+    case ProverbSearch::latin: return field == &ProverbRecord::latin;
+    case ProverbSearch::german:
+      return field == &ProverbRecord::firstTranslation || field == &ProverbRecord::secondTranslation;
+    case ProverbSearch::author: return field == &ProverbRecord::author;
+    case ProverbSearch::source: return field == &ProverbRecord::source;
+  }
+  return false;
+}
+
+}  // namespace
+
 void readProverbRecord(platform::TextFile& file, ProverbRecord& record) {
-  for (std::string* field :
-       {&record.latin, &record.firstTranslation, &record.secondTranslation, &record.author, &record.source}) {
-    ui::readScrambledLine(file, formats::scrambleKey, *field);
+  for (ProverbField field : proverbFields) ui::readScrambledLine(file, formats::scrambleKey, record.*field);
+}
+
+void readProverbRecordFor(platform::TextFile& file, ProverbSearch kind, ProverbRecord& record) {
+  for (ProverbField field : proverbFields) {
+    file.readLine(record.*field);
+    if (searchedIn(kind, field)) ui::unscramble(record.*field, formats::scrambleKey);
+  }
+}
+
+void unscrambleUnsearched(ProverbSearch kind, ProverbRecord& record) {
+  for (ProverbField field : proverbFields) {
+    if (!searchedIn(kind, field)) ui::unscramble(record.*field, formats::scrambleKey);
   }
 }
 

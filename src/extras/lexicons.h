@@ -38,6 +38,11 @@ CurseWordRecord readCurseWordRecord(platform::TextFile& file);
 // whole file.
 void readProverbRecord(platform::TextFile& file, ProverbRecord& record);
 void readCurseWordRecord(platform::TextFile& file, CurseWordRecord& record);
+// For a search of one kind: the next record with only the fields that kind
+// looks at made readable; unscrambleUnsearched makes the others readable
+// once the record matches (most records of a search never need them).
+void readProverbRecordFor(platform::TextFile& file, ProverbSearch kind, ProverbRecord& record);
+void unscrambleUnsearched(ProverbSearch kind, ProverbRecord& record);
 
 // Whether a search text occurs in a field, both compared after upperGerman.
 // Pre: upperSearch has been through upperGerman. An empty search text occurs

@@ -119,8 +119,9 @@ void searchProverbs(ProverbSearch kind) {
   bool lastPrintoutComplete = true;
   ProverbRecord record;
   do {
-    readProverbRecord(file, record);
+    readProverbRecordFor(file, kind, record);
     if (!proverbMatches(record, kind, upperSearch)) continue;
+    unscrambleUnsearched(kind, record);
     shown = true;
     showProverb(kind, searchText, record);
     // D prints the proverb at once; 0 is read over.

@@ -199,6 +199,10 @@ std::string readScrambledLine(platform::TextFile& file, std::uint8_t key) {
 
 void readScrambledLine(platform::TextFile& file, std::uint8_t key, std::string& line) {
   file.readLine(line);
+  unscramble(line, key);
+}
+
+void unscramble(std::string& line, std::uint8_t key) {
   // Eight bytes at a time: every line of a scrambled file passes here.
   char* text = line.data();
   const std::size_t n = line.size();

@@ -105,6 +105,8 @@ void showUnderlineCursor();
 std::string readScrambledLine(platform::TextFile& file, std::uint8_t key);
 // The same into line, whose storage is kept (for loops over a whole file).
 void readScrambledLine(platform::TextFile& file, std::uint8_t key, std::string& line);
+// Undoes (or does) the scrambling of a line read as stored.
+void unscramble(std::string& line, std::uint8_t key);
 std::string upperGerman(std::string_view text);
 // Text or a number right-aligned in width columns, with blanks in front; a
 // longer text is kept whole.

@@ -203,8 +203,14 @@ TEST_F(ProverbSearchTest, EachKindSearchesItsFieldInAnyCaseAndGermanSearchesBoth
     SCOPED_TRACE(c.typed);
     restart();
     const auto shots = search(c.kind, c.typed, static_cast<int>(c.found.size()));
+    // Every field of a found proverb readable, whichever field was searched.
     for (std::size_t i = 0; i < c.found.size(); ++i) {
-      EXPECT_EQ(keptText(shots[i], 1, 8, 80), rightAligned("Lat. Wort:", lexicon[c.found[i]].latin));
+      const Proverb& p = lexicon[c.found[i]];
+      EXPECT_EQ(keptText(shots[i], 1, 8, 80), rightAligned("Lat. Wort:", p.latin));
+      EXPECT_EQ(keptText(shots[i], 1, 10, 80), rightAligned("Übers. 1 :", p.first));
+      EXPECT_EQ(keptText(shots[i], 1, 12, 80), rightAligned("Übers. 2 :", p.second));
+      EXPECT_EQ(keptText(shots[i], 1, 14, 80), rightAligned("Autor    :", p.author));
+      EXPECT_EQ(keptText(shots[i], 1, 16, 80), rightAligned("Quelle   :", p.source));
     }
   }
 }
