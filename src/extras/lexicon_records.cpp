@@ -78,6 +78,30 @@ bool proverbMatches(const ProverbRecord& record, ProverbSearch kind, std::string
   return false;
 }
 
+bool nextProverbMatches(platform::TextFile& file, ProverbSearch kind, std::string_view upperSearch,
+                        ProverbRecord& record) {
+  std::array<std::string_view, proverbFields.size()> lines;
+  if (!file.takeBufferedLines(lines)) {
+    // A record across the end of the buffer (or of the file): line by line.
+    readProverbRecordFor(file, kind, record);
+    if (!proverbMatches(record, kind, upperSearch)) return false;
+    unscrambleUnsearched(kind, record);
+    return true;
+  }
+  for (std::size_t i = 0; i < proverbFields.size(); ++i) {
+    if (!searchedIn(kind, proverbFields[i])) continue;
+    record.*proverbFields[i] = lines[i];
+    ui::unscramble(record.*proverbFields[i], formats::scrambleKey);
+  }
+  if (!proverbMatches(record, kind, upperSearch)) return false;
+  for (std::size_t i = 0; i < proverbFields.size(); ++i) {
+    if (searchedIn(kind, proverbFields[i])) continue;
+    record.*proverbFields[i] = lines[i];
+    ui::unscramble(record.*proverbFields[i], formats::scrambleKey);
+  }
+  return true;
+}
+
 bool curseWordMatches(const CurseWordRecord& record, CurseWordSearch kind, std::string_view upperSearch) {
   if (kind == CurseWordSearch::latin) return occursIn(upperSearch, record.latin);
   return occursIn(upperSearch, record.firstTranslation) || occursIn(upperSearch, record.secondTranslation);

@@ -43,6 +43,11 @@ void readCurseWordRecord(platform::TextFile& file, CurseWordRecord& record);
 // once the record matches (most records of a search never need them).
 void readProverbRecordFor(platform::TextFile& file, ProverbSearch kind, ProverbRecord& record);
 void unscrambleUnsearched(ProverbSearch kind, ProverbRecord& record);
+// Reads the next record and tells whether it matches a search of this kind
+// (upperSearch already through upperGerman); only a matching record is made
+// readable whole, the others are looked at only where the search looks.
+bool nextProverbMatches(platform::TextFile& file, ProverbSearch kind, std::string_view upperSearch,
+                        ProverbRecord& record);
 
 // Whether a search text occurs in a field, both compared after upperGerman.
 // Pre: upperSearch has been through upperGerman. An empty search text occurs

@@ -119,9 +119,7 @@ void searchProverbs(ProverbSearch kind) {
   bool lastPrintoutComplete = true;
   ProverbRecord record;
   do {
-    readProverbRecordFor(file, kind, record);
-    if (!proverbMatches(record, kind, upperSearch)) continue;
-    unscrambleUnsearched(kind, record);
+    if (!nextProverbMatches(file, kind, upperSearch, record)) continue;
     shown = true;
     showProverb(kind, searchText, record);
     // D prints the proverb at once; 0 is read over.

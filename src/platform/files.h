@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +66,29 @@ class TextFile {
       }
     }
     readLineOnwards(line);
+  }
+
+  // For a scan through a whole file: the next lines, as many as the span
+  // holds, as they stand in the buffer, each without its end, when the
+  // buffer holds all of them whole; they are then taken exactly as readLine
+  // would take them. Otherwise false, and nothing is taken. The views last
+  // until the next read.
+  bool takeBufferedLines(std::span<std::string_view> lines) {
+    if (fd_ < 0 || writing_) return false;
+    std::size_t pos = pos_;
+    for (std::string_view& line : lines) {
+      if (pos >= ctrlZAt_) return false;
+      const char* begin = buffer_.data() + pos;
+      const void* lf = std::memchr(begin, '\n', ctrlZAt_ - pos);
+      if (!lf) return false;
+      std::size_t length = static_cast<std::size_t>(static_cast<const char*>(lf) - begin);
+      if (length > maxLineLength) return false;
+      pos += length + 1;
+      if (length > 0 && begin[length - 1] == '\r') --length;
+      line = std::string_view(begin, length);
+    }
+    pos_ = pos;
+    return true;
   }
 
   void write(std::string_view text);

@@ -1,6 +1,8 @@
 #include "vocabulary/lookup.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "platform/console.h"
 #include "platform/files.h"
@@ -35,19 +37,52 @@ ModeTexts textsFor(LookupMode mode) {
   return {};
 }
 
-bool contains(const std::string& field, const std::string& upperSearch) {
+bool contains(std::string_view field, std::string_view upperSearch) {
   return !upperSearch.empty() && ui::containsUpperGerman(field, upperSearch);
 }
 
-bool matchesUpper(LookupMode mode, const VocabEntry& entry, const std::string& upperSearch) {
+// The five lines of an entry, in the order of the file.
+using EntryLines = std::array<std::string_view, formats::linesPerEntry>;
+
+std::string_view lineOf(const EntryLines& lines, formats::DictionaryLine line) {
+  return lines[static_cast<std::size_t>(line)];
+}
+
+bool matchesUpper(LookupMode mode, const EntryLines& lines, std::string_view upperSearch) {
+  using formats::DictionaryLine;
   switch (mode) {
-    case LookupMode::latinWord: return contains(entry.latin, upperSearch);
+    case LookupMode::latinWord: return contains(lineOf(lines, DictionaryLine::latin), upperSearch);
     case LookupMode::germanWord:
-      return contains(entry.translation1, upperSearch) || contains(entry.translation2, upperSearch);
-    case LookupMode::remark: return contains(entry.remark, upperSearch);
-    case LookupMode::lesson: return ui::equalsUpperGerman(entry.lesson, upperSearch);
+      return contains(lineOf(lines, DictionaryLine::translation1), upperSearch) ||
+             contains(lineOf(lines, DictionaryLine::translation2), upperSearch);
+    case LookupMode::remark: return contains(lineOf(lines, DictionaryLine::remark), upperSearch);
+    case LookupMode::lesson: return ui::equalsUpperGerman(lineOf(lines, DictionaryLine::lesson), upperSearch);
   }
   return false;
+}
+
+bool matchesUpper(LookupMode mode, const VocabEntry& entry, std::string_view upperSearch) {
+  return matchesUpper(mode, EntryLines{entry.latin, entry.translation1, entry.translation2, entry.remark, entry.lesson},
+                      upperSearch);
+}
+
+// Reads the next entry and tells whether it matches. An entry that stands
+// whole in the file's buffer is looked at there, and only a matching one is
+// copied into entry: most entries of a search are passed over.
+bool nextEntryMatches(platform::TextFile& file, LookupMode mode, std::string_view upperSearch, VocabEntry& entry) {
+  EntryLines lines;
+  if (!file.takeBufferedLines(lines)) {
+    readEntry(file, entry);
+    return matchesUpper(mode, entry, upperSearch);
+  }
+  if (!matchesUpper(mode, lines, upperSearch)) return false;
+  using formats::DictionaryLine;
+  entry.latin = lineOf(lines, DictionaryLine::latin);
+  entry.translation1 = lineOf(lines, DictionaryLine::translation1);
+  entry.translation2 = lineOf(lines, DictionaryLine::translation2);
+  entry.remark = lineOf(lines, DictionaryLine::remark);
+  entry.lesson = lineOf(lines, DictionaryLine::lesson);
+  return true;
 }
 
 constexpr int entriesPerPage = 9;
@@ -109,8 +144,7 @@ void printFound(const Search& search) {
   dictionary.openRead(currentDictionaryFile());
   VocabEntry entry;
   do {
-    readEntry(dictionary, entry);
-    if (!matchesUpper(search.mode, entry, search.upperText)) continue;
+    if (!nextEntryMatches(dictionary, search.mode, search.upperText, entry)) continue;
     const std::string lines[] = {
         std::string("Vokabel      : ") + entry.latin,           std::string("Übersetzung 1: "_cp) + entry.translation1,
         std::string("Übersetzung 2: "_cp) + entry.translation2, std::string("Ergänzung    : "_cp) + entry.remark,
@@ -145,8 +179,7 @@ void lookupDictionary(LookupMode mode) {
   bool found = false;
   VocabEntry entry;
   do {
-    readEntry(dictionary, entry);
-    if (!matchesUpper(mode, entry, search.upperText)) continue;
+    if (!nextEntryMatches(dictionary, mode, search.upperText, entry)) continue;
     if (onPage == entriesPerPage) {
       printPrompt(search, true);
       ui::clearScreen();

@@ -9,8 +9,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 #include <vector>
 
 #include "support/fake_services.h"
@@ -91,6 +93,32 @@ TEST_F(FilesTest, LinesAcrossBuffersReadTheSameIntoAReusedString) {
   });
   EXPECT_EQ(fresh, expected);
   EXPECT_EQ(reused, expected);
+
+  // The same file five lines at a time, as the searches scan: taken from the
+  // buffer where all five stand whole there, else line by line; both ways
+  // together give the same lines, and each way is taken.
+  std::vector<std::string> grouped;
+  int taken = 0;
+  int byLine = 0;
+  run([&] {
+    platform::TextFile file;
+    file.openRead("lang.txt");
+    std::array<std::string_view, 5> group;
+    while (!file.eof()) {
+      if (file.takeBufferedLines(group)) {
+        ++taken;
+        grouped.insert(grouped.end(), group.begin(), group.end());
+        continue;
+      }
+      ++byLine;
+      for (std::size_t i = 0; i < group.size() && !file.eof(); ++i) grouped.push_back(file.readLine());
+    }
+    EXPECT_FALSE(file.takeBufferedLines(group)) << "lines taken after the end";
+    file.close();
+  });
+  EXPECT_EQ(grouped, expected);
+  EXPECT_GT(taken, 50);
+  EXPECT_GT(byLine, 3);
 }
 
 TEST_F(FilesTest, WrittenLinesEndWithCrLf) {
