@@ -1,7 +1,10 @@
 #include "conjugation/stem_forms.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <string_view>
+#include <tuple>
 
 #include "formats/scramble_key.h"
 #include "platform/console.h"
@@ -50,6 +53,28 @@ constexpr StemToAsk stemsToAsk[] = {
     {12, " Perfektstamm: ", 2},
     {14, " Supinstamm:   ", 3},
 };
+
+// Reads the next entry and tells whether it matches. An entry that stands
+// whole in the file's buffer is looked at there: only its verb and its
+// translation are unscrambled, and only a matching entry is copied whole.
+bool nextEntryMatches(platform::TextFile& file, std::string_view upperSearch, StemFormEntry& entry) {
+  std::array<std::string_view, std::tuple_size_v<StemFormEntry>> lines;
+  if (!file.takeBufferedLines(lines)) {
+    readStemFormEntry(file, entry);
+    return matchesUpper(entry, upperSearch);
+  }
+  const auto take = [&](std::size_t i) {
+    entry[i] = lines[i];
+    ui::unscramble(entry[i], formats::scrambleKey);
+  };
+  take(verbLine);
+  take(translationLine);
+  if (!matchesUpper(entry, upperSearch)) return false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i != verbLine && i != translationLine) take(i);
+  }
+  return true;
+}
 
 bool hasStemToAsk(const StemFormEntry& entry) {
   return std::ranges::any_of(stemsToAsk, [&entry](const StemToAsk& stem) { return entry[stem.line] != "-"; });
@@ -197,8 +222,7 @@ void printStemForms(const std::string& searchText) {
   file.openRead(stemFormFileName);
   StemFormEntry entry;
   while (!file.eof()) {
-    readStemFormEntry(file, entry);
-    if (!matchesUpper(entry, upperSearch)) continue;
+    if (!nextEntryMatches(file, upperSearch, entry)) continue;
     for (std::size_t i = 0; i < 5; ++i) {
       if (!platform::writePrinterLine(ui::joined({labels[i], entry[i]}))) return;
     }
@@ -270,10 +294,10 @@ void showStemForms() {
   // is drawn only when something was written after it.
   bool headStands = false;
   while (!file.eof()) {
-    readStemFormEntry(file, entry);
+    const bool matches = nextEntryMatches(file, upperSearch, entry);
     if (!headStands) drawLookupHead(searchText);
     headStands = true;
-    if (!matchesUpper(entry, upperSearch)) continue;
+    if (!matches) continue;
     headStands = false;
     if (rowCounter >= 21) {
       bottomLine(printAtEnd, true);

@@ -109,8 +109,7 @@ void printFoundWords(const CurseWordSearchState& search) {
   file.openRead(curseWordFileName);
   CurseWordRecord record;
   do {
-    readCurseWordRecord(file, record);
-    if (!curseWordMatches(record, search.kind, search.upperSearch)) continue;
+    if (!nextCurseWordMatches(file, search.kind, search.upperSearch, record)) continue;
     const std::array<std::string, 4> lines = {
         "Lateinisches Schimpfwort: " + record.latin,
         std::string("1. deutsche Übersetzung : "_cp) + record.firstTranslation,
@@ -142,8 +141,7 @@ void searchCurseWords(CurseWordSearch kind) {
   writeHeader(search);
   CurseWordRecord record;
   do {
-    readCurseWordRecord(file, record);
-    if (curseWordMatches(record, kind, search.upperSearch)) listWord(search, record);
+    if (nextCurseWordMatches(file, kind, search.upperSearch, record)) listWord(search, record);
   } while (!file.eof());
 
   if (search.found) {

@@ -107,4 +107,28 @@ bool curseWordMatches(const CurseWordRecord& record, CurseWordSearch kind, std::
   return occursIn(upperSearch, record.firstTranslation) || occursIn(upperSearch, record.secondTranslation);
 }
 
+bool nextCurseWordMatches(platform::TextFile& file, CurseWordSearch kind, std::string_view upperSearch,
+                          CurseWordRecord& record) {
+  std::array<std::string_view, 3> lines;
+  if (!file.takeBufferedLines(lines)) {
+    readCurseWordRecord(file, record);
+    return curseWordMatches(record, kind, upperSearch);
+  }
+  std::string* const fields[] = {&record.latin, &record.firstTranslation, &record.secondTranslation};
+  const auto take = [&](std::size_t i) {
+    *fields[i] = lines[i];
+    ui::unscramble(*fields[i], formats::scrambleKey);
+  };
+  // The Latin search looks at the first line, the German one at the other two.
+  const bool latin = kind == CurseWordSearch::latin;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if ((i == 0) == latin) take(i);
+  }
+  if (!curseWordMatches(record, kind, upperSearch)) return false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if ((i == 0) != latin) take(i);
+  }
+  return true;
+}
+
 }  // namespace extras

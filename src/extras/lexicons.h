@@ -48,6 +48,8 @@ void unscrambleUnsearched(ProverbSearch kind, ProverbRecord& record);
 // readable whole, the others are looked at only where the search looks.
 bool nextProverbMatches(platform::TextFile& file, ProverbSearch kind, std::string_view upperSearch,
                         ProverbRecord& record);
+bool nextCurseWordMatches(platform::TextFile& file, CurseWordSearch kind, std::string_view upperSearch,
+                          CurseWordRecord& record);
 
 // Whether a search text occurs in a field, both compared after upperGerman.
 // Pre: upperSearch has been through upperGerman. An empty search text occurs
