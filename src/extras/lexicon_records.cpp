@@ -32,19 +32,6 @@ void readProverbRecord(platform::TextFile& file, ProverbRecord& record) {
   for (ProverbField field : proverbFields) ui::readScrambledLine(file, formats::scrambleKey, record.*field);
 }
 
-void readProverbRecordFor(platform::TextFile& file, ProverbSearch kind, ProverbRecord& record) {
-  for (ProverbField field : proverbFields) {
-    file.readLine(record.*field);
-    if (searchedIn(kind, field)) ui::unscramble(record.*field, formats::scrambleKey);
-  }
-}
-
-void unscrambleUnsearched(ProverbSearch kind, ProverbRecord& record) {
-  for (ProverbField field : proverbFields) {
-    if (!searchedIn(kind, field)) ui::unscramble(record.*field, formats::scrambleKey);
-  }
-}
-
 ProverbRecord readProverbRecord(platform::TextFile& file) {
   ProverbRecord record;
   readProverbRecord(file, record);
@@ -83,10 +70,8 @@ bool nextProverbMatches(platform::TextFile& file, ProverbSearch kind, std::strin
   std::array<std::string_view, proverbFields.size()> lines;
   if (!file.takeBufferedLines(lines)) {
     // A record across the end of the buffer (or of the file): line by line.
-    readProverbRecordFor(file, kind, record);
-    if (!proverbMatches(record, kind, upperSearch)) return false;
-    unscrambleUnsearched(kind, record);
-    return true;
+    readProverbRecord(file, record);
+    return proverbMatches(record, kind, upperSearch);
   }
   for (std::size_t i = 0; i < proverbFields.size(); ++i) {
     if (!searchedIn(kind, proverbFields[i])) continue;

@@ -38,11 +38,6 @@ CurseWordRecord readCurseWordRecord(platform::TextFile& file);
 // whole file.
 void readProverbRecord(platform::TextFile& file, ProverbRecord& record);
 void readCurseWordRecord(platform::TextFile& file, CurseWordRecord& record);
-// For a search of one kind: the next record with only the fields that kind
-// looks at made readable; unscrambleUnsearched makes the others readable
-// once the record matches (most records of a search never need them).
-void readProverbRecordFor(platform::TextFile& file, ProverbSearch kind, ProverbRecord& record);
-void unscrambleUnsearched(ProverbSearch kind, ProverbRecord& record);
 // Reads the next record and tells whether it matches a search of this kind
 // (upperSearch already through upperGerman); only a matching record is made
 // readable whole, the others are looked at only where the search looks.

@@ -54,16 +54,10 @@ class TextFile {
   // allocates nothing for each line. Most lines stand whole in the buffer,
   // line end and all: those are taken here, the rest by readLineOnwards.
   void readLine(std::string& line) {
-    if (fd_ >= 0 && !writing_ && pos_ < ctrlZAt_) {
-      const char* begin = buffer_.data() + pos_;
-      const void* lf = std::memchr(begin, '\n', ctrlZAt_ - pos_);
-      const std::size_t length = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - begin) : 0;
-      if (lf && length <= maxLineLength) {
-        pos_ += length + 1;
-        line.clear();
-        line.append(begin, length > 0 && begin[length - 1] == '\r' ? length - 1 : length);
-        return;
-      }
+    std::string_view whole;
+    if (readable() && wholeLineAt(pos_, whole)) {
+      line.assign(whole);
+      return;
     }
     readLineOnwards(line);
   }
@@ -74,18 +68,10 @@ class TextFile {
   // would take them. Otherwise false, and nothing is taken. The views last
   // until the next read.
   bool takeBufferedLines(std::span<std::string_view> lines) {
-    if (fd_ < 0 || writing_) return false;
+    if (!readable()) return false;
     std::size_t pos = pos_;
     for (std::string_view& line : lines) {
-      if (pos >= ctrlZAt_) return false;
-      const char* begin = buffer_.data() + pos;
-      const void* lf = std::memchr(begin, '\n', ctrlZAt_ - pos);
-      if (!lf) return false;
-      std::size_t length = static_cast<std::size_t>(static_cast<const char*>(lf) - begin);
-      if (length > maxLineLength) return false;
-      pos += length + 1;
-      if (length > 0 && begin[length - 1] == '\r') --length;
-      line = std::string_view(begin, length);
+      if (!wholeLineAt(pos, line)) return false;
     }
     pos_ = pos;
     return true;
@@ -98,6 +84,21 @@ class TextFile {
   void close();
 
  private:
+  bool readable() const { return fd_ >= 0 && !writing_; }
+  // The line at pos when the buffer holds it whole, line end and all, and it
+  // is not over-long: its text without the end, and pos moved past it.
+  bool wholeLineAt(std::size_t& pos, std::string_view& line) const {
+    if (pos >= ctrlZAt_) return false;
+    const char* begin = buffer_.data() + pos;
+    const void* lf = std::memchr(begin, '\n', ctrlZAt_ - pos);
+    if (!lf) return false;
+    std::size_t length = static_cast<std::size_t>(static_cast<const char*>(lf) - begin);
+    if (length > maxLineLength) return false;
+    pos += length + 1;
+    if (length > 0 && begin[length - 1] == '\r') --length;
+    line = std::string_view(begin, length);
+    return true;
+  }
   void readLineOnwards(std::string& line);
   bool fill();
   void flushBuffer();
